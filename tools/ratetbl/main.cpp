@@ -1,0 +1,2 @@
+// Placeholder until the table writer lands.
+int main() { return 0; }
