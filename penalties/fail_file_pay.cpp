@@ -1,15 +1,17 @@
 #include "penalties/fail_file_pay.h"
 
 #include "engine/time_line.h"
-#include "shell/globals.h"
-#include "shell/error.h"
 #include "penalties/penalty_points.h"
+#include "shell/error.h"
+#include "shell/globals.h"
 
 namespace ard {
 
 VbList<FailFilePayRec> gFailFilePay;
 
-void ResetFailFilePay() { gFailFilePay.clear(); }
+void ResetFailFilePay() {
+    gFailFilePay.clear();
+}
 
 namespace {
 [[maybe_unused]] const bool kHooked = (registerResetHook(&ResetFailFilePay), true);
@@ -24,7 +26,8 @@ Single FailToPayRate(const InitRec& c, const FtoMonthTbl& tbl, Date d, Integer i
     return withErrorTail("FailToPayRate", [&]() -> Single {
         if (!c.FtoP6651d1 || d < c.FtoP6651d1Start) return 0.005f;
         Single sum = 0;
-        for (int k = 0; k < index; ++k) sum = static_cast<Single>(sum + tbl.at(k).FtoPRate);
+        for (int k = 0; k < index; ++k)
+            sum = static_cast<Single>(sum + tbl.at(k).FtoPRate);
         // Through four decimals, so that the sum of Single rates meets 25% exactly.
         Single next = static_cast<Single>(sum + 0.01f);
         Currency x = RoundCy(Currency::fromDouble(next), 5);

@@ -14,8 +14,8 @@ struct FailFilePayRec {
     Currency NetUnpaidTax; // sum of the tax changes dated before CompDate
     Single FtoPRate = 0;   // 0.005, 0.01 or 0
     Currency FtoPPen;
-    Currency GrossFtoF;    // 5% of the base
-    Currency NetFtoF;      // GrossFtoF less FtoPPen, never below 0
+    Currency GrossFtoF; // 5% of the base
+    Currency NetFtoF;   // GrossFtoF less FtoPPen, never below 0
 };
 
 // The months of the last run that carry a penalty, in month order. Emptied by

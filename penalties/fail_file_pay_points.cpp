@@ -18,7 +18,9 @@ TLPoint penaltyPoint(const char* desc, const char* tag, Date d, Currency amount)
 
 // Interest on the failure to file penalty runs from the extended due date only for returns
 // due from this date on.
-Date ftoFInterestLaw() { return DateSerial(1984, 7, 19); }
+Date ftoFInterestLaw() {
+    return DateSerial(1984, 7, 19);
+}
 
 } // namespace
 
@@ -48,8 +50,9 @@ void FtoPtoTimeLine(InitRec& c, TimeLine& tl, Integer& ndx) {
         MakeTLPoint(penaltyPoint("Failure To Pay", "FPP ", c.FtoPAssess, assessed), tl, ndx);
         for (; i < gFailFilePay.size(); ++i)
             if (gFailFilePay[i].FtoPPen > Currency())
-                MakeTLPoint(penaltyPoint("Failure To Pay", "FPP ", gFailFilePay[i].CompDate, gFailFilePay[i].FtoPPen),
-                            tl, ndx);
+                MakeTLPoint(
+                    penaltyPoint("Failure To Pay", "FPP ", gFailFilePay[i].CompDate, gFailFilePay[i].FtoPPen),
+                    tl, ndx);
     });
 }
 
@@ -57,7 +60,8 @@ void FtoFtoTimeLine(InitRec& c, TimeLine& tl, Integer& ndx) {
     withErrorTail("FtoFtoTimeLine", [&] {
         Date start = GetFailToFileIntStart(c, c.FtoFAssess);
         Currency total;
-        for (const FailFilePayRec& m : gFailFilePay) total += m.NetFtoF;
+        for (const FailFilePayRec& m : gFailFilePay)
+            total += m.NetFtoF;
 
         const Currency minimum = FtoFMinimum(c.DueDate);
         if (c.FiledDate - PenaltyExtDueDate(c) > 60 && total < minimum && !c.PayrollTax) {

@@ -11,8 +11,12 @@
 
 namespace ard::testing {
 
-inline Date D(int m, int d, int y) { return DateSerial(y, m, d); }
-inline Currency Cy(const char* text) { return Currency::fromText(text); }
+inline Date D(int m, int d, int y) {
+    return DateSerial(y, m, d);
+}
+inline Currency Cy(const char* text) {
+    return Currency::fromText(text);
+}
 
 struct FtoCase {
     InitRec c;
@@ -65,17 +69,20 @@ struct FtoCase {
     }
     Currency totalFtoP() const {
         Currency t;
-        for (const auto& m : gFailFilePay) t += m.FtoPPen;
+        for (const auto& m : gFailFilePay)
+            t += m.FtoPPen;
         return t;
     }
     Currency totalNetFtoF() const {
         Currency t;
-        for (const auto& m : gFailFilePay) t += m.NetFtoF;
+        for (const auto& m : gFailFilePay)
+            t += m.NetFtoF;
         return t;
     }
     int ftofMonths() const {
         int n = 0;
-        for (const auto& m : gFailFilePay) n += m.GrossFtoF > Currency() ? 1 : 0;
+        for (const auto& m : gFailFilePay)
+            n += m.GrossFtoF > Currency() ? 1 : 0;
         return n;
     }
 };

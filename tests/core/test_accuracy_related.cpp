@@ -18,12 +18,9 @@ TEST(AccuracyRelated, PenaltyIsTheUnderpaymentTimesTheSingleRate) {
         Single rate;
         const char* penalty;
     } cases[] = {
-        {"10000", 0.2f, "2000.0000"},
-        {"1000000", 0.2f, "200000.0030"}, // the widened Single 0.2
-        {"10000", 0.4f, "4000.0001"},
-        {"0", 0.2f, "0.0000"},
-        {"-500", 0.2f, "-100.0000"},
-        {"1234.5678", 0.25f, "308.6420"}, // not rounded to cents
+        {"10000", 0.2f, "2000.0000"}, {"1000000", 0.2f, "200000.0030"}, // the widened Single 0.2
+        {"10000", 0.4f, "4000.0001"}, {"0", 0.2f, "0.0000"},
+        {"-500", 0.2f, "-100.0000"},  {"1234.5678", 0.25f, "308.6420"}, // not rounded to cents
     };
     for (const auto& t : cases) {
         FtoCase k(D(4, 15, 2011), "0", D(12, 31, 2012));

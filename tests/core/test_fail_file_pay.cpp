@@ -11,7 +11,7 @@ using namespace ard::testing;
 namespace {
 
 class FailFilePay : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetFailFilePay(); }
     void TearDown() override { ResetFailFilePay(); }
 };
@@ -79,7 +79,8 @@ TEST_F(FailFilePay, RegulationExampleFiledAndPaidEightMonthsLate) {
     EXPECT_EQ(k.totalFtoP(), Cy("20"));
     EXPECT_EQ(k.ftofMonths(), 5);
     Currency gross;
-    for (const auto& m : gFailFilePay) gross += m.GrossFtoF;
+    for (const auto& m : gFailFilePay)
+        gross += m.GrossFtoF;
     EXPECT_EQ(gross, Cy("125"));
     EXPECT_EQ(k.totalNetFtoF(), Cy("112.50"));
     // Assessed after the stop date: one point carries the whole failure to pay penalty.
@@ -141,9 +142,9 @@ TEST_F(FailFilePay, FailureToPayRatesAndTheCeiling) {
     struct Case {
         const char* name;
         bool increased;
-        Date start;       // of the increased rate
-        int halfMonths;   // months at 0.5%
-        int fullMonths;   // then months at 1%
+        Date start;     // of the increased rate
+        int halfMonths; // months at 0.5%
+        int fullMonths; // then months at 1%
         const char* total;
     } cases[] = {
         {"no increased rate, 50 months at most", false, EmptyDate, 50, 0, "250"},
@@ -161,8 +162,10 @@ TEST_F(FailFilePay, FailureToPayRatesAndTheCeiling) {
         k.run();
         ASSERT_EQ(gFailFilePay.size(), static_cast<std::size_t>(t.halfMonths + t.fullMonths)) << t.name;
         for (int i = 0; i < t.halfMonths + t.fullMonths; ++i) {
-            EXPECT_EQ(gFailFilePay[i].FtoPRate, i < t.halfMonths ? 0.005f : 0.01f) << t.name << " month " << i;
-            EXPECT_EQ(gFailFilePay[i].FtoPPen, i < t.halfMonths ? Cy("5") : Cy("10")) << t.name << " month " << i;
+            EXPECT_EQ(gFailFilePay[i].FtoPRate, i < t.halfMonths ? 0.005f : 0.01f)
+                << t.name << " month " << i;
+            EXPECT_EQ(gFailFilePay[i].FtoPPen, i < t.halfMonths ? Cy("5") : Cy("10"))
+                << t.name << " month " << i;
         }
         EXPECT_EQ(k.totalFtoP(), Cy(t.total)) << t.name;
     }
@@ -170,9 +173,9 @@ TEST_F(FailFilePay, FailureToPayRatesAndTheCeiling) {
 
 TEST_F(FailFilePay, PaymentsLowerTheNetUnpaidTaxFromTheNextMonth) {
     FtoCase k(D(4, 15, 2019), "1000", D(12, 31, 2019));
-    k.payment(D(5, 10, 2019), "100");  // inside month 1
-    k.payment(D(6, 16, 2019), "300");  // on month 2's computation date: month 3
-    k.payment(D(8, 1, 2019), "800");   // overpaid from month 5 on
+    k.payment(D(5, 10, 2019), "100"); // inside month 1
+    k.payment(D(6, 16, 2019), "300"); // on month 2's computation date: month 3
+    k.payment(D(8, 1, 2019), "800");  // overpaid from month 5 on
     k.payLate(D(12, 31, 2019));
     k.run();
     ASSERT_EQ(gFailFilePay.size(), 4u);
@@ -247,7 +250,8 @@ TEST_F(FailFilePay, PayrollBaseIsTheTaxDueByTheDueDate) {
     k.run();
     EXPECT_EQ(GetFtoFBase(k.c, k.tl), Cy("5000"));
     ASSERT_EQ(gFailFilePay.size(), 4u);
-    for (const auto& m : gFailFilePay) EXPECT_EQ(m.GrossFtoF, Cy("250"));
+    for (const auto& m : gFailFilePay)
+        EXPECT_EQ(m.GrossFtoF, Cy("250"));
     EXPECT_EQ(k.points("FFP ")[0].Penalty, Cy("1000"));
 }
 
@@ -266,8 +270,8 @@ TEST_F(FailFilePay, MinimumPenaltyByYearDue) {
     struct Case {
         int year;
         const char* minimum;
-    } cases[] = {{2007, "100"}, {2008, "100"}, {2009, "135"}, {2015, "135"}, {2016, "205"},
-                 {2017, "205"}, {2018, "210"}, {2019, "210"}};
+    } cases[] = {{2007, "100"}, {2008, "100"}, {2009, "135"}, {2015, "135"},
+                 {2016, "205"}, {2017, "205"}, {2018, "210"}, {2019, "210"}};
     for (const auto& t : cases) {
         for (int late : {60, 61}) {
             ResetFailFilePay();
@@ -309,7 +313,8 @@ TEST_F(FailFilePay, NetFailureToFileIsNeverNegative) {
     ASSERT_EQ(gFailFilePay.size(), 9u);
     EXPECT_EQ(gFailFilePay[0].FtoPPen, Cy("100.50"));
     EXPECT_EQ(gFailFilePay[0].GrossFtoF, Cy("5"));
-    for (const auto& m : gFailFilePay) EXPECT_EQ(m.NetFtoF, Cy("0"));
+    for (const auto& m : gFailFilePay)
+        EXPECT_EQ(m.NetFtoF, Cy("0"));
     EXPECT_EQ(k.points("FFP ")[0].Penalty, Cy("0"));
 }
 
@@ -319,7 +324,8 @@ TEST_F(FailFilePay, MinimumWithNoMonthOfNetFailureToFileGoesOnThePointOnly) {
     k.payLate(D(12, 31, 2019));
     k.fileLate(D(4, 15, 2019), D(4, 15, 2019) + 90, D(12, 31, 2019));
     k.run();
-    for (const auto& m : gFailFilePay) EXPECT_EQ(m.NetFtoF, Cy("0"));
+    for (const auto& m : gFailFilePay)
+        EXPECT_EQ(m.NetFtoF, Cy("0"));
     EXPECT_EQ(k.points("FFP ")[0].Penalty, Cy("100"));
 }
 
@@ -367,18 +373,16 @@ TEST_F(FailFilePay, FailureToFileInterestStart) {
     struct Case {
         Date ext, assess, start;
     } cases[] = {
-        {D(7, 18, 1984), D(8, 1, 1984), D(7, 19, 1984)},
-        {D(7, 18, 1984), D(6, 1, 1984), D(6, 1, 1984)},
-        {D(7, 18, 1984), D(7, 19, 1984), D(7, 19, 1984)},
-        {D(7, 19, 1984), D(6, 1, 1984), D(7, 19, 1984)},
-        {D(7, 19, 1984), D(8, 1, 1984), D(7, 19, 1984)},
-        {D(10, 15, 2016), D(1, 1, 2017), D(10, 15, 2016)},
+        {D(7, 18, 1984), D(8, 1, 1984), D(7, 19, 1984)},  {D(7, 18, 1984), D(6, 1, 1984), D(6, 1, 1984)},
+        {D(7, 18, 1984), D(7, 19, 1984), D(7, 19, 1984)}, {D(7, 19, 1984), D(6, 1, 1984), D(7, 19, 1984)},
+        {D(7, 19, 1984), D(8, 1, 1984), D(7, 19, 1984)},  {D(10, 15, 2016), D(1, 1, 2017), D(10, 15, 2016)},
     };
     for (const auto& t : cases) {
         FtoCase k(D(4, 15, 1984), "100", D(12, 31, 1985));
         k.c.ExtDueDate = t.ext;
         Date assess = t.assess;
-        EXPECT_EQ(GetFailToFileIntStart(k.c, assess), t.start) << FormatMMDDYYYY(t.ext) << " " << FormatMMDDYYYY(t.assess);
+        EXPECT_EQ(GetFailToFileIntStart(k.c, assess), t.start)
+            << FormatMMDDYYYY(t.ext) << " " << FormatMMDDYYYY(t.assess);
     }
 }
 

@@ -9,7 +9,7 @@ using namespace enginetest;
 namespace {
 
 class PenaltyInterest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetFailFilePay();
@@ -73,7 +73,8 @@ TEST_F(PenaltyInterest, PenaltiesBearInterestLikeChargesOfPenalty) {
     c.AnyPenalties = c.FtoPay = c.FtoFile = c.AccRel = kFalse;
     addChrg(D(4, 15, 2010), "0", "2000");
     addChrg(D(8, 1, 2010), "0", "200");
-    for (int m = 8; m <= 12; ++m) addChrg(D(m, 16, 2010), "0", "50");
+    for (int m = 8; m <= 12; ++m)
+        addChrg(D(m, 16, 2010), "0", "50");
     EXPECT_EQ(run(), withPoints);
 }
 
