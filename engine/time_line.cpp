@@ -171,9 +171,12 @@ void MakeTLPoint(const TLPoint& pt, TimeLine& tl, Integer& ndx) {
 void MakeSortCodes(TimeLine& tl) {
     withErrorTail("MakeSortCodes", [&] {
         for (TLPoint& p : tl) {
-            std::string code = FormatYYYYMMDD(p.PtDate);
-            code.append(p.Tag.c.data(), p.Tag.size());
-            p.SortCode = code;
+            int y, m, d;
+            SplitDate(p.PtDate, y, m, d);
+            if (y < 0 || y > 9999) raiseError(5);
+            const int digits[8] = {y / 1000, y / 100 % 10, y / 10 % 10, y % 10, m / 10, m % 10, d / 10, d % 10};
+            for (int k = 0; k < 8; ++k) p.SortCode.c[k] = static_cast<char>('0' + digits[k]);
+            std::memcpy(p.SortCode.c.data() + 8, p.Tag.c.data(), 4);
         }
     });
 }
@@ -189,14 +192,17 @@ void SortPoints(TimeLine& tl) {
 
 Currency GetTaxToDate(const TimeLine& tl, TLPoint& totals, Date d) {
     return withErrorTail("GetTaxToDate", [&] {
-        totals.Tax = Currency();
-        totals.Penalty = Currency();
-        totals.Interest = Currency();
+        // Summed on the raw amounts: the rate revision asks this for every line.
+        int64_t tax = 0, pen = 0;
         for (const TLPoint& p : tl) {
             if (p.PtDate > d) break;
-            totals.Tax += p.Tax;
-            totals.Penalty += p.Penalty;
+            if (__builtin_add_overflow(tax, p.Tax.raw(), &tax) ||
+                __builtin_add_overflow(pen, p.Penalty.raw(), &pen))
+                raiseError(6);
         }
+        totals.Tax = Currency::fromRaw(tax);
+        totals.Penalty = Currency::fromRaw(pen);
+        totals.Interest = Currency();
         return totals.Tax;
     });
 }
