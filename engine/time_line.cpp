@@ -3,8 +3,8 @@
 #include "penalties/penalty_points.h"
 #include "shell/error.h"
 #include "shell/globals.h"
+#include "shell/record_sort.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace ard {
@@ -183,10 +183,8 @@ void MakeSortCodes(TimeLine& tl) {
 
 void SortPoints(TimeLine& tl) {
     withErrorTail("SortPoints", [&] {
-        // Equal sort codes keep the order in which the points were added.
-        std::stable_sort(tl.begin(), tl.end(), [](const TLPoint& a, const TLPoint& b) {
-            return std::memcmp(a.SortCode.c.data(), b.SortCode.c.data(), a.SortCode.size()) < 0;
-        });
+        // Stable: equal sort codes keep the order in which the points were added.
+        SortT(tl, static_cast<long long>(tl.size()), &TLPoint::SortCode);
     });
 }
 

@@ -384,3 +384,17 @@ TEST_F(RevisionTest, ExistingDescriptionIsKept) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InterestTest, UnexpectedErrorEndsTheProgramWithTheProcedureName) {
+    ScriptedMessages messages;
+    addPmt(D(5, 1, 2010), "100");
+    c.nPmts = 2; // more payments counted than copies given
+    EXPECT_THROW(run(), ProgramEnded);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_NE(messages.shown[0].text.find("Error 9, Subscript out of range"), std::string::npos);
+    EXPECT_NE(messages.shown[0].text.find("Location of error: AddPmtPts."), std::string::npos);
+}
+
+} // namespace
