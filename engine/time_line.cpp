@@ -18,9 +18,13 @@ Integer addChecked(Integer a, long long b) {
     return static_cast<Integer>(r);
 }
 
-void next(Integer& ndx) { ndx = addChecked(ndx, 1); }
+void next(Integer& ndx) {
+    ndx = addChecked(ndx, 1);
+}
 
-TLPoint& slot(TimeLine& tl, Integer ndx) { return tl[ndx]; }
+TLPoint& slot(TimeLine& tl, Integer ndx) {
+    return tl[ndx];
+}
 
 void markPoint(TimeLine& tl, Integer& ndx, Date d, std::string_view desc, std::string_view tag) {
     TLPoint& p = slot(tl, ndx);
@@ -30,7 +34,9 @@ void markPoint(TimeLine& tl, Integer& ndx, Date d, std::string_view desc, std::s
     next(ndx);
 }
 
-bool isUS(const InitRec& c) { return c.TaxAuth == "US  "; }
+bool isUS(const InitRec& c) {
+    return c.TaxAuth == "US  ";
+}
 
 } // namespace
 
@@ -94,7 +100,8 @@ void AddPmtPts(const InitRec& c, TimeLine& tl, const VbList<PmtRec>& pmts, Integ
 
 void AddRatePts(const InitRec&, TimeLine& tl, Integer& ndx) {
     withErrorTail("AddRatePts", [&] {
-        for (const RateRec& r : gRates) markPoint(tl, ndx, r.EndDate, "End Rate Period", "ZRT ");
+        for (const RateRec& r : gRates)
+            markPoint(tl, ndx, r.EndDate, "End Rate Period", "ZRT ");
     });
 }
 
@@ -174,8 +181,10 @@ void MakeSortCodes(TimeLine& tl) {
             int y, m, d;
             SplitDate(p.PtDate, y, m, d);
             if (y < 0 || y > 9999) raiseError(5);
-            const int digits[8] = {y / 1000, y / 100 % 10, y / 10 % 10, y % 10, m / 10, m % 10, d / 10, d % 10};
-            for (int k = 0; k < 8; ++k) p.SortCode.c[k] = static_cast<char>('0' + digits[k]);
+            const int digits[8] = {y / 1000, y / 100 % 10, y / 10 % 10, y % 10,
+                                   m / 10,   m % 10,       d / 10,      d % 10};
+            for (int k = 0; k < 8; ++k)
+                p.SortCode.c[k] = static_cast<char>('0' + digits[k]);
             std::memcpy(p.SortCode.c.data() + 8, p.Tag.c.data(), 4);
         }
     });

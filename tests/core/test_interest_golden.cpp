@@ -32,7 +32,8 @@ RateRec period(Date b, Date e, float under, float over, char kind) {
 void quarters(std::vector<RateRec>& t, int from, int to, float under, float over, char kind) {
     for (int y = from; y <= to; ++y)
         for (int q = 0; q < 4; ++q)
-            t.push_back(period(DateSerial(y, 3 * q + 1, 1), DateSerial(y, 3 * q + 4, 1) - 1, under, over, kind));
+            t.push_back(
+                period(DateSerial(y, 3 * q + 1, 1), DateSerial(y, 3 * q + 4, 1) - 1, under, over, kind));
 }
 
 // Simple interest at 12% and 20% through 1982, then quarters at 4% compounded through 2013.
@@ -53,14 +54,16 @@ struct ToolRun {
 ToolRun casetool(const std::string& caseFile, const std::string& programDir) {
     TempDir tmp;
     std::string errFile = tmp.file("stderr.txt");
-    std::string cmd = std::string(ARD_BIN_DIR) + "/casetool interest '" + testutil::dataFile("interest/" + caseFile) +
-                      "' --program-dir '" + programDir + "' 2>'" + errFile + "'";
+    std::string cmd = std::string(ARD_BIN_DIR) + "/casetool interest '" +
+                      testutil::dataFile("interest/" + caseFile) + "' --program-dir '" + programDir +
+                      "' 2>'" + errFile + "'";
     ToolRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[65536];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
     int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     r.err = testutil::readFile(errFile);
@@ -88,7 +91,7 @@ std::vector<std::string> linesOf(const std::string& json) {
 }
 
 class InterestGolden : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dirs = new TempDir;
         std::string fed = dirs->sub("std");
@@ -102,7 +105,9 @@ protected:
         delete dirs;
         dirs = nullptr;
     }
-    static std::string dir(const char* name) { return name == std::string("bin") ? ARD_BIN_DIR : dirs->sub(name); }
+    static std::string dir(const char* name) {
+        return name == std::string("bin") ? ARD_BIN_DIR : dirs->sub(name);
+    }
     static TempDir* dirs;
 };
 TempDir* InterestGolden::dirs = nullptr;
@@ -120,8 +125,8 @@ TEST_F(InterestGolden, CasesToTheCent) {
         {"suspension.int",
          "std",
          "65.9700",
-         {"Start Interest|0.00", "Compound Int.|34.03", "Int Suspended|0.00", "Int Suspended|0.00", "Restart Int|0.00",
-          "Compound Int.|31.94"}},
+         {"Start Interest|0.00", "Compound Int.|34.03", "Int Suspended|0.00", "Int Suspended|0.00",
+          "Restart Int|0.00", "Compound Int.|31.94"}},
         {"suspension.int", "bin", "65.9700", {}},
         // A payment inside the suspension keeps its interest part on its line.
         {"susp_pmt.int",
@@ -130,19 +135,31 @@ TEST_F(InterestGolden, CasesToTheCent) {
          {"Start Interest|0.00", "Compound Int.|34.03", "Int Suspended|0.00", "Int Suspended|0.00",
           "Int Suspended|-20.00", "Int Suspended|0.00", "Restart Int|0.00", "Compound Int.|28.69"}},
         // A payment on the stop date: the last period on the whole balance, then its own line.
-        {"stop_pmt.int", "std", "90.2200", {"Start Interest|0.00", "Compound Int.|100.22", "Last day pmt|-10.00"}},
+        {"stop_pmt.int",
+         "std",
+         "90.2200",
+         {"Start Interest|0.00", "Compound Int.|100.22", "Last day pmt|-10.00"}},
         // Start before the due date: interest from the day after the due date.
         {"not_due.int",
          "std",
          "83.6300",
          {"T/R Not Due|0.00", "|0.00", "T/R due next day|0.00", "Compound Int.|83.63"}},
-        {"tax_motivated.int", "std", "41.9400", {"Start Interest|0.00", "Compound Int.|1.09", "Tax Motivated|40.85"}},
+        {"tax_motivated.int",
+         "std",
+         "41.9400",
+         {"Start Interest|0.00", "Compound Int.|1.09", "Tax Motivated|40.85"}},
         {"corp_up_at.int", "std", "1203.8200", {"Start Interest|0.00", "Tax Motivated|1203.82"}},
         {"corp_up_over.int", "std", "1507.0100", {"Start Interest|0.00", "Corp Unrpmt Rate|1507.01"}},
         {"corp_op_at.int", "std", "-100.2200", {"Start Interest|0.00", "Overpmt Rate|-100.22"}},
         {"corp_op_over.int", "std", "-37.4700", {"Start Interest|0.00", "Corp Ovrpmt Rate|-37.47"}},
-        {"overpmt_1986.int", "std", "-26.6100", {"Start Interest|0.00", "Overpmt Rate|-1.10", "Overpmt Rate|-25.51"}},
-        {"overpmt_1998.int", "std", "-34.8500", {"Start Interest|0.00", "Overpmt Rate|-0.82", "Overpmt Rate|-34.03"}},
+        {"overpmt_1986.int",
+         "std",
+         "-26.6100",
+         {"Start Interest|0.00", "Overpmt Rate|-1.10", "Overpmt Rate|-25.51"}},
+        {"overpmt_1998.int",
+         "std",
+         "-34.8500",
+         {"Start Interest|0.00", "Overpmt Rate|-0.82", "Overpmt Rate|-34.03"}},
         {"overpmt_1998_corp.int",
          "std",
          "-26.3300",

@@ -15,10 +15,11 @@ namespace {
 
 using namespace ard;
 
-std::string amount(Currency c) { return c.toString4(); }
+std::string amount(Currency c) {
+    return c.toString4();
+}
 
-template <std::size_t N>
-std::string text(const FixedText<N>& t) {
+template <std::size_t N> std::string text(const FixedText<N>& t) {
     return t.trimmed();
 }
 
@@ -85,8 +86,10 @@ int interest(const std::vector<std::string>& args) {
     InitRec c = gInit;
     VbList<PmtRec> pmts;
     VbList<ChrgRec> chrgs;
-    for (Integer i = 0; i < c.nPmts; ++i) pmts.push_back(gPmts[i]);
-    for (Integer i = 0; i < c.nCharges; ++i) chrgs.push_back(gChrgs[i]);
+    for (Integer i = 0; i < c.nPmts; ++i)
+        pmts.push_back(gPmts[i]);
+    for (Integer i = 0; i < c.nCharges; ++i)
+        chrgs.push_back(gChrgs[i]);
     DetailLines lines;
     TimeLine tl;
     Currency total;
@@ -104,7 +107,8 @@ int interest(const std::vector<std::string>& args) {
     writeLines(out, lines);
     out.key("points");
     writePoints(out, tl);
-    for (const auto& section : interestSections()) section.second(out);
+    for (const auto& section : interestSections())
+        section.second(out);
     out.endObject();
     std::fputs(out.str().c_str(), stdout);
     return 0;
