@@ -15,11 +15,14 @@ namespace {
 
 bool containsInt(const FixedText<16>& desc) {
     std::string up = desc.str();
-    for (char& ch : up) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (char& ch : up)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return up.find("INT") != std::string::npos;
 }
 
-Long wholeDays(Date from, Date to) { return static_cast<Long>(std::nearbyint(to - from + 1)); }
+Long wholeDays(Date from, Date to) {
+    return static_cast<Long>(std::nearbyint(to - from + 1));
+}
 
 } // namespace
 
@@ -28,14 +31,16 @@ ComputationRefused::ComputationRefused(Date date, Date lastDate, bool tableEmpty
     if (tableEmpty)
         message_ = "The rate table holds no rate periods.  The interest cannot be computed.";
     else
-        message_ = "The date " + FormatShortDate(date) + " lies after the last rate period of the rate table, " +
-                   "which ends " + FormatShortDate(lastDate) + ".  The interest cannot be computed.";
+        message_ = "The date " + FormatShortDate(date) +
+                   " lies after the last rate period of the rate table, " + "which ends " +
+                   FormatShortDate(lastDate) + ".  The interest cannot be computed.";
 }
 
 void GetWorkingRates(VbList<RateRec>& rates) {
     withErrorTail("GetWorkingRates", [&] {
         rates.redim(gRates.size());
-        for (std::size_t i = 0; i < gRates.size(); ++i) rates[static_cast<long long>(i)] = gRates.vec()[i];
+        for (std::size_t i = 0; i < gRates.size(); ++i)
+            rates[static_cast<long long>(i)] = gRates.vec()[i];
     });
 }
 

@@ -8,7 +8,9 @@ using namespace enginetest;
 
 namespace {
 
-std::string descOf(const DetailLine& l) { return l.Desc.trimmed(); }
+std::string descOf(const DetailLine& l) {
+    return l.Desc.trimmed();
+}
 
 class InterestTest : public EngineTest {};
 
@@ -31,7 +33,8 @@ TEST_F(InterestTest, WorkedExampleCompoundAndSimple) {
     EXPECT_NEAR(l.Factor, 0.0100219427, 1e-10);
     EXPECT_EQ(l.Interest, M("100.22"));
 
-    for (auto& r : gRates) r.Kind.c[0] = 'S';
+    for (auto& r : gRates)
+        r.Kind.c[0] = 'S';
     EXPECT_EQ(run(), M("99.73"));
     EXPECT_EQ(descOf(lines[1]), "Simple Int.");
     EXPECT_DOUBLE_EQ(lines[1].Factor, static_cast<double>(0.04f) * 91 / 365);
@@ -49,8 +52,10 @@ TEST_F(InterestTest, LeapYearsCountEveryYearDivisibleByFour) {
         c.DueDate = D(3, 15, k.year);
         run();
         ASSERT_EQ(lines.size(), 2u);
-        EXPECT_DOUBLE_EQ(lines[1].Factor, std::pow(1.0 + static_cast<double>(0.04f) / k.days, 91) - 1) << k.year;
-        for (auto& r : gRates) r.Kind.c[0] = 'S';
+        EXPECT_DOUBLE_EQ(lines[1].Factor, std::pow(1.0 + static_cast<double>(0.04f) / k.days, 91) - 1)
+            << k.year;
+        for (auto& r : gRates)
+            r.Kind.c[0] = 'S';
         run();
         EXPECT_DOUBLE_EQ(lines[1].Factor, static_cast<double>(0.04f) * 91 / 365) << k.year;
     }
@@ -95,7 +100,8 @@ TEST_F(InterestTest, PaymentInSuspendedSpanKeepsItsInterestPart) {
     Currency total = run();
     Long p = -1;
     for (std::size_t n = 0; n < lines.size(); ++n)
-        if (lines.vec()[n].BeginDate == D(5, 15, 2010) && lines.vec()[n].EndDate == D(5, 15, 2010)) p = static_cast<Long>(n);
+        if (lines.vec()[n].BeginDate == D(5, 15, 2010) && lines.vec()[n].EndDate == D(5, 15, 2010))
+            p = static_cast<Long>(n);
     ASSERT_GE(p, 0);
     EXPECT_EQ(descOf(lines[p]), "Int Suspended");
     EXPECT_EQ(lines[p].Interest, M("-20"));
@@ -104,7 +110,9 @@ TEST_F(InterestTest, PaymentInSuspendedSpanKeepsItsInterestPart) {
     Currency after = lines[static_cast<long long>(lines.size()) - 1].Interest;
     EXPECT_EQ(lines[static_cast<long long>(lines.size()) - 1].TaxPen, M("9000"));
     EXPECT_EQ(total, M("34.03") + M("-20") + after);
-    EXPECT_EQ(after, RoundCy(Currency::fromDouble((9000 + 14.03) * (std::pow(1 + static_cast<double>(0.04f) / 365, 29) - 1)), 2));
+    EXPECT_EQ(after, RoundCy(Currency::fromDouble((9000 + 14.03) *
+                                                  (std::pow(1 + static_cast<double>(0.04f) / 365, 29) - 1)),
+                             2));
 }
 
 TEST_F(InterestTest, StartBeforeDueDateBearsInterestFromTheDayAfterTheDueDate) {
@@ -112,20 +120,22 @@ TEST_F(InterestTest, StartBeforeDueDateBearsInterestFromTheDayAfterTheDueDate) {
     addPmt(D(4, 10, 2010), "0", "5", "0", "Int payment");
     Currency total = run();
     std::vector<std::string> descs;
-    for (const auto& l : lines) descs.push_back(l.Desc.str());
+    for (const auto& l : lines)
+        descs.push_back(l.Desc.str());
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(descOf(lines[0]), "T/R Not Due");
     EXPECT_TRUE(lines[1].Desc.isAllNul()); // 4/1-4/10: before the due date, label kept cleared
     EXPECT_TRUE(lines[1].Interest.isZero());
     EXPECT_EQ(descOf(lines[2]), "T/R Not Due");
     EXPECT_EQ(lines[2].Interest, M("-5")); // the payment's interest part is kept
-    EXPECT_TRUE(lines[3].Desc.isAllNul());  // 4/11-4/15
+    EXPECT_TRUE(lines[3].Desc.isAllNul()); // 4/11-4/15
     EXPECT_EQ(lines[3].EndDate, D(4, 15, 2010));
     EXPECT_TRUE(lines[3].Interest.isZero());
     EXPECT_EQ(descOf(lines[4]), "T/R due next day");
     EXPECT_EQ(lines[5].BeginDate, D(4, 16, 2010));
     EXPECT_EQ(lines[5].Days, 76);
-    Currency expect = RoundCy(Currency::fromDouble(9995 * (std::pow(1 + static_cast<double>(0.04f) / 365, 76) - 1)), 2);
+    Currency expect =
+        RoundCy(Currency::fromDouble(9995 * (std::pow(1 + static_cast<double>(0.04f) / 365, 76) - 1)), 2);
     EXPECT_EQ(lines[5].Interest, expect);
     EXPECT_EQ(total, expect - M("5"));
 }
@@ -172,12 +182,15 @@ TEST_F(InterestTest, StartEqualToStopAccruesNothingButPaymentsInterestParts) {
     addPmt(D(3, 31, 2010), "100", "7.25");
     addPmt(D(3, 31, 2010), "100", "1.5");
     Currency total = run();
-    for (const auto& l : lines) EXPECT_EQ(l.Days, 0);
+    for (const auto& l : lines)
+        EXPECT_EQ(l.Days, 0);
     EXPECT_EQ(total, M("-8.75"));
     c.StopPt.PtDate = c.StartPt.PtDate = D(5, 15, 2010);
-    for (auto& p : pmts) p.PmtDate = D(5, 15, 2010);
+    for (auto& p : pmts)
+        p.PmtDate = D(5, 15, 2010);
     total = run();
-    for (const auto& l : lines) EXPECT_EQ(l.Days, 0);
+    for (const auto& l : lines)
+        EXPECT_EQ(l.Days, 0);
     EXPECT_EQ(total, M("-8.75"));
 }
 
@@ -187,12 +200,14 @@ TEST_F(InterestTest, LargeCaseHasNoFixedLimitOfLines) {
     c.DueDate = D(1, 1, 1991);
     c.StopPt.PtDate = D(12, 31, 2012);
     c.StartPt.Tax = M("1000000");
-    for (int n = 0; n < 700; ++n) addPmt(D(1, 2, 1991) + n * 11, "100");
+    for (int n = 0; n < 700; ++n)
+        addPmt(D(1, 2, 1991) + n * 11, "100");
     Currency total = run();
     EXPECT_GT(lines.size(), 1400u);
     EXPECT_GT(total, Currency());
     Currency sum;
-    for (const auto& l : lines) sum += l.Interest;
+    for (const auto& l : lines)
+        sum += l.Interest;
     EXPECT_EQ(sum, total);
 }
 
@@ -207,8 +222,9 @@ TEST_F(InterestTest, DateAfterTheRateTableIsRefusedWithAWarning) {
     } catch (const ComputationRefused& r) {
         EXPECT_EQ(r.date(), D(1, 15, 2014));
         EXPECT_EQ(r.lastDate(), D(12, 31, 2013));
-        EXPECT_EQ(r.message(), "The date 1/15/2014 lies after the last rate period of the rate table, which ends "
-                               "12/31/2013.  The interest cannot be computed.");
+        EXPECT_EQ(r.message(),
+                  "The date 1/15/2014 lies after the last rate period of the rate table, which ends "
+                  "12/31/2013.  The interest cannot be computed.");
     }
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "WARNING");
@@ -221,7 +237,8 @@ TEST_F(InterestTest, DateAfterTheRateTableIsRefusedWithAWarning) {
     // An empty table is refused too.
     gRates.clear();
     EXPECT_THROW(run(), ComputationRefused);
-    EXPECT_EQ(messages.shown.back().text, "The rate table holds no rate periods.  The interest cannot be computed.");
+    EXPECT_EQ(messages.shown.back().text,
+              "The rate table holds no rate periods.  The interest cannot be computed.");
 }
 
 TEST_F(InterestTest, StopBeforeStartEndsAtTheFirstPeriodLine) {
@@ -234,7 +251,8 @@ TEST_F(InterestTest, StopBeforeStartEndsAtTheFirstPeriodLine) {
 }
 
 TEST_F(InterestTest, ZeroRatePeriodBearsNothingAndReadsCompound) {
-    for (auto& r : gRates) r.UnderRate = 0;
+    for (auto& r : gRates)
+        r.UnderRate = 0;
     EXPECT_EQ(run(), Currency());
     EXPECT_EQ(descOf(lines[1]), "Compound");
     EXPECT_EQ(lines[1].Days, 0);
@@ -261,13 +279,16 @@ TEST_F(InterestTest, StateRatesForUnderAndOverpayment) {
     EXPECT_EQ(descOf(lines[1]), "Undrpmt Rate");
     EXPECT_EQ(lines[1].Rate, 0.04f);
     c.StartPt.Tax = M("-10000");
-    EXPECT_EQ(run(), RoundCy(Currency::fromDouble(-10000 * (std::pow(1 + static_cast<double>(0.03f) / 365, 91) - 1)), 2));
+    EXPECT_EQ(
+        run(),
+        RoundCy(Currency::fromDouble(-10000 * (std::pow(1 + static_cast<double>(0.03f) / 365, 91) - 1)), 2));
     EXPECT_EQ(descOf(lines[1]), "Overpmt Rate");
     EXPECT_EQ(lines[1].Rate, 0.03f);
 }
 
 TEST_F(InterestTest, SimplePeriodsTakeTaxPenAloneAsBase) {
-    for (auto& r : gRates) r.Kind.c[0] = 'S';
+    for (auto& r : gRates)
+        r.Kind.c[0] = 'S';
     c.StopPt.PtDate = D(9, 30, 2010);
     Currency total = run();
     ASSERT_EQ(lines.size(), 3u);
@@ -289,7 +310,7 @@ TEST_F(InterestTest, BlankDescriptionPointGetsTheKindLabel) {
 // --- rate revision, line by line ------------------------------------------------------------
 
 class RevisionTest : public EngineTest {
-protected:
+  protected:
     // A line beginning on `begin` with balance `balance`, after a time line whose tax to date is
     // `tax`.
     Single revise(Date begin, const char* balance, const char* tax) {
@@ -351,7 +372,7 @@ TEST_F(RevisionTest, OverpaymentReductionByDate) {
         Flag corp;
         Single rate;
     } cases[] = {
-        {D(12, 31, 1986), kFalse, table},      {D(1, 1, 1987), kFalse, plus(-0.01)},
+        {D(12, 31, 1986), kFalse, table},       {D(1, 1, 1987), kFalse, plus(-0.01)},
         {D(12, 31, 1998), kFalse, plus(-0.01)}, {D(1, 1, 1999), kFalse, table},
         {D(1, 1, 1999), kTrue, plus(-0.01)},    {D(12, 31, 1986), kTrue, table},
     };
@@ -381,6 +402,20 @@ TEST_F(RevisionTest, ExistingDescriptionIsKept) {
     line.Desc = "Payment";
     EXPECT_EQ(GetRevisedUSRate(c, line, tl), times(1.2));
     EXPECT_EQ(descOf(line), "Payment");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InterestTest, UnexpectedErrorEndsTheProgramWithTheProcedureName) {
+    ScriptedMessages messages;
+    addPmt(D(5, 1, 2010), "100");
+    c.nPmts = 2; // more payments counted than copies given
+    EXPECT_THROW(run(), ProgramEnded);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_NE(messages.shown[0].text.find("Error 9, Subscript out of range"), std::string::npos);
+    EXPECT_NE(messages.shown[0].text.find("Location of error: AddPmtPts."), std::string::npos);
 }
 
 } // namespace
