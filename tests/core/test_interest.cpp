@@ -243,10 +243,13 @@ TEST_F(InterestTest, DateAfterTheRateTableIsRefusedWithAWarning) {
 
 TEST_F(InterestTest, StopBeforeStartEndsAtTheFirstPeriodLine) {
     c.StopPt.PtDate = D(3, 1, 2010);
+    addChrg(D(4, 5, 2010), "500");
+    c.StartPt.PtDate = D(4, 1, 2010);
     Currency total = run();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].EndDate, D(3, 1, 2010));
-    EXPECT_LT(lines[1].Days, 0);
+    EXPECT_EQ(lines[1].Days, -31);
+    EXPECT_EQ(lines[1].TaxPen, M("10500")); // the point that ended the walk counts
     EXPECT_LT(total, Currency());
 }
 

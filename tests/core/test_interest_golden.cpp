@@ -1,6 +1,7 @@
 // Case files run through `casetool interest`, checked to the cent. The rate tables are small
 // fixtures written here, so the numbers do not move with the published rates; the worked
 // example is also run against the delivered federal table.
+#include "engine_fixture.h"
 #include "test_util.h"
 
 #include "shell/date.h"
@@ -17,31 +18,17 @@
 namespace {
 
 using namespace ard;
+using enginetest::period;
+using enginetest::quarterly;
 using testutil::TempDir;
-
-RateRec period(Date b, Date e, float under, float over, char kind) {
-    RateRec r;
-    r.BeginDate = b;
-    r.EndDate = e;
-    r.UnderRate = under;
-    r.OverRate = over;
-    r.Kind.c[0] = kind;
-    return r;
-}
-
-void quarters(std::vector<RateRec>& t, int from, int to, float under, float over, char kind) {
-    for (int y = from; y <= to; ++y)
-        for (int q = 0; q < 4; ++q)
-            t.push_back(
-                period(DateSerial(y, 3 * q + 1, 1), DateSerial(y, 3 * q + 4, 1) - 1, under, over, kind));
-}
 
 // Simple interest at 12% and 20% through 1982, then quarters at 4% compounded through 2013.
 std::vector<RateRec> federalFixture(bool allSimple) {
     std::vector<RateRec> t;
     t.push_back(period(DateSerial(1980, 1, 1), DateSerial(1982, 6, 30), 0.12f, 0.12f, 'S'));
     t.push_back(period(DateSerial(1982, 7, 1), DateSerial(1982, 12, 31), 0.20f, 0.20f, 'S'));
-    quarters(t, 1983, 2013, 0.04f, 0.04f, allSimple ? 'S' : 'D');
+    for (const RateRec& r : quarterly(1983, 2013, 4, 0.04f, 0.04f, allSimple ? 'S' : 'D'))
+        t.push_back(r);
     return t;
 }
 
@@ -96,9 +83,8 @@ class InterestGolden : public ::testing::Test {
         dirs = new TempDir;
         std::string fed = dirs->sub("std");
         testutil::writeFile(fed + "/fed.tbl", EncodeRateTable(federalFixture(false)));
-        std::vector<RateRec> ca;
-        quarters(ca, 2008, 2013, 0.05f, 0.03f, 'D');
-        testutil::writeFile(fed + "/ca_pers.tbl", EncodeRateTable(ca));
+        testutil::writeFile(fed + "/ca_pers.tbl",
+                            EncodeRateTable(quarterly(2008, 2013, 4, 0.05f, 0.03f, 'D').vec()));
         testutil::writeFile(dirs->sub("simple") + "/fed.tbl", EncodeRateTable(federalFixture(true)));
     }
     static void TearDownTestSuite() {

@@ -34,7 +34,7 @@ void writeLines(Json& out, const DetailLines& lines) {
         out.key("EndDate");
         out.string(FormatMMDDYYYY(l.EndDate));
         out.key("Rate");
-        out.number(static_cast<double>(l.Rate));
+        out.single(l.Rate);
         out.key("TaxPen");
         out.string(amount(l.TaxPen));
         out.key("AccruedInt");
