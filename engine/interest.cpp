@@ -1,4 +1,5 @@
 #include "engine/interest.h"
+#include "penalties/fail_file_pay.h"
 
 #include "engine/rate_revision.h"
 #include "engine/time_line.h"
@@ -79,6 +80,8 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
         try {
             VbList<RateRec> rates;
             GetWorkingRates(rates);
+            // A report must never show the failure to file and pay table of an earlier run.
+            ResetFailFilePay();
             BuildTimeLine(c, tl, pmts, chrgs);
             const Long s = GetPointNdx(tl, "0BT ");
             const Long z = GetPointNdx(tl, "ZZSD");

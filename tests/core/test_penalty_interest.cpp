@@ -87,4 +87,20 @@ TEST_F(PenaltyInterest, EngineRunRebuildsTheTable) {
     EXPECT_TRUE(gFailFilePay.empty());
 }
 
+TEST_F(PenaltyInterest, RunWithoutThePenaltyLeavesNoOldTable) {
+    penalties();
+    run();
+    ASSERT_FALSE(gFailFilePay.empty());
+    c.FtoPay = kFalse;
+    c.FtoFile = kFalse;
+    run();
+    EXPECT_TRUE(gFailFilePay.empty());
+    penalties();
+    run();
+    ASSERT_FALSE(gFailFilePay.empty());
+    c.AnyPenalties = kFalse;
+    run();
+    EXPECT_TRUE(gFailFilePay.empty());
+}
+
 } // namespace
