@@ -41,6 +41,7 @@ void Json::endArray() {
 
 void Json::key(const std::string& k) {
     sep();
+    afterKey_ = true; // the key itself takes no separator of its own
     string(k);
     out_ += ": ";
     afterKey_ = true;

@@ -1,0 +1,157 @@
+#include "engine/interest.h"
+
+#include "engine/rate_revision.h"
+#include "engine/time_line.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/messages.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace ard {
+
+namespace {
+
+bool containsInt(const FixedText<16>& desc) {
+    std::string up = desc.str();
+    for (char& ch : up) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return up.find("INT") != std::string::npos;
+}
+
+Long wholeDays(Date from, Date to) { return static_cast<Long>(std::nearbyint(to - from + 1)); }
+
+} // namespace
+
+ComputationRefused::ComputationRefused(Date date, Date lastDate, bool tableEmpty)
+    : date_(date), lastDate_(lastDate) {
+    if (tableEmpty)
+        message_ = "The rate table holds no rate periods.  The interest cannot be computed.";
+    else
+        message_ = "The date " + FormatShortDate(date) + " lies after the last rate period of the rate table, " +
+                   "which ends " + FormatShortDate(lastDate) + ".  The interest cannot be computed.";
+}
+
+void GetWorkingRates(VbList<RateRec>& rates) {
+    withErrorTail("GetWorkingRates", [&] {
+        rates.redim(gRates.size());
+        for (std::size_t i = 0; i < gRates.size(); ++i) rates[static_cast<long long>(i)] = gRates.vec()[i];
+    });
+}
+
+void Set1stPeriod(Long start, DetailLines& lines, const TimeLine& tl) {
+    withErrorTail("Set1stPeriod", [&] {
+        if (lines.empty()) lines.redimPreserve(1);
+        const TLPoint& p = tl[start];
+        DetailLine& l = lines[0];
+        l.BeginDate = p.PtDate;
+        l.EndDate = p.PtDate;
+        l.Desc = p.Desc;
+        l.Rate = 0;
+        l.Interest = Currency();
+        l.TaxPen = p.Tax;
+    });
+}
+
+void ResultAsPoint(const TLPoint& pt, DetailLines& lines, Long k) {
+    withErrorTail("ResultAsPoint", [&] {
+        // The lines grow as the walk needs them: a case has no fixed limit of lines.
+        if (static_cast<long long>(lines.size()) <= k) lines.redimPreserve(static_cast<std::size_t>(k) + 1);
+        const Currency before = lines[k - 1].TaxPen;
+        DetailLine& l = lines[k];
+        l.BeginDate = pt.PtDate;
+        l.EndDate = pt.PtDate;
+        l.Desc = pt.Desc;
+        l.Rate = 0;
+        l.Interest = pt.Interest;
+        l.TaxPen = before + pt.Tax + pt.Penalty;
+    });
+}
+
+Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<PmtRec>& pmts,
+                     const VbList<ChrgRec>& chrgs) {
+    return withErrorTail("GetInterest", [&] {
+        try {
+            VbList<RateRec> rates;
+            GetWorkingRates(rates);
+            BuildTimeLine(c, tl, pmts, chrgs);
+            const Long s = GetPointNdx(tl, "0BT ");
+            const Long z = GetPointNdx(tl, "ZZSD");
+            const bool suspended = hasDate(c.SuspDate);
+            const Date stop = c.StopPt.PtDate;
+
+            lines.clear();
+            lines.vec().reserve(tl.size() * 2 + 2);
+            Set1stPeriod(s, lines, tl);
+
+            Long k = 0;
+            Long i = s + 1;
+            for (;;) {
+                const TLPoint& prev = tl[i - 1];
+                const TLPoint& pt = tl[i];
+                if (prev.Tag == "ZRT " || pt.PtDate != prev.PtDate) {
+                    ++k;
+                    lines.redimPreserve(static_cast<std::size_t>(k) + 1);
+                    DetailLine& l = lines[k];
+                    l.BeginDate = prev.PtDate + 1;
+                    l.EndDate = pt.PtDate;
+                    l.TaxPen = lines[k - 1].TaxPen;
+                    l.Rate = GetStdPeriodRate(rates, l.EndDate);
+                    if (l.EndDate >= stop || i == z) break;
+                }
+                if (!(pt.Tag == "ZRT ")) {
+                    ++k;
+                    ResultAsPoint(pt, lines, k);
+                }
+                ++i;
+            }
+
+            // The last period bears interest on the balance before the stop date's own points;
+            // each of them then gets its own line, as a point on any other day does.
+            lines[k].EndDate = stop;
+            lines[k].TaxPen = lines[k - 1].TaxPen;
+            for (Long j = i; j < static_cast<Long>(tl.size()) && tl[j].PtDate == stop; ++j) {
+                const TLPoint& pt = tl[j];
+                if (pt.Tag == "ZRT " || pt.Tag == "ZZSD") continue;
+                ++k;
+                ResultAsPoint(pt, lines, k);
+            }
+            lines.redimPreserve(static_cast<std::size_t>(k) + 1);
+
+            Currency total;
+            const Long last = k;
+            for (Long n = 0; n <= last; ++n) {
+                DetailLine& l = lines[n];
+                l.Days = wholeDays(l.BeginDate, l.EndDate);
+                if (n == 0) l.Days -= 1;
+                if (l.Rate == 0) l.Days = 0;
+                // A point line carries its own interest amount (a payment's part applied to
+                // interest); it stays on the line even where no interest is computed.
+                const Currency own = l.Interest;
+                if (suspended && c.SuspDate <= l.BeginDate && l.BeginDate < c.RestartDate) {
+                    l.Factor = 0;
+                    l.Interest = own;
+                    l.Desc = "Int Suspended";
+                } else if (l.BeginDate < c.DueDate) {
+                    l.Factor = 0;
+                    l.Interest = own;
+                    if (containsInt(l.Desc)) l.Desc = "T/R Not Due";
+                } else {
+                    Flag compound = kFalse;
+                    GetIntFactor(c, l, rates, tl, compound);
+                    const Currency base = compound ? l.TaxPen + l.AccruedInt : l.TaxPen;
+                    const Currency computed = Currency::fromDouble(base.toDouble() * l.Factor);
+                    l.Interest = RoundCy(computed + own, 2);
+                }
+                total += l.Interest;
+                if (n < last) lines[n + 1].AccruedInt = l.AccruedInt + l.Interest;
+            }
+            return total;
+        } catch (const ComputationRefused& refused) {
+            Warn(refused.message());
+            throw;
+        }
+    });
+}
+
+} // namespace ard
