@@ -19,12 +19,14 @@ std::string FormatAmount(Currency amount) {
     return s;
 }
 
+std::string justifiedAmount14(Currency amount) {
+    std::string s = FormatAmount(amount);
+    if (s.size() >= 14) return s.substr(0, 14);
+    return std::string(14 - s.size(), ' ') + s;
+}
+
 std::string RtJustAmt(Currency amount) {
-    return withErrorTail("RtJustAmt", [&] {
-        std::string s = FormatAmount(amount);
-        if (s.size() >= 14) return s.substr(0, 14);
-        return std::string(14 - s.size(), ' ') + s;
-    });
+    return withErrorTail("RtJustAmt", [&] { return justifiedAmount14(amount); });
 }
 
 void PrnAmtAt(Currency amount, Integer column) {

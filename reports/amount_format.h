@@ -14,6 +14,8 @@ std::string FormatAmount(Currency amount);
 // FormatAmount right-justified in exactly 14 characters; a longer text keeps its first 14
 // (a billion or more loses its last decimals).
 std::string RtJustAmt(Currency amount);
+// The same text without an error tail of its own, for formatters that carry theirs.
+std::string justifiedAmount14(Currency amount);
 
 // Tab(column) and RtJustAmt(amount) on the printer, the line left open.
 void PrnAmtAt(Currency amount, Integer column);

@@ -22,8 +22,8 @@ Integer toInteger(double v) {
 }
 
 struct PageMetrics {
-    Integer lines;      // N
-    Long lineHeight;    // one line of the font in effect
+    Integer lines;   // N
+    Long lineHeight; // one line of the font in effect
     Long limit() const { return static_cast<Long>(lines - 6) * lineHeight; }
 };
 
@@ -57,7 +57,9 @@ const bool registered = [] {
 
 } // namespace
 
-Integer nLinesPerPage() { return pageMetrics().lines; }
+Integer nLinesPerPage() {
+    return pageMetrics().lines;
+}
 
 void PrintHeadings(const std::string& heading1, const std::string& heading2, const std::string& title) {
     withErrorTail("PrintHeadings", [&] {
@@ -101,13 +103,16 @@ Integer PrnManager2(Integer count, const std::string& heading1, const std::strin
             PrnPgNo(nPrnLines);
             openPage(heading1, heading2, title, m);
             return 1;
-        case -200: closePage(); return 1;
+        case -200:
+            closePage();
+            return 1;
         case -100:
             if (nPrnLines != 0) closePage();
             ThePrinter().endDoc();
             return 1;
         default:
-            MsgBox(std::to_string(count) + " lines passed to PrnManager2()." + " Please use between 1 and " + "40",
+            MsgBox(std::to_string(count) + " lines passed to PrnManager2()." + " Please use between 1 and " +
+                       "40",
                    MsgIcon::Critical, MsgButtons::Ok, "Error!");
             return 2;
         }

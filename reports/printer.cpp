@@ -22,7 +22,9 @@ Printer* setPrinter(Printer* printer) {
 void Printer::add(const PrintItem& item) {
     open_ = true;
     switch (item.kind) {
-    case PrintItem::Kind::Text: line_ += item.text; break;
+    case PrintItem::Kind::Text:
+        line_ += item.text;
+        break;
     case PrintItem::Kind::Number:
         line_ += item.value < 0 ? "-" : " ";
         line_ += std::to_string(item.value < 0 ? -item.value : item.value);
@@ -48,7 +50,8 @@ void Printer::print(std::initializer_list<PrintItem> items, LineEnd end) {
 }
 
 void Printer::print(const std::vector<PrintItem>& items, LineEnd end) {
-    for (const auto& item : items) add(item);
+    for (const auto& item : items)
+        add(item);
     if (end == LineEnd::End) {
         writeLine(line_);
         line_.clear();

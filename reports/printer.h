@@ -23,16 +23,22 @@ struct PrintItem {
 };
 
 // n blanks.
-inline PrintItem Spc(long long n) { return {PrintItem::Kind::Spc, n}; }
+inline PrintItem Spc(long long n) {
+    return {PrintItem::Kind::Spc, n};
+}
 // To column n (from 1) of this line, or of the next line when the position is already past it.
-inline PrintItem Tab(long long n) { return {PrintItem::Kind::Tab, n}; }
+inline PrintItem Tab(long long n) {
+    return {PrintItem::Kind::Tab, n};
+}
 // A number: a blank where a minus sign would stand, the digits, a blank.
-inline PrintItem Num(long long v) { return {PrintItem::Kind::Number, v}; }
+inline PrintItem Num(long long v) {
+    return {PrintItem::Kind::Number, v};
+}
 
 enum class LineEnd { End, Stay };
 
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
 
     // A name or size the printer refuses is error 380.
@@ -60,13 +66,13 @@ public:
     // The column (from 1) where the next character of the open line goes.
     long long column() const { return static_cast<long long>(line_.size()) + 1; }
 
-protected:
+  protected:
     // A finished line, in the font in effect.
     virtual void writeLine(const std::string& text) = 0;
     virtual void startNewPage() = 0;
     virtual void finishDoc() = 0;
 
-private:
+  private:
     void add(const PrintItem& item);
     void flushOpenLine();
 

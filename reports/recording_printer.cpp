@@ -49,7 +49,8 @@ std::string RecordingPrinter::text() const {
     std::string s;
     for (std::size_t p = 0; p < pages_.size(); ++p) {
         if (p > 0) s += '\f';
-        for (const auto& line : pages_[p]) s += line.text + "\n";
+        for (const auto& line : pages_[p])
+            s += line.text + "\n";
     }
     return s;
 }

@@ -11,7 +11,7 @@
 namespace ard {
 
 class RecordingPrinter : public Printer {
-public:
+  public:
     struct Line {
         std::string text;
         std::string font;
@@ -46,12 +46,12 @@ public:
     // Lines that stood, wholly or partly, below the usable page.
     int linesOffSheet() const { return offSheet_; }
 
-protected:
+  protected:
     void writeLine(const std::string& text) override;
     void startNewPage() override { ++pendingPages_; }
     void finishDoc() override;
 
-private:
+  private:
     double pageHeight_;
     std::map<Single, double> heights_;
     std::set<std::string> refused_;

@@ -72,17 +72,13 @@ Currency CalcSummary(const TimeLine& tl, SummaryRec& s) {
                 field = &s.OtherPen;
             if (field) *field += pt.Penalty;
         }
-        return s.UnpaidTax + s.PmtPen + s.FtoPPen + s.FtoFPen + s.Neg5Pen + s.Neg50Pen + s.SUPPen + s.Fraud1Pen +
-               s.Fraud2Pen + s.AccRelPen + s.OValPen + s.OtherPen + s.PRDepPen;
+        return s.UnpaidTax + s.PmtPen + s.FtoPPen + s.FtoFPen + s.Neg5Pen + s.Neg50Pen + s.SUPPen +
+               s.Fraud1Pen + s.Fraud2Pen + s.AccRelPen + s.OValPen + s.OtherPen + s.PRDepPen;
     });
 }
 
 std::string FormatSummAmt(Currency amount) {
-    return withErrorTail("FormatSummAmt", [&] {
-        std::string s = FormatAmount(amount);
-        if (s.size() >= 14) return s.substr(0, 14);
-        return std::string(14 - s.size(), ' ') + s;
-    });
+    return withErrorTail("FormatSummAmt", [&] { return justifiedAmount14(amount); });
 }
 
 std::string sFormatSumm(const std::string& label, Currency amount) {
@@ -104,7 +100,8 @@ std::string SummaryText(const TimeLine& tl, const InitRec& c, Currency totalInte
         line("");
         line(kNote);
         line("");
-        for (const auto& l : summaryLines(s, c, totalInterest)) line(l);
+        for (const auto& l : summaryLines(s, c, totalInterest))
+            line(l);
         line(kRule);
         line("");
         line(sFormatSumm("Total", total));

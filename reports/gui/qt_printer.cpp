@@ -35,7 +35,9 @@ constexpr double kTwipsPerPoint = 20.0;
 
 } // namespace
 
-QtPrinter::QtPrinter(QPrinter& printer) : printer_(printer) { applyMargins(printer_); }
+QtPrinter::QtPrinter(QPrinter& printer) : printer_(printer) {
+    applyMargins(printer_);
+}
 
 QtPrinter::~QtPrinter() {
     if (painter_.isActive()) painter_.end();
@@ -84,9 +86,13 @@ int QtPrinter::lineTwips() const {
     return static_cast<int>(std::lround(fm.height() * 1440.0 / printer_.resolution()));
 }
 
-double QtPrinter::textHeight(const std::string&) const { return lineTwips(); }
+double QtPrinter::textHeight(const std::string&) const {
+    return lineTwips();
+}
 
-double QtPrinter::toDevice(double twips) const { return twips * printer_.resolution() / 1440.0; }
+double QtPrinter::toDevice(double twips) const {
+    return twips * printer_.resolution() / 1440.0;
+}
 
 void QtPrinter::writeLine(const std::string& text) {
     if (!painter_.isActive()) {

@@ -11,7 +11,7 @@ class QPrinter;
 namespace ard {
 
 class QtPrinter : public Printer {
-public:
+  public:
     // Sets the printer's margins so the widest report fits on Letter and A4. The job begins
     // with the first printed line; endDoc (or the end of this object) sends it.
     explicit QtPrinter(QPrinter& printer);
@@ -34,12 +34,12 @@ public:
     // Sheets begun in the job so far.
     int sheets() const { return sheets_; }
 
-protected:
+  protected:
     void writeLine(const std::string& text) override;
     void startNewPage() override { ++pendingPages_; }
     void finishDoc() override;
 
-private:
+  private:
     QFont font() const;
     int lineTwips() const;
     double toDevice(double twips) const;

@@ -16,7 +16,7 @@
 #include <vector>
 
 class PrintFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ard::ResetGlobals();
         ard::setEndHook([](int code) { throw ard::ProgramEnded{code}; });
@@ -33,13 +33,15 @@ protected:
     // The lines of page p (from 0) as text.
     std::vector<std::string> page(std::size_t p) const {
         std::vector<std::string> out;
-        for (const auto& l : printer.pages().at(p)) out.push_back(l.text);
+        for (const auto& l : printer.pages().at(p))
+            out.push_back(l.text);
         return out;
     }
     // Announces n lines and prints them as a caller does; returns PrnManager2's answer.
     int group(int n, const std::string& title = "Title", const std::string& label = "row") {
         int r = ard::PrnManager2(static_cast<ard::Integer>(n), "H1", "H2", title);
-        for (int i = 0; i < n; ++i) printer.print({label});
+        for (int i = 0; i < n; ++i)
+            printer.print({label});
         return r;
     }
 

@@ -42,7 +42,8 @@ TEST(AmountFormat, RightJustifiedIn14) {
 }
 
 TEST(AmountFormat, LabelledLineOf44) {
-    EXPECT_EQ(sFormatSumm("Total", Currency::fromText("-1234.5")), "Total" + std::string(25, ' ') + "     -1,234.50");
+    EXPECT_EQ(sFormatSumm("Total", Currency::fromText("-1234.5")),
+              "Total" + std::string(25, ' ') + "     -1,234.50");
     std::string l = sFormatSumm("6653(b)(1) or 6663 fraud pen.", Currency());
     EXPECT_EQ(l.size(), 44u);
     EXPECT_EQ(l.substr(30), "          0.00");
@@ -59,8 +60,9 @@ TEST_F(AmountPrint, AmountAtAColumnLeavesTheLineOpen) {
     printer.print({std::string(20, '-')}, LineEnd::Stay);
     PrnAmtAt(Currency::fromText("-7"), 5);
     printer.print({});
-    EXPECT_EQ(page(0), (std::vector<std::string>{"x        " + std::string("      1,234.50") + "|",
-                                                 std::string(20, '-'), "    " + std::string("         -7.00")}));
+    EXPECT_EQ(page(0),
+              (std::vector<std::string>{"x        " + std::string("      1,234.50") + "|",
+                                        std::string(20, '-'), "    " + std::string("         -7.00")}));
 }
 
 TEST_F(AmountPrint, LabelTooLongEndsInTheErrorTail) {

@@ -8,7 +8,7 @@ namespace {
 
 // 60 lines of 12 point, 90 of 8 point.
 class PageManager : public PrintFixture {
-protected:
+  protected:
     void SetUp() override {
         PrintFixture::SetUp();
         printer.setPageHeight(14400);
@@ -21,7 +21,9 @@ protected:
     }
 };
 
-std::vector<std::string> repeat(int n, const std::string& s) { return std::vector<std::string>(n, s); }
+std::vector<std::string> repeat(int n, const std::string& s) {
+    return std::vector<std::string>(n, s);
+}
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -61,7 +63,8 @@ TEST_F(PageManager, GroupThatReachesThePageNumberLineBreaksThePage) {
     ASSERT_EQ(nPrnLines, 50);
     EXPECT_EQ(group(4, "Next"), 1); // 50 + 4 = 54 = N - 6
     EXPECT_EQ(nPrnLines, 11);
-    EXPECT_EQ(page(0), heading() + repeat(43, "row") + repeat(4, "") + std::vector<std::string>{"   Page  1 "});
+    EXPECT_EQ(page(0),
+              heading() + repeat(43, "row") + repeat(4, "") + std::vector<std::string>{"   Page  1 "});
     EXPECT_EQ(page(0).size(), 54u);
     EXPECT_EQ(page(1), heading("Next") + repeat(4, "row"));
 }
@@ -138,7 +141,8 @@ TEST_F(PageManager, PageNumbersRunOnThroughTheJob) {
     EXPECT_EQ(page(2)[4], "   Summary From 1/1/2015 to 1/1/2016");
     EXPECT_EQ(page(2).back(), "   Page  3 ");
     // Every page number stands on line N - 6.
-    for (std::size_t p = 0; p < 3; ++p) EXPECT_EQ(page(p).size(), 54u) << p;
+    for (std::size_t p = 0; p < 3; ++p)
+        EXPECT_EQ(page(p).size(), 54u) << p;
     // A new job numbers from 1 again.
     printer.endDoc();
     group(1);
@@ -155,8 +159,8 @@ TEST_F(PageManager, MixedSizesNeverRunOffTheSheet) {
         int lines;
     };
     const std::vector<std::vector<Step>> runs = {
-        {{12, 30, 1}, {8, 60, 1}},          // 12 point first: 8-point lines must not fill 90
-        {{8, 70, 1}, {12, 20, 1}},          // 8 point first, then 12
+        {{12, 30, 1}, {8, 60, 1}}, // 12 point first: 8-point lines must not fill 90
+        {{8, 70, 1}, {12, 20, 1}}, // 8 point first, then 12
         {{12, 10, 3}, {8, 10, 4}, {12, 5, 2}, {8, 20, 1}},
         {{8, 2, 40}, {12, 3, 4}, {8, 1, 30}, {12, 10, 1}},
     };
@@ -170,7 +174,8 @@ TEST_F(PageManager, MixedSizesNeverRunOffTheSheet) {
             rec.setFontSize(step.size);
             for (int g = 0; g < step.groups; ++g) {
                 PrnManager2(static_cast<Integer>(step.lines), "H1", "H2", "T");
-                for (int i = 0; i < step.lines; ++i) rec.print({"row"});
+                for (int i = 0; i < step.lines; ++i)
+                    rec.print({"row"});
             }
         }
         PrnManager2(-200, "", "", "");
@@ -187,7 +192,8 @@ TEST_F(PageManager, EightPointLinesAfterTwelvePointBreakWhereTheSpaceEnds) {
     group(30); // 7 + 30 lines of 12 point: 8,880 of 14,400
     printer.setFontSize(8);
     int rows = 0;
-    while (group(1, "T", "small") == 2) ++rows;
+    while (group(1, "T", "small") == 2)
+        ++rows;
     // Room above the 8-point page number line: 84 x 160 = 13,440; 8,880 + 28 x 160 = 13,360.
     EXPECT_EQ(rows, 28);
     const auto& first = printer.pages().at(0);
@@ -205,8 +211,9 @@ TEST_F(PageManager, ErrorsEndInTheErrorTail) {
     } catch (const ProgramEnded&) {
     }
     ASSERT_EQ(msgs->shown.size(), 1u);
-    EXPECT_NE(msgs->shown[0].text.find("Error 482, Printer error, encountered.  Location of error: PrnManager2()."),
-              std::string::npos);
+    EXPECT_NE(
+        msgs->shown[0].text.find("Error 482, Printer error, encountered.  Location of error: PrnManager2()."),
+        std::string::npos);
     setPrinter(&printer);
 }
 
@@ -242,7 +249,8 @@ TEST(PrinterLine, ItemsAndColumns) {
     EXPECT_EQ(p.column(), 2);
     p.print({Tab(4), "g"});
     std::vector<std::string> lines;
-    for (const auto& l : p.pages().at(0)) lines.push_back(l.text);
+    for (const auto& l : p.pages().at(0))
+        lines.push_back(l.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"ab   c", " 3 -42 x", "", "abc  d", " e", "f  g"}));
 }
 

@@ -14,7 +14,9 @@ TLPoint point(const char* tag, const char* tax, const char* penalty = "0") {
     return p;
 }
 
-Currency cy(const char* s) { return Currency::fromText(s); }
+Currency cy(const char* s) {
+    return Currency::fromText(s);
+}
 
 InitRec baseCase() {
     InitRec c = zeroedInitRec();
@@ -27,7 +29,8 @@ InitRec baseCase() {
 
 TimeLine timeLine(std::initializer_list<TLPoint> pts) {
     TimeLine tl;
-    for (const auto& p : pts) tl.push_back(p);
+    for (const auto& p : pts)
+        tl.push_back(p);
     return tl;
 }
 
@@ -59,7 +62,8 @@ InitRec allPenaltiesCase() {
 TimeLine allPenaltiesLine() {
     return timeLine({point("0BT ", "10000"), point("DDD ", "0", "999"), point("PDP ", "0", "100"),
                      point("OTHC", "0", "75"), point("PMT ", "-1000", "-300"), point("FPP ", "0", "225.25"),
-                     point("FFP ", "0", "450"), point("PAR ", "0", "400"), point("ZRT ", "0"), point("ZZSD", "0")});
+                     point("FFP ", "0", "450"), point("PAR ", "0", "400"), point("ZRT ", "0"),
+                     point("ZZSD", "0")});
 }
 
 } // namespace
@@ -143,7 +147,8 @@ TEST(Summary, ScreenTextWithEveryPenaltyKind) {
         "                              ==============",
     };
     EXPECT_EQ(lines, expected);
-    for (std::size_t i = 6; i < 20; ++i) EXPECT_EQ(lines[i].size(), 44u) << lines[i];
+    for (std::size_t i = 6; i < 20; ++i)
+        EXPECT_EQ(lines[i].size(), 44u) << lines[i];
 }
 
 TEST(Summary, LinesFollowTheirConditions) {
@@ -153,14 +158,10 @@ TEST(Summary, LinesFollowTheirConditions) {
     c.AnyPenalties = kFalse;
     auto lines = splitCrLf(SummaryText(allPenaltiesLine(), c, cy("1500")));
     const std::vector<std::string> expected = {
-        "Unpaid tax                          9,000.00",
-        "Interest                            1,500.00",
-        "Other penalties                        75.00",
-        "Pmts allocated to penalties          -300.00",
-        "                              --------------",
-        "",
-        "Total                              11,450.25",
-        "                              ==============",
+        "Unpaid tax                          9,000.00", "Interest                            1,500.00",
+        "Other penalties                        75.00", "Pmts allocated to penalties          -300.00",
+        "                              --------------", "",
+        "Total                              11,450.25", "                              ==============",
     };
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), expected);
 
@@ -186,7 +187,7 @@ TEST(Summary, OverpaymentAndLongAmounts) {
 namespace {
 
 class PrintedSummary : public PrintFixture {
-protected:
+  protected:
     void SetUp() override {
         PrintFixture::SetUp();
         printer.setPageHeight(14400);
@@ -258,7 +259,8 @@ TEST_F(PrintedSummary, BreakInsideTheLinesCarriesTheSummaryTitle) {
     EXPECT_EQ(first[53], "   Page  1 ");
     auto second = page(1);
     EXPECT_EQ(std::vector<std::string>(second.begin(), second.begin() + 7),
-              heading("Summary") + std::vector<std::string>{"   Unpaid tax                          9,000.00"});
+              heading("Summary") +
+                  std::vector<std::string>{"   Unpaid tax                          9,000.00"});
     EXPECT_EQ(second[19], "   Pmts allocated to penalties          -300.00");
     EXPECT_EQ(second[23], "                                 ==============");
     EXPECT_EQ(second.back(), "   Page  2 ");
@@ -290,4 +292,14 @@ TEST_F(PrintedSummary, RefusedFontIsPassedOver) {
     EXPECT_EQ(printer.pages()[0][0].size, 12);
     EXPECT_EQ(page(0)[9], "   Unpaid tax                            100.00");
     EXPECT_EQ(printer.fontSize(), 10);
+}
+
+TEST_F(PrintedSummary, OtherErrorsEndInItsErrorTail) {
+    setPrinter(nullptr);
+    EXPECT_THROW(PrnSummary(timeLine({point("0BT ", "100")}), baseCase(), cy("1")), ProgramEnded);
+    ASSERT_EQ(msgs->shown.size(), 1u);
+    EXPECT_NE(
+        msgs->shown[0].text.find("Error 482, Printer error, encountered.  Location of error: PrnSummary."),
+        std::string::npos);
+    setPrinter(&printer);
 }

@@ -22,13 +22,14 @@ ToolRun casetool(const std::string& args, const std::string& programDir) {
     if (!p) return r;
     char buf[4096];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
     r.status = pclose(p);
     return r;
 }
 
 class SummaryCases : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", dir.file("fed.tbl"));
     }
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SummaryCases, ::testing::Values("summary_worked"
 TEST(SummaryCase, WorkedExampleReadsAsLaidOut) {
     testutil::TempDir dir;
     std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", dir.file("fed.tbl"));
-    ToolRun screen = casetool("report " + testutil::dataFile("cases/summary_worked.int") + " --summary", dir.str());
+    ToolRun screen =
+        casetool("report " + testutil::dataFile("cases/summary_worked.int") + " --summary", dir.str());
     ASSERT_EQ(screen.status, 0);
     EXPECT_EQ(screen.out, "Worked Example Taxpayer\r\n"
                           "Form 1040, 2009\r\n"

@@ -34,10 +34,11 @@ class TestQtPrinter : public QObject {
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::ReadOnly)) return -1;
         const QByteArray data = f.readAll();
-        return static_cast<int>(data.count("/Type /Page\n") + data.count("/Type /Page/") + data.count("/Type /Page>"));
+        return static_cast<int>(data.count("/Type /Page\n") + data.count("/Type /Page/") +
+                                data.count("/Type /Page>"));
     }
 
-private slots:
+  private slots:
     void init() { ResetGlobals(); }
 
     void courierNewOrItsTwin() {

@@ -16,8 +16,10 @@ CaseRun runEngine() {
     run.copy = ard::gInit;
     ard::VbList<ard::PmtRec> pmts;
     ard::VbList<ard::ChrgRec> chrgs;
-    for (long long i = 0; i < run.copy.nPmts; ++i) pmts.push_back(ard::gPmts[i]);
-    for (long long i = 0; i < run.copy.nCharges; ++i) chrgs.push_back(ard::gChrgs[i]);
+    for (long long i = 0; i < run.copy.nPmts; ++i)
+        pmts.push_back(ard::gPmts[i]);
+    for (long long i = 0; i < run.copy.nCharges; ++i)
+        chrgs.push_back(ard::gChrgs[i]);
     run.totalInterest = ard::GetInterest(run.copy, run.lines, run.tl, pmts, chrgs);
     return run;
 }
