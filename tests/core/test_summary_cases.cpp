@@ -46,7 +46,7 @@ TEST_P(SummaryCases, ScreenAndPaper) {
     EXPECT_EQ(paper.out, testutil::readFile(base + ".printed.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SummaryCases, ::testing::Values("summary_worked", "summary_all_penalties"));
+INSTANTIATE_TEST_SUITE_P(Cases, SummaryCases, ::testing::Values("summary_worked", "summary_all_penalties", "summary_payroll"));
 
 // The engine's worked example: 10,000.00 from 3/31/2010 to 6/30/2010 at 4% compounded daily.
 TEST(SummaryCase, WorkedExampleReadsAsLaidOut) {
