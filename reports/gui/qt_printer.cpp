@@ -35,7 +35,7 @@ constexpr double kTwipsPerPoint = 20.0;
 
 } // namespace
 
-QtPrinter::QtPrinter(QPrinter& printer) : printer_(printer) {
+QtPrinter::QtPrinter(QPrinter& printer) : printer_(printer), family_(familyFor(name_)) {
     applyMargins(printer_);
 }
 
@@ -59,6 +59,7 @@ QString QtPrinter::familyFor(const std::string& name) {
 void QtPrinter::setFontName(const std::string& name) {
     if (name.empty()) raiseError(380, "font name");
     name_ = name;
+    family_ = familyFor(name);
 }
 
 void QtPrinter::setFontSize(Single points) {
@@ -67,7 +68,7 @@ void QtPrinter::setFontSize(Single points) {
 }
 
 QFont QtPrinter::font() const {
-    QFont f(familyFor(name_));
+    QFont f(family_);
     f.setPointSizeF(static_cast<double>(size_));
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);

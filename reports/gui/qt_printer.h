@@ -47,6 +47,7 @@ class QtPrinter : public Printer {
     QPrinter& printer_;
     QPainter painter_;
     std::string name_ = "Courier New";
+    QString family_; // what name_ is drawn with
     Single size_ = 12;
     int pendingPages_ = 0;
     int y_ = 0; // twips from the top of the printable rectangle

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sys/wait.h>
 
 namespace {
 
@@ -46,7 +47,8 @@ TEST_P(SummaryCases, ScreenAndPaper) {
     EXPECT_EQ(paper.out, testutil::readFile(base + ".printed.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SummaryCases, ::testing::Values("summary_worked", "summary_all_penalties", "summary_payroll"));
+INSTANTIATE_TEST_SUITE_P(Cases, SummaryCases,
+                         ::testing::Values("summary_worked", "summary_all_penalties", "summary_payroll"));
 
 // The engine's worked example: 10,000.00 from 3/31/2010 to 6/30/2010 at 4% compounded daily.
 TEST(SummaryCase, WorkedExampleReadsAsLaidOut) {
@@ -69,11 +71,19 @@ TEST(SummaryCase, WorkedExampleReadsAsLaidOut) {
                           "                              ==============\r\n");
 }
 
-TEST(SummaryCase, MissingFileFails) {
+TEST(SummaryCase, UnreadableCaseOrRefusedRunFails) {
     testutil::TempDir dir;
     ToolRun r = casetool("report " + dir.file("none.int") + " --summary", dir.str());
     EXPECT_NE(r.status, 0);
     EXPECT_TRUE(r.out.empty());
+    // No rate table beside the tool: the engine refuses the case and nothing is printed.
+    for (const char* cmd : {"report", "print"}) {
+        r = casetool(std::string(cmd) + " " + testutil::dataFile("cases/summary_worked.int") + " --summary" +
+                         (cmd[0] == 'p' ? " --text" : ""),
+                     dir.str());
+        EXPECT_EQ(WEXITSTATUS(r.status), 1) << cmd;
+        EXPECT_TRUE(r.out.empty()) << cmd;
+    }
 }
 
 } // namespace

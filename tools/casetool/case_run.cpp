@@ -11,8 +11,7 @@ bool openCase(const std::string& path) {
     return ard::RetrieveData();
 }
 
-CaseRun runEngine() {
-    CaseRun run;
+bool runEngine(CaseRun& run) {
     run.copy = ard::gInit;
     ard::VbList<ard::PmtRec> pmts;
     ard::VbList<ard::ChrgRec> chrgs;
@@ -20,8 +19,12 @@ CaseRun runEngine() {
         pmts.push_back(ard::gPmts[i]);
     for (long long i = 0; i < run.copy.nCharges; ++i)
         chrgs.push_back(ard::gChrgs[i]);
-    run.totalInterest = ard::GetInterest(run.copy, run.lines, run.tl, pmts, chrgs);
-    return run;
+    try {
+        run.totalInterest = ard::GetInterest(run.copy, run.lines, run.tl, pmts, chrgs);
+    } catch (const ard::ComputationRefused&) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace casetool

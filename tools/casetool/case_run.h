@@ -20,7 +20,8 @@ struct CaseRun {
 // not be read (the reason went to stderr).
 bool openCase(const std::string& path);
 
-// Copies of the case record, its payments and charges, and GetInterest on them.
-CaseRun runEngine();
+// Copies of the case record, its payments and charges, and GetInterest on them; false when
+// the engine refused the case (its warning went to stderr).
+bool runEngine(CaseRun& run);
 
 } // namespace casetool

@@ -26,7 +26,8 @@ int report(const std::vector<std::string>& args) {
         return 2;
     }
     if (!casetool::openCase(file)) return 1;
-    casetool::CaseRun run = casetool::runEngine();
+    casetool::CaseRun run;
+    if (!casetool::runEngine(run)) return 1;
     const std::string text = ard::SummaryText(run.tl, run.copy, run.totalInterest);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;

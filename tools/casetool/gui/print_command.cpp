@@ -44,7 +44,8 @@ int print(const std::vector<std::string>& args) {
         return 2;
     }
     if (!casetool::openCase(file)) return 1;
-    casetool::CaseRun run = casetool::runEngine();
+    casetool::CaseRun run;
+    if (!casetool::runEngine(run)) return 1;
 
     if (text) {
         ard::RecordingPrinter printer;
