@@ -1,0 +1,440 @@
+#include "engine/payroll_arrange.h"
+
+#include "penalties/payroll_penalty.h"
+#include "shell/globals.h"
+#include "shell/messages.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace ard {
+
+Long GetFactorial(Long n) {
+    return withErrorTail("GetFactorial", [&] {
+        Long f = 1;
+        for (Long i = 2; i <= n; ++i)
+            if (__builtin_mul_overflow(f, i, &f)) raiseError(6);
+        return f;
+    });
+}
+
+void AllPermutations(PROrderTable& table, Integer n, ArrangeProgress* progress) {
+    withErrorTail("AllPermutations", [&] {
+        const Long rows = GetFactorial(n);
+        if (progress) progress->setPermutationsRange(0, static_cast<Single>(n - 1));
+        table.rows = rows;
+        table.cols = n;
+        table.cell.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(n > 0 ? n : 0), 0);
+        for (Integer c = 0; c < n; ++c) {
+            const Long block = GetFactorial(n - 1 - c);
+            Long r = 0;
+            while (r < rows) {
+                for (Integer v = 0; v < n && r < rows; ++v) {
+                    bool usable = true;
+                    for (Integer k = 0; k < c; ++k)
+                        if (table.at(r, k) == v) {
+                            usable = false;
+                            break;
+                        }
+                    if (!usable) continue;
+                    for (Long b = 0; b < block && r < rows; ++b) table.at(r++, c) = v;
+                }
+            }
+            if (progress) progress->setPermutationsValue(static_cast<Single>(c));
+        }
+    });
+}
+
+void FillPRAutoArrangeNdxArray(const PROrderTable& table, std::vector<Integer>& best, Long p, Integer lastIndex) {
+    withErrorTail("FillPRAutoArrangeNdxArray", [&] {
+        if (p < 0 || p >= table.rows || lastIndex >= table.cols) raiseError(9);
+        best.resize(static_cast<std::size_t>(lastIndex + 1));
+        for (Integer k = 0; k <= lastIndex; ++k) best[static_cast<std::size_t>(k)] = table.at(p, k);
+    });
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The order table without the table. Its rows are the leaves of a tree taken in preorder: a
+// node at depth c (c places filled) has as children the values not yet used, taken cyclically
+// from column c's scan position; that position carries over from one node of depth c to the
+// next in table order, and after a node it stands one past the last value written there.
+
+constexpr int kMax = kMaxArrangedPayments;
+
+using Places = std::array<uint8_t, kMax>;
+
+inline uint8_t after(int v, int n) { return static_cast<uint8_t>(v + 1 == n ? 0 : v + 1); }
+
+// The scan positions after the whole subtree of a node at `depth` whose used values are `used`.
+// The last column's position never matters (one value is left), so it is not kept.
+void skipSubtree(int n, int depth, unsigned used, Places& pos) {
+    const int left = n - depth;
+    if (left <= 1) return;
+    if (left == 2) {
+        unsigned freeMask = ~used & ((1u << n) - 1);
+        int a = __builtin_ctz(freeMask);
+        int b = 31 - __builtin_clz(freeMask);
+        int p = pos[depth];
+        pos[depth] = after((a < p && p <= b) ? a : b, n);
+        return;
+    }
+    int last = 0;
+    for (int k = 0, v = pos[depth]; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
+        if (used & (1u << v)) continue;
+        skipSubtree(n, depth + 1, used | (1u << v), pos);
+        last = v;
+    }
+    pos[depth] = after(last, n);
+}
+
+// Where the search is split between threads: the nodes of one depth in table order, each with
+// its filled places and the scan positions it starts from. It depends only on n.
+struct SplitPlan {
+    int depth = 0;
+    std::vector<Places> prefix;
+    std::vector<Places> pos;
+};
+
+void planNodes(int n, int depth, unsigned used, Places& prefix, Places& pos, SplitPlan& plan) {
+    if (depth == plan.depth) {
+        plan.prefix.push_back(prefix);
+        plan.pos.push_back(pos);
+        skipSubtree(n, depth, used, pos);
+        return;
+    }
+    int last = 0;
+    for (int k = 0, v = pos[depth]; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
+        if (used & (1u << v)) continue;
+        prefix[depth] = static_cast<uint8_t>(v);
+        planNodes(n, depth + 1, used | (1u << v), prefix, pos, plan);
+        last = v;
+    }
+    pos[depth] = after(last, n);
+}
+
+const SplitPlan& splitPlan(int n) {
+    static std::array<SplitPlan, kMax + 1> plans;
+    static std::array<std::once_flag, kMax + 1> once;
+    std::call_once(once[n], [n] {
+        SplitPlan& plan = plans[n];
+        plan.depth = n - 6;
+        Places prefix{}, pos{};
+        planNodes(n, 0, 0, prefix, pos, plan);
+    });
+    return plans[n];
+}
+
+// ---------------------------------------------------------------------------------------------
+// The penalty of an order, worked payment by payment. Applying the payments of an order one
+// after another, the whole of the computation so far is the open deposit, its unpaid balance
+// and the penalty of the rows already closed; orders that share their first payments share
+// that state. Amounts are raw Currency units; the plan is only used when no sum can overflow.
+
+struct Problem {
+    int n = 0;
+    int nDeps = 0;
+    std::array<int64_t, kMax> amount{};  // ToTax
+    std::vector<int64_t> req;            // ReqDeposit, one per deposit
+    std::vector<int16_t> rate;           // n x nDeps: the rate of payment i on deposit d, raw
+    std::vector<int16_t> stopRate;       // the rate of a piece left to the stop date
+    std::vector<int64_t> tailFull;       // penalty of deposits d.. left whole to the stop date
+};
+
+inline int64_t divHalfEven(int64_t x, int64_t d) {
+    int64_t q = x / d;
+    int64_t r = x % d;
+    int64_t twice = 2 * (r < 0 ? -r : r);
+    if (twice > d || (twice == d && (q & 1))) q += x < 0 ? -1 : 1;
+    return q;
+}
+
+// PRPenalty on raw units.
+inline int64_t penaltyRaw(int64_t base, int64_t rateRaw) {
+    return divHalfEven(divHalfEven(base * rateRaw, Currency::kScale), 100) * 100;
+}
+
+struct State {
+    int d = 0;         // open deposit (nDeps when every deposit is settled)
+    int64_t bal = 0;   // its unpaid balance
+    int64_t total = 0; // penalty of the closed rows
+};
+
+inline State applyPayment(const Problem& P, State s, int i) {
+    int64_t left = P.amount[i];
+    if (left <= 0) return s; // never used
+    const int16_t* rate = &P.rate[static_cast<std::size_t>(i) * static_cast<std::size_t>(P.nDeps)];
+    while (s.d < P.nDeps) {
+        if (s.bal <= left) { // the deposit is settled
+            s.total += penaltyRaw(s.bal, rate[s.d]);
+            left -= s.bal;
+            ++s.d;
+            s.bal = s.d < P.nDeps ? P.req[static_cast<std::size_t>(s.d)] : 0;
+            if (left == 0) break;
+        } else { // the payment is used up
+            s.total += penaltyRaw(left, rate[s.d]);
+            s.bal -= left;
+            break;
+        }
+    }
+    return s;
+}
+
+inline int64_t finishOrder(const Problem& P, const State& s) {
+    if (s.d >= P.nDeps) return s.total;
+    return s.total + penaltyRaw(s.bal, P.stopRate[static_cast<std::size_t>(s.d)]) +
+           P.tailFull[static_cast<std::size_t>(s.d) + 1];
+}
+
+int16_t rateRaw(Date paid, Date due, Flag severe) {
+    return static_cast<int16_t>(
+        Currency::fromDouble(static_cast<double>(PRPenRate(PRDaysLate(paid, due), severe))).raw());
+}
+
+// False when the amounts are so large that the raw arithmetic could overflow; the table's own
+// Currency arithmetic then decides (and reports an overflow as the computation would).
+bool makeProblem(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Date stopDate, Problem& P) {
+    P.n = static_cast<int>(pmts.size());
+    P.nDeps = static_cast<int>(deps.size());
+    if (pmts.size() + deps.size() > 32767) return false; // the table's 16-bit row index decides
+    // Every balance and payment rest stays below the sum of all magnitudes; a product with the
+    // highest rate (1500 raw) and a total of up to 32767 such penalties must fit in 63 bits.
+    constexpr int64_t kLimit = int64_t{1} << 48;
+    int64_t sum = 0;
+    auto add = [&](int64_t v) {
+        if (v == INT64_MIN) return false;
+        sum += v < 0 ? -v : v;
+        return sum < kLimit;
+    };
+    for (const auto& p : pmts)
+        if (!add(p.ToTax.raw())) return false;
+    for (const auto& d : deps)
+        if (!add(d.ReqDeposit.raw())) return false;
+    for (int i = 0; i < P.n; ++i) P.amount[static_cast<std::size_t>(i)] = pmts[static_cast<std::size_t>(i)].ToTax.raw();
+    P.req.resize(deps.size());
+    P.rate.resize(pmts.size() * deps.size());
+    P.stopRate.resize(deps.size());
+    P.tailFull.assign(deps.size() + 1, 0);
+    for (std::size_t d = 0; d < deps.size(); ++d) {
+        P.req[d] = deps[d].ReqDeposit.raw();
+        P.stopRate[d] = rateRaw(stopDate, deps[d].DueDate, deps[d].Severe);
+        for (std::size_t i = 0; i < pmts.size(); ++i)
+            P.rate[i * deps.size() + d] = rateRaw(pmts[i].PmtDate, deps[d].DueDate, deps[d].Severe);
+    }
+    for (std::size_t d = deps.size(); d-- > 0;) P.tailFull[d] = P.tailFull[d + 1] + penaltyRaw(P.req[d], P.stopRate[d]);
+    return true;
+}
+
+// Depth-first through the orders in table order, keeping the first cheapest.
+class OrderSearch {
+public:
+    OrderSearch(const Problem& P, const Places& pos) : P_(P), pos_(pos) {}
+
+    void run(int depth, unsigned used, const Places& prefix, State s) {
+        for (int k = 0; k < depth; ++k) order_[static_cast<std::size_t>(k)] = prefix[static_cast<std::size_t>(k)];
+        state_[static_cast<std::size_t>(depth)] = s;
+        visit(depth, used);
+    }
+
+    bool found = false;
+    int64_t best = 0;
+    Places bestOrder{};
+
+private:
+    void visit(int depth, unsigned used) {
+        const int n = P_.n;
+        if (depth == n) {
+            int64_t total = finishOrder(P_, state_[static_cast<std::size_t>(n)]);
+            if (!found || total < best) {
+                found = true;
+                best = total;
+                bestOrder = order_;
+            }
+            return;
+        }
+        int last = 0;
+        const State& here = state_[static_cast<std::size_t>(depth)];
+        for (int k = 0, v = pos_[static_cast<std::size_t>(depth)]; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
+            if (used & (1u << v)) continue;
+            order_[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(v);
+            state_[static_cast<std::size_t>(depth) + 1] = applyPayment(P_, here, v);
+            visit(depth + 1, used | (1u << v));
+            last = v;
+        }
+        pos_[static_cast<std::size_t>(depth)] = after(last, n);
+    }
+
+    const Problem& P_;
+    Places pos_;
+    Places order_{};
+    std::array<State, kMax + 1> state_{};
+};
+
+struct Found {
+    bool found = false;
+    int64_t best = 0;
+    Places order{};
+};
+
+Found searchAll(const Problem& P, unsigned threads) {
+    const int n = P.n;
+    if (n < 8 || threads <= 1) {
+        OrderSearch s(P, Places{});
+        s.run(0, 0, Places{}, State{0, P.nDeps > 0 ? P.req[0] : 0, 0});
+        return {s.found, s.best, s.bestOrder};
+    }
+    const SplitPlan& plan = splitPlan(n);
+    const std::size_t tasks = plan.prefix.size();
+    std::vector<Found> results(tasks);
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t t; (t = next.fetch_add(1, std::memory_order_relaxed)) < tasks;) {
+            State s{0, P.nDeps > 0 ? P.req[0] : 0, 0};
+            unsigned used = 0;
+            for (int k = 0; k < plan.depth; ++k) {
+                int v = plan.prefix[t][static_cast<std::size_t>(k)];
+                s = applyPayment(P, s, v);
+                used |= 1u << v;
+            }
+            OrderSearch search(P, plan.pos[t]);
+            search.run(plan.depth, used, plan.prefix[t], s);
+            results[t] = {search.found, search.best, search.bestOrder};
+        }
+    };
+    std::vector<std::thread> pool;
+    const unsigned count = std::min<unsigned>(threads, static_cast<unsigned>(tasks));
+    pool.reserve(count - 1);
+    for (unsigned i = 1; i < count; ++i) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+    // Tasks stand in table order: strictly cheaper only, so the earliest of equals stays.
+    Found best;
+    for (const auto& r : results)
+        if (r.found && (!best.found || r.best < best.best)) best = r;
+    return best;
+}
+
+// The order table and one table per order, in Currency arithmetic: for amounts beyond the
+// fast plan's range.
+PRArrangement searchByTable(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Date stopDate) {
+    const Integer n = static_cast<Integer>(pmts.size());
+    PROrderTable table;
+    AllPermutations(table, n);
+    std::vector<PmtRec> trial(pmts.begin(), pmts.end());
+    PRPenTbl tbl;
+    PRArrangement out;
+    out.orders = table.rows;
+    for (Long p = 0; p < table.rows; ++p) {
+        for (Integer k = 0; k < n; ++k) trial[static_cast<std::size_t>(k)] = pmts[static_cast<std::size_t>(table.at(p, k))];
+        CalcUSPRPen(tbl, trial, deps, stopDate);
+        Currency total = PRPenTotal(tbl);
+        if (p == 0) {
+            out.firstTotal = out.bestTotal = total;
+            FillPRAutoArrangeNdxArray(table, out.order, p, static_cast<Integer>(n - 1));
+        } else if (total < out.bestTotal) {
+            out.bestTotal = total;
+            FillPRAutoArrangeNdxArray(table, out.order, p, static_cast<Integer>(n - 1));
+        }
+    }
+    return out;
+}
+
+// "#,###" and "$#,##0" of whole numbers: thousands separators; a fraction is rounded half
+// away from zero, as the display formats do.
+std::string groupThousands(long long v) {
+    bool neg = v < 0;
+    unsigned long long m = neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    std::string digits = std::to_string(m);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return (neg ? "-" : "") + out;
+}
+
+std::string formatDollars(Currency amount) {
+    int64_t raw = amount.raw();
+    int64_t whole = raw / Currency::kScale;
+    int64_t rem = raw % Currency::kScale;
+    if (2 * (rem < 0 ? -rem : rem) >= Currency::kScale) whole += raw < 0 ? -1 : 1;
+    std::string s = groupThousands(whole);
+    return s[0] == '-' ? "-$" + s.substr(1) : "$" + s;
+}
+
+} // namespace
+
+PRArrangement FindLowestPROrder(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Date stopDate,
+                                unsigned threads) {
+    if (pmts.empty() || pmts.size() > static_cast<std::size_t>(kMaxArrangedPayments)) raiseError(5);
+    Problem P;
+    if (!makeProblem(pmts, deps, stopDate, P)) return searchByTable(pmts, deps, stopDate);
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    Found best = searchAll(P, threads);
+    PRArrangement out;
+    out.orders = GetFactorial(P.n);
+    State s{0, P.nDeps > 0 ? P.req[0] : 0, 0};
+    for (int i = 0; i < P.n; ++i) s = applyPayment(P, s, i);
+    out.firstTotal = Currency::fromRaw(finishOrder(P, s));
+    out.bestTotal = Currency::fromRaw(best.best);
+    for (int k = 0; k < P.n; ++k) out.order.push_back(best.order[static_cast<std::size_t>(k)]);
+    return out;
+}
+
+PRArrangement GetLowestPRPen(ArrangeProgress* progress) {
+    return withErrorTail("GetLowestPRPen", [&] {
+        ArrangeProgress silent;
+        ArrangeProgress& ui = progress ? *progress : silent;
+        const Integer n = gInit.nPmts;
+        // Without payments or deposits the lists hold only their placeholders: nothing to do.
+        if (n <= 0 || gInit.nDeposits <= 0) return PRArrangement{};
+        if (n > kMaxArrangedPayments) {
+            MsgBox(std::string("Due to time and memory that it takes to calculate ") +
+                       "penalties for all permutations " + "of " + "10" +
+                       " or more payments, this program can not automatically " +
+                       "match payments with payroll liabilities. " +
+                       "Make sure you have entered payments in the order " + "that you want them to be applied.",
+                   MsgIcon::Exclamation, MsgButtons::Ok, "WARNING", true);
+            return PRArrangement{};
+        }
+        if (static_cast<std::size_t>(n) > gPmts.size() || static_cast<std::size_t>(gInit.nDeposits) > gDeps.size())
+            raiseError(9);
+
+        const Long orders = GetFactorial(n);
+        ui.setVariations("Variations to Consider: " + groupThousands(orders));
+        ui.processEvents();
+
+        const std::vector<PmtRec> start(gPmts.begin(), gPmts.begin() + n);
+        // The orders are walked in the table's order without building it.
+        ui.setPermutationsRange(0, static_cast<Single>(n - 1));
+        for (Integer c = 0; c < n; ++c) ui.setPermutationsValue(static_cast<Single>(c));
+        ui.setPenaltiesRange(0, static_cast<Single>(static_cast<double>(orders) + static_cast<double>(orders) * 0.1));
+
+        PRArrangement result =
+            FindLowestPROrder(start, std::span<const DepRec>(gDeps.data(), static_cast<std::size_t>(gInit.nDeposits)),
+                              gInit.StopPt.PtDate);
+        // No window events run during the search, so only the bar's final value is ever seen.
+        ui.setPenaltiesValue(static_cast<Single>(orders - 1));
+        ui.beep();
+
+        const Currency saving = result.firstTotal - result.bestTotal;
+        if (saving > Currency::fromUnits(10)) {
+            MsgBox("The employer saved " + formatDollars(saving) + " by " + "having the Orbanel optimize the " +
+                       "application of deposits to liabilities. " + "The program calculated penalties for all " +
+                       groupThousands(orders) + " ways the payments could " + "have been arranged. Please refer " +
+                       "to Rev. Proc. 99-10 and IRC Section 6656(e) to " +
+                       "properly report the application of deposits.",
+                   MsgIcon::Information, MsgButtons::Ok, "Savings To Employer");
+        }
+        for (Integer i = 0; i < n; ++i) gPmts[i] = start[static_cast<std::size_t>(result.order[static_cast<std::size_t>(i)])];
+        return result;
+    });
+}
+
+} // namespace ard

@@ -1,0 +1,131 @@
+#include "reports/gui/qt_printer.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace ard {
+
+namespace {
+
+// Case texts are single-byte (Windows-1252); the printer draws Unicode.
+QString fromCp1252(const std::string& s) {
+    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString out;
+    out.reserve(static_cast<qsizetype>(s.size()));
+    for (char ch : s) {
+        auto b = static_cast<unsigned char>(ch);
+        if (b == 0)
+            out += QChar(u' '); // a fixed text never assigned
+        else if (b >= 0x80 && b < 0xA0)
+            out += QChar(high[b - 0x80]);
+        else
+            out += QChar(static_cast<char16_t>(b));
+    }
+    return out;
+}
+
+constexpr double kTwipsPerPoint = 20.0;
+
+} // namespace
+
+QtPrinter::QtPrinter(QPrinter& printer) : printer_(printer), family_(familyFor(name_)) {
+    applyMargins(printer_);
+}
+
+QtPrinter::~QtPrinter() {
+    if (painter_.isActive()) painter_.end();
+}
+
+void QtPrinter::applyMargins(QPrinter& printer) {
+    printer.setFullPage(false);
+    printer.setPageMargins(QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+}
+
+QString QtPrinter::familyFor(const std::string& name) {
+    const QString family = QString::fromStdString(name);
+    if (family.compare(u"Courier New", Qt::CaseInsensitive) == 0 &&
+        !QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return QStringLiteral("Liberation Mono");
+    return family;
+}
+
+void QtPrinter::setFontName(const std::string& name) {
+    if (name.empty()) raiseError(380, "font name");
+    name_ = name;
+    family_ = familyFor(name);
+}
+
+void QtPrinter::setFontSize(Single points) {
+    if (!(points > 0) || points > 2160) raiseError(380, "font size");
+    size_ = points;
+}
+
+QFont QtPrinter::font() const {
+    QFont f(family_);
+    f.setPointSizeF(static_cast<double>(size_));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setKerning(false);
+    return f;
+}
+
+double QtPrinter::pageHeight() const {
+    return std::floor(printer_.pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint);
+}
+
+// The line height in whole twips: the page manager counts with it and every line advances by
+// it, so capacity and advance agree.
+int QtPrinter::lineTwips() const {
+    QFontMetricsF fm(font(), &printer_);
+    return static_cast<int>(std::lround(fm.height() * 1440.0 / printer_.resolution()));
+}
+
+double QtPrinter::textHeight(const std::string&) const {
+    return lineTwips();
+}
+
+double QtPrinter::toDevice(double twips) const {
+    return twips * printer_.resolution() / 1440.0;
+}
+
+void QtPrinter::writeLine(const std::string& text) {
+    if (!painter_.isActive()) {
+        if (!painter_.begin(&printer_)) raiseError(482, "the printer could not be opened");
+        y_ = 0;
+        sheets_ = 1;
+        // A page asked for before anything was printed stays a page of its own.
+    }
+    for (; pendingPages_ > 0; --pendingPages_) {
+        printer_.newPage();
+        ++sheets_;
+        y_ = 0;
+    }
+    const int h = lineTwips();
+    // Only a caller that prints more than it announced gets here; the line goes to a new
+    // sheet rather than off the bottom of this one.
+    if (y_ > 0 && y_ + h > pageHeight()) {
+        printer_.newPage();
+        ++sheets_;
+        y_ = 0;
+    }
+    const QFont f = font();
+    painter_.setFont(f);
+    QFontMetricsF fm(f, &printer_);
+    painter_.drawText(QPointF(0, toDevice(y_) + fm.ascent()), fromCp1252(text));
+    y_ += h;
+}
+
+// A page asked for after the last line is never begun: no blank sheet ends the job.
+void QtPrinter::finishDoc() {
+    pendingPages_ = 0;
+    if (painter_.isActive()) painter_.end();
+}
+
+} // namespace ard

@@ -1,0 +1,57 @@
+// The page printer on a QPrinter: a real printer or a PDF file.
+#pragma once
+
+#include "reports/printer.h"
+
+#include <QFont>
+#include <QPainter>
+
+class QPrinter;
+
+namespace ard {
+
+class QtPrinter : public Printer {
+  public:
+    // Sets the printer's margins so the widest report fits on Letter and A4. The job begins
+    // with the first printed line; endDoc (or the end of this object) sends it.
+    explicit QtPrinter(QPrinter& printer);
+    ~QtPrinter() override;
+
+    // Left and right 0.25 inch, top and bottom 0.5 inch: 116 columns of 8-point Courier New
+    // (7.74 inches) and 77 of 12 point stay on an A4 sheet, the narrower of the two.
+    static void applyMargins(QPrinter& printer);
+    // "Courier New" when installed, else its metric twin Liberation Mono.
+    static QString familyFor(const std::string& name);
+
+    std::string fontName() const override { return name_; }
+    void setFontName(const std::string& name) override;
+    Single fontSize() const override { return size_; }
+    void setFontSize(Single points) override;
+    // Twips, of the printable rectangle.
+    double pageHeight() const override;
+    double textHeight(const std::string& sample) const override;
+
+    // Sheets begun in the job so far.
+    int sheets() const { return sheets_; }
+
+  protected:
+    void writeLine(const std::string& text) override;
+    void startNewPage() override { ++pendingPages_; }
+    void finishDoc() override;
+
+  private:
+    QFont font() const;
+    int lineTwips() const;
+    double toDevice(double twips) const;
+
+    QPrinter& printer_;
+    QPainter painter_;
+    std::string name_ = "Courier New";
+    QString family_; // what name_ is drawn with
+    Single size_ = 12;
+    int pendingPages_ = 0;
+    int y_ = 0; // twips from the top of the printable rectangle
+    int sheets_ = 0;
+};
+
+} // namespace ard

@@ -1,0 +1,20 @@
+// Saving the printer's font before a printout sets its own, and restoring it afterwards.
+#pragma once
+
+#include "shell/storage.h"
+
+#include <string>
+
+namespace ard {
+
+struct FontRec {
+    std::string Name;
+    Single Size = 0;
+};
+
+// Keeps the printer's font in saved, then sets the new name and size. A name or size the
+// printer refuses is passed over.
+void SetNewFont(const std::string& name, Single size, FontRec& saved);
+void SetOldFont(const FontRec& saved);
+
+} // namespace ard

@@ -1,0 +1,89 @@
+// The summary of whole cases, read from case files and run through the engine by casetool:
+// the screen text and the printed pages, byte for byte.
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+};
+
+ToolRun casetool(const std::string& args, const std::string& programDir) {
+    const std::string cmd =
+        std::string(ARD_BIN_DIR) + "/casetool " + args + " --program-dir " + programDir + " 2>/dev/null";
+    ToolRun r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
+    r.status = pclose(p);
+    return r;
+}
+
+class SummaryCases : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", dir.file("fed.tbl"));
+    }
+    testutil::TempDir dir;
+};
+
+TEST_P(SummaryCases, ScreenAndPaper) {
+    const std::string base = testutil::dataFile(std::string("cases/") + GetParam());
+    ToolRun screen = casetool("report " + base + ".int --summary", dir.str());
+    ASSERT_EQ(screen.status, 0);
+    EXPECT_EQ(screen.out, testutil::readFile(base + ".screen.txt"));
+    ToolRun paper = casetool("print " + base + ".int --summary --text", dir.str());
+    ASSERT_EQ(paper.status, 0);
+    EXPECT_EQ(paper.out, testutil::readFile(base + ".printed.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SummaryCases,
+                         ::testing::Values("summary_worked", "summary_all_penalties", "summary_payroll"));
+
+// The engine's worked example: 10,000.00 from 3/31/2010 to 6/30/2010 at 4% compounded daily.
+TEST(SummaryCase, WorkedExampleReadsAsLaidOut) {
+    testutil::TempDir dir;
+    std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", dir.file("fed.tbl"));
+    ToolRun screen =
+        casetool("report " + testutil::dataFile("cases/summary_worked.int") + " --summary", dir.str());
+    ASSERT_EQ(screen.status, 0);
+    EXPECT_EQ(screen.out, "Worked Example Taxpayer\r\n"
+                          "Form 1040, 2009\r\n"
+                          "From 3/31/2010 to 6/30/2010\r\n"
+                          "\r\n"
+                          "Note: Negative amounts are owed to the taxpayer\r\n"
+                          "\r\n"
+                          "Unpaid tax                         10,000.00\r\n"
+                          "Interest                              100.22\r\n"
+                          "                              --------------\r\n"
+                          "\r\n"
+                          "Total                              10,100.22\r\n"
+                          "                              ==============\r\n");
+}
+
+TEST(SummaryCase, UnreadableCaseOrRefusedRunFails) {
+    testutil::TempDir dir;
+    ToolRun r = casetool("report " + dir.file("none.int") + " --summary", dir.str());
+    EXPECT_NE(r.status, 0);
+    EXPECT_TRUE(r.out.empty());
+    // No rate table beside the tool: the engine refuses the case and nothing is printed.
+    for (const char* cmd : {"report", "print"}) {
+        r = casetool(std::string(cmd) + " " + testutil::dataFile("cases/summary_worked.int") + " --summary" +
+                         (cmd[0] == 'p' ? " --text" : ""),
+                     dir.str());
+        EXPECT_EQ(WEXITSTATUS(r.status), 1) << cmd;
+        EXPECT_TRUE(r.out.empty()) << cmd;
+    }
+}
+
+} // namespace

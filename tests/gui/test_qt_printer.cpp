@@ -1,0 +1,125 @@
+// The Qt page printer: PDF jobs, fonts, margins and the agreement of capacity and advance.
+// moc of Qt 6.4 cannot parse the C++20 library headers these bring in.
+#ifndef Q_MOC_RUN
+#include "reports/gui/qt_printer.h"
+#include "reports/page_manager.h"
+#include "reports/printer_font.h"
+#include "shell/globals.h"
+#endif
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ard;
+
+class TestQtPrinter : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    std::unique_ptr<QPrinter> pdf(const QString& name, QPageSize::PageSizeId size = QPageSize::Letter) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(dir.filePath(name));
+        p->setPageSize(QPageSize(size));
+        return p;
+    }
+    int pdfPages(const QString& name) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray data = f.readAll();
+        return static_cast<int>(data.count("/Type /Page\n") + data.count("/Type /Page/") +
+                                data.count("/Type /Page>"));
+    }
+
+  private slots:
+    void init() { ResetGlobals(); }
+
+    void courierNewOrItsTwin() {
+        const QString family = QtPrinter::familyFor("Courier New");
+        QVERIFY(family == "Courier New" || family == "Liberation Mono");
+        QFont f(family);
+        QVERIFY(QFontInfo(f).fixedPitch());
+    }
+
+    void widestReportsFitLetterAndA4() {
+        for (auto size : {QPageSize::Letter, QPageSize::A4}) {
+            auto p = pdf("width.pdf", size);
+            QtPrinter printer(*p);
+            const QRectF paint = p->pageLayout().paintRectPixels(p->resolution());
+            struct Line {
+                double points;
+                int columns;
+            } lines[] = {{8, 116}, {12, 77}}; // the detailed analysis; the Inputs' second heading line
+            for (const auto& l : lines) {
+                QFont f(QtPrinter::familyFor("Courier New"));
+                f.setPointSizeF(l.points);
+                QFontMetricsF fm(f, p.get());
+                QVERIFY2(fm.horizontalAdvance(QString(l.columns, QChar('0'))) <= paint.width(),
+                         qPrintable(QString("%1 columns of %2 point").arg(l.columns).arg(l.points)));
+            }
+        }
+    }
+
+    void nothingPrintedSendsNoJob() {
+        auto p = pdf("empty.pdf");
+        QtPrinter printer(*p);
+        printer.newPage();
+        printer.endDoc();
+        QVERIFY(!QFile::exists(dir.filePath("empty.pdf")));
+    }
+
+    void pagesOfAReportAndNoBlankSheetAtTheEnd() {
+        auto p = pdf("report.pdf");
+        QtPrinter printer(*p);
+        setPrinter(&printer);
+        const int n = nLinesPerPage();
+        QVERIFY(n > 40);
+        // One line per group until the third page has begun, then the report's end.
+        while (printer.page() < 3) {
+            PrnManager2(1, "Heading one", "Heading two", "Title");
+            printer.print({"row"});
+        }
+        PrnManager2(-200, "", "", "");
+        QCOMPARE(printer.page(), 4);
+        PrnManager2(-100, "", "", "");
+        setPrinter(nullptr);
+        QCOMPARE(printer.sheets(), 3); // no sheet was begun by the line count running over
+        QCOMPARE(pdfPages("report.pdf"), 3);
+    }
+
+    void mixedSizesKeepToTheirSheets() {
+        auto p = pdf("mixed.pdf", QPageSize::A4);
+        QtPrinter printer(*p);
+        setPrinter(&printer);
+        FontRec saved;
+        SetNewFont("Courier New", 12, saved);
+        for (int i = 0; i < 20; ++i) {
+            PrnManager2(1, "H1", "H2", "Inputs");
+            printer.print({"twelve point"});
+        }
+        FontRec twelve;
+        SetNewFont("Courier New", 8, twelve);
+        int pages = 1;
+        for (int i = 0; i < 200; ++i) {
+            if (PrnManager2(1, "H1", "H2", "Inputs") == 1) ++pages;
+            printer.print({"eight point"});
+        }
+        SetOldFont(twelve);
+        PrnManager2(-200, "", "", "");
+        PrnManager2(-100, "", "", "");
+        setPrinter(nullptr);
+        // Every sheet was begun by the page manager: none by a line running off the bottom.
+        QCOMPARE(printer.sheets(), pages);
+        QCOMPARE(pdfPages("mixed.pdf"), pages);
+    }
+};
+
+QTEST_MAIN(TestQtPrinter)
+#include "test_qt_printer.moc"
