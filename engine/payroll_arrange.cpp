@@ -132,19 +132,22 @@ const SplitPlan& splitPlan(int n) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The penalty of an order, worked payment by payment. Applying the payments of an order one
-// after another, the whole of the computation so far is the open deposit, its unpaid balance
-// and the penalty of the rows already closed; orders that share their first payments share
-// that state. Amounts are raw Currency units; the plan is only used when no sum can overflow.
+// The penalty of an order, worked payment by payment. Between two payments the whole of the
+// computation is the open deposit and its unpaid balance, and the money applied so far decides
+// them: a payment is used up before the next one starts, so applying a set of payments in any
+// order leaves the same open deposit and balance. The rows a payment settles, and so their
+// penalty, therefore depend only on which payments went before it, not on their order. Those
+// costs are worked once per set of payments (2^n x n of them); an order's total is then the sum
+// of n of them plus the part left to the stop date, the same for every order. Amounts are raw
+// Currency units; this is used only when no sum can overflow.
 
 struct Problem {
     int n = 0;
     int nDeps = 0;
-    std::array<int64_t, kMax> amount{};  // ToTax
-    std::vector<int64_t> req;            // ReqDeposit, one per deposit
-    std::vector<int16_t> rate;           // n x nDeps: the rate of payment i on deposit d, raw
-    std::vector<int16_t> stopRate;       // the rate of a piece left to the stop date
-    std::vector<int64_t> tailFull;       // penalty of deposits d.. left whole to the stop date
+    std::array<int64_t, kMax> amount{}; // ToTax
+    std::vector<int64_t> req;           // ReqDeposit, one per deposit
+    std::vector<int16_t> rate;          // n x nDeps: the rate of payment i on deposit d, raw
+    std::vector<int16_t> stopRate;      // the rate of a piece left to the stop date
 };
 
 inline int64_t divHalfEven(int64_t x, int64_t d) {
@@ -157,39 +160,47 @@ inline int64_t divHalfEven(int64_t x, int64_t d) {
 
 // PRPenalty on raw units.
 inline int64_t penaltyRaw(int64_t base, int64_t rateRaw) {
+    if (rateRaw == 0) return 0;
     return divHalfEven(divHalfEven(base * rateRaw, Currency::kScale), 100) * 100;
 }
 
-struct State {
-    int d = 0;         // open deposit (nDeps when every deposit is settled)
-    int64_t bal = 0;   // its unpaid balance
-    int64_t total = 0; // penalty of the closed rows
+struct Position {
+    int d = 0;       // open deposit (nDeps when every deposit is settled)
+    int64_t bal = 0; // its unpaid balance
 };
 
-inline State applyPayment(const Problem& P, State s, int i) {
-    int64_t left = P.amount[i];
-    if (left <= 0) return s; // never used
+Position startPosition(const Problem& P) { return {0, P.nDeps > 0 ? P.req[0] : 0}; }
+
+// Applies payment i from s as AddPRPenTblElement would, row by row; returns the rows' penalty.
+int64_t applyPayment(const Problem& P, Position& s, int i) {
+    int64_t left = P.amount[static_cast<std::size_t>(i)];
+    if (left <= 0) return 0; // never used
     const int16_t* rate = &P.rate[static_cast<std::size_t>(i) * static_cast<std::size_t>(P.nDeps)];
+    int64_t total = 0;
     while (s.d < P.nDeps) {
         if (s.bal <= left) { // the deposit is settled
-            s.total += penaltyRaw(s.bal, rate[s.d]);
+            total += penaltyRaw(s.bal, rate[s.d]);
             left -= s.bal;
             ++s.d;
             s.bal = s.d < P.nDeps ? P.req[static_cast<std::size_t>(s.d)] : 0;
             if (left == 0) break;
         } else { // the payment is used up
-            s.total += penaltyRaw(left, rate[s.d]);
+            total += penaltyRaw(left, rate[s.d]);
             s.bal -= left;
             break;
         }
     }
-    return s;
+    return total;
 }
 
-inline int64_t finishOrder(const Problem& P, const State& s) {
-    if (s.d >= P.nDeps) return s.total;
-    return s.total + penaltyRaw(s.bal, P.stopRate[static_cast<std::size_t>(s.d)]) +
-           P.tailFull[static_cast<std::size_t>(s.d) + 1];
+// What is left when the payments are: the open piece and every later deposit, to the stop date.
+int64_t stopDatePart(const Problem& P, Position s) {
+    int64_t total = 0;
+    for (; s.d < P.nDeps; ++s.d) {
+        total += penaltyRaw(s.bal, P.stopRate[static_cast<std::size_t>(s.d)]);
+        if (s.d + 1 < P.nDeps) s.bal = P.req[static_cast<std::size_t>(s.d) + 1];
+    }
+    return total;
 }
 
 int16_t rateRaw(Date paid, Date due, Flag severe) {
@@ -220,26 +231,45 @@ bool makeProblem(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Dat
     P.req.resize(deps.size());
     P.rate.resize(pmts.size() * deps.size());
     P.stopRate.resize(deps.size());
-    P.tailFull.assign(deps.size() + 1, 0);
     for (std::size_t d = 0; d < deps.size(); ++d) {
         P.req[d] = deps[d].ReqDeposit.raw();
         P.stopRate[d] = rateRaw(stopDate, deps[d].DueDate, deps[d].Severe);
         for (std::size_t i = 0; i < pmts.size(); ++i)
             P.rate[i * deps.size() + d] = rateRaw(pmts[i].PmtDate, deps[d].DueDate, deps[d].Severe);
     }
-    for (std::size_t d = deps.size(); d-- > 0;) P.tailFull[d] = P.tailFull[d + 1] + penaltyRaw(P.req[d], P.stopRate[d]);
     return true;
 }
 
-// Depth-first through the orders in table order, keeping the first cheapest.
+// cost[S * n + v]: the penalty of the rows payment v settles after the payments of the set S.
+std::vector<int64_t> setCosts(const Problem& P) {
+    const unsigned sets = 1u << P.n;
+    std::vector<Position> at(sets);
+    std::vector<int64_t> cost(static_cast<std::size_t>(sets) * static_cast<std::size_t>(P.n));
+    at[0] = startPosition(P);
+    for (unsigned S = 1; S < sets; ++S) {
+        int low = __builtin_ctz(S);
+        at[S] = at[S & (S - 1)];
+        applyPayment(P, at[S], low);
+    }
+    for (unsigned S = 0; S < sets; ++S)
+        for (int v = 0; v < P.n; ++v) {
+            if (S & (1u << v)) continue;
+            Position s = at[S];
+            cost[static_cast<std::size_t>(S) * static_cast<std::size_t>(P.n) + static_cast<std::size_t>(v)] =
+                applyPayment(P, s, v);
+        }
+    return cost;
+}
+
+// Depth-first through the orders in table order, keeping the first cheapest. The part left to
+// the stop date is the same for every order and is left out.
 class OrderSearch {
 public:
-    OrderSearch(const Problem& P, const Places& pos) : P_(P), pos_(pos) {}
+    OrderSearch(const int64_t* cost, int n, const Places& pos) : cost_(cost), n_(n), pos_(pos) {}
 
-    void run(int depth, unsigned used, const Places& prefix, State s) {
+    void run(int depth, unsigned used, const Places& prefix, int64_t sofar) {
         for (int k = 0; k < depth; ++k) order_[static_cast<std::size_t>(k)] = prefix[static_cast<std::size_t>(k)];
-        state_[static_cast<std::size_t>(depth)] = s;
-        visit(depth, used);
+        visit(depth, used, sofar);
     }
 
     bool found = false;
@@ -247,33 +277,39 @@ public:
     Places bestOrder{};
 
 private:
-    void visit(int depth, unsigned used) {
-        const int n = P_.n;
-        if (depth == n) {
-            int64_t total = finishOrder(P_, state_[static_cast<std::size_t>(n)]);
+    void visit(int depth, unsigned used, int64_t sofar) {
+        const unsigned free = ~used & ((1u << n_) - 1);
+        if (depth == n_ - 1) { // one payment left
+            const int v = __builtin_ctz(free);
+            const int64_t total = sofar + cost_[static_cast<std::size_t>(used) * static_cast<std::size_t>(n_) + v];
             if (!found || total < best) {
                 found = true;
                 best = total;
                 bestOrder = order_;
+                bestOrder[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(v);
             }
             return;
         }
+        // Cyclically from the column's scan position: the free values from it up, then below it.
+        const unsigned p = pos_[static_cast<std::size_t>(depth)];
+        const int64_t* here = cost_ + static_cast<std::size_t>(used) * static_cast<std::size_t>(n_);
         int last = 0;
-        const State& here = state_[static_cast<std::size_t>(depth)];
-        for (int k = 0, v = pos_[static_cast<std::size_t>(depth)]; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
-            if (used & (1u << v)) continue;
-            order_[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(v);
-            state_[static_cast<std::size_t>(depth) + 1] = applyPayment(P_, here, v);
-            visit(depth + 1, used | (1u << v));
-            last = v;
+        for (unsigned part : {free & (~0u << p), free & ((1u << p) - 1)}) {
+            while (part) {
+                const int v = __builtin_ctz(part);
+                part &= part - 1;
+                order_[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(v);
+                visit(depth + 1, used | (1u << v), sofar + here[v]);
+                last = v;
+            }
         }
-        pos_[static_cast<std::size_t>(depth)] = after(last, n);
+        pos_[static_cast<std::size_t>(depth)] = after(last, n_);
     }
 
-    const Problem& P_;
+    const int64_t* cost_;
+    int n_;
     Places pos_;
     Places order_{};
-    std::array<State, kMax + 1> state_{};
 };
 
 struct Found {
@@ -282,11 +318,10 @@ struct Found {
     Places order{};
 };
 
-Found searchAll(const Problem& P, unsigned threads) {
-    const int n = P.n;
+Found searchAll(const std::vector<int64_t>& cost, int n, unsigned threads) {
     if (n < 8 || threads <= 1) {
-        OrderSearch s(P, Places{});
-        s.run(0, 0, Places{}, State{0, P.nDeps > 0 ? P.req[0] : 0, 0});
+        OrderSearch s(cost.data(), n, Places{});
+        s.run(0, 0, Places{}, 0);
         return {s.found, s.best, s.bestOrder};
     }
     const SplitPlan& plan = splitPlan(n);
@@ -295,15 +330,15 @@ Found searchAll(const Problem& P, unsigned threads) {
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
         for (std::size_t t; (t = next.fetch_add(1, std::memory_order_relaxed)) < tasks;) {
-            State s{0, P.nDeps > 0 ? P.req[0] : 0, 0};
+            int64_t sofar = 0;
             unsigned used = 0;
             for (int k = 0; k < plan.depth; ++k) {
-                int v = plan.prefix[t][static_cast<std::size_t>(k)];
-                s = applyPayment(P, s, v);
+                const int v = plan.prefix[t][static_cast<std::size_t>(k)];
+                sofar += cost[static_cast<std::size_t>(used) * static_cast<std::size_t>(n) + static_cast<std::size_t>(v)];
                 used |= 1u << v;
             }
-            OrderSearch search(P, plan.pos[t]);
-            search.run(plan.depth, used, plan.prefix[t], s);
+            OrderSearch search(cost.data(), n, plan.pos[t]);
+            search.run(plan.depth, used, plan.prefix[t], sofar);
             results[t] = {search.found, search.best, search.bestOrder};
         }
     };
@@ -376,13 +411,17 @@ PRArrangement FindLowestPROrder(std::span<const PmtRec> pmts, std::span<const De
     Problem P;
     if (!makeProblem(pmts, deps, stopDate, P)) return searchByTable(pmts, deps, stopDate);
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    Found best = searchAll(P, threads);
+    const std::vector<int64_t> cost = setCosts(P);
+    const Found best = searchAll(cost, P.n, threads);
+
+    Position end = startPosition(P);
+    int64_t first = 0;
+    for (int i = 0; i < P.n; ++i) first += applyPayment(P, end, i);
+    const int64_t stopPart = stopDatePart(P, end);
     PRArrangement out;
     out.orders = GetFactorial(P.n);
-    State s{0, P.nDeps > 0 ? P.req[0] : 0, 0};
-    for (int i = 0; i < P.n; ++i) s = applyPayment(P, s, i);
-    out.firstTotal = Currency::fromRaw(finishOrder(P, s));
-    out.bestTotal = Currency::fromRaw(best.best);
+    out.firstTotal = Currency::fromRaw(first + stopPart);
+    out.bestTotal = Currency::fromRaw(best.best + stopPart);
     for (int k = 0; k < P.n; ++k) out.order.push_back(best.order[static_cast<std::size_t>(k)]);
     return out;
 }
