@@ -15,11 +15,14 @@ namespace {
 
 bool containsInt(const FixedText<16>& desc) {
     std::string up = desc.str();
-    for (char& ch : up) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (char& ch : up)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return up.find("INT") != std::string::npos;
 }
 
-Long wholeDays(Date from, Date to) { return static_cast<Long>(std::nearbyint(to - from + 1)); }
+Long wholeDays(Date from, Date to) {
+    return static_cast<Long>(std::nearbyint(to - from + 1));
+}
 
 } // namespace
 
@@ -28,14 +31,16 @@ ComputationRefused::ComputationRefused(Date date, Date lastDate, bool tableEmpty
     if (tableEmpty)
         message_ = "The rate table holds no rate periods.  The interest cannot be computed.";
     else
-        message_ = "The date " + FormatShortDate(date) + " lies after the last rate period of the rate table, " +
-                   "which ends " + FormatShortDate(lastDate) + ".  The interest cannot be computed.";
+        message_ = "The date " + FormatShortDate(date) +
+                   " lies after the last rate period of the rate table, " + "which ends " +
+                   FormatShortDate(lastDate) + ".  The interest cannot be computed.";
 }
 
 void GetWorkingRates(VbList<RateRec>& rates) {
     withErrorTail("GetWorkingRates", [&] {
         rates.redim(gRates.size());
-        for (std::size_t i = 0; i < gRates.size(); ++i) rates[static_cast<long long>(i)] = gRates.vec()[i];
+        for (std::size_t i = 0; i < gRates.size(); ++i)
+            rates[static_cast<long long>(i)] = gRates.vec()[i];
     });
 }
 
@@ -110,6 +115,8 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
             // each of them then gets its own line, as a point on any other day does.
             lines[k].EndDate = stop;
             lines[k].TaxPen = lines[k - 1].TaxPen;
+            // Only with a stop date before the start can the walk end on a later point.
+            if (tl[i].PtDate != stop) lines[k].TaxPen += tl[i].Tax + tl[i].Penalty;
             for (Long j = i; j < static_cast<Long>(tl.size()) && tl[j].PtDate == stop; ++j) {
                 const TLPoint& pt = tl[j];
                 if (pt.Tag == "ZRT " || pt.Tag == "ZZSD") continue;

@@ -15,14 +15,14 @@ namespace ard {
 // the case has changed. Deliberately not a std::exception, so that the error tails on the
 // way let it through instead of ending the program.
 class ComputationRefused {
-public:
+  public:
     ComputationRefused(Date date, Date lastDate, bool tableEmpty);
     Date date() const { return date_; }
     Date lastDate() const { return lastDate_; }
     // The text of the warning.
     const std::string& message() const { return message_; }
 
-private:
+  private:
     Date date_;
     Date lastDate_;
     std::string message_;

@@ -24,9 +24,13 @@ bool isBlank16(const FixedText<16>& t) {
 }
 
 // Revised rates are formed in double from the Single table rate and kept as Single.
-Single single(double r) { return static_cast<Single>(r); }
+Single single(double r) {
+    return static_cast<Single>(r);
+}
 
-Currency balanceOf(const DetailLine& line) { return line.TaxPen + line.AccruedInt; }
+Currency balanceOf(const DetailLine& line) {
+    return line.TaxPen + line.AccruedInt;
+}
 
 } // namespace
 
@@ -45,9 +49,12 @@ Single GetRevisedUSRate(const InitRec& c, DetailLine& line, const TimeLine& tl) 
     return withErrorTail("GetRevisedUSRate", [&] {
         const Single table = line.Rate;
         Single r = table;
-        TLPoint totals;
-        const Currency t = GetTaxToDate(tl, totals, line.BeginDate);
         if (!(r > kMinRate)) return r;
+        // The tax to date matters only to the large-corporate rates.
+        auto taxToDate = [&] {
+            TLPoint totals;
+            return GetTaxToDate(tl, totals, line.BeginDate);
+        };
 
         const char* text = "";
         if (balanceOf(line) > Currency()) {
@@ -56,12 +63,14 @@ Single GetRevisedUSRate(const InitRec& c, DetailLine& line, const TimeLine& tl) 
                 text = "Tax Motivated";
             }
             // The large-corporate rate replaces the tax motivated one; the two do not combine.
-            if (c.CorpUPRate && line.BeginDate >= c.CorpUPStart && t > Currency::fromUnits(100000)) {
+            if (c.CorpUPRate && line.BeginDate >= c.CorpUPStart &&
+                taxToDate() > Currency::fromUnits(100000)) {
                 r = single(static_cast<double>(table) + 0.02);
                 text = "Corp Unrpmt Rate";
             }
         } else {
-            if (c.CorpOPRate && line.BeginDate >= c.CorpOPStart && t < Currency::fromUnits(-10000)) {
+            if (c.CorpOPRate && line.BeginDate >= c.CorpOPStart &&
+                taxToDate() < Currency::fromUnits(-10000)) {
                 r = single(static_cast<double>(table) - 0.025);
                 text = "Corp Ovrpmt Rate";
             } else {

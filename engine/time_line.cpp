@@ -3,8 +3,8 @@
 #include "penalties/penalty_points.h"
 #include "shell/error.h"
 #include "shell/globals.h"
+#include "shell/record_sort.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace ard {
@@ -18,9 +18,13 @@ Integer addChecked(Integer a, long long b) {
     return static_cast<Integer>(r);
 }
 
-void next(Integer& ndx) { ndx = addChecked(ndx, 1); }
+void next(Integer& ndx) {
+    ndx = addChecked(ndx, 1);
+}
 
-TLPoint& slot(TimeLine& tl, Integer ndx) { return tl[ndx]; }
+TLPoint& slot(TimeLine& tl, Integer ndx) {
+    return tl[ndx];
+}
 
 void markPoint(TimeLine& tl, Integer& ndx, Date d, std::string_view desc, std::string_view tag) {
     TLPoint& p = slot(tl, ndx);
@@ -30,7 +34,9 @@ void markPoint(TimeLine& tl, Integer& ndx, Date d, std::string_view desc, std::s
     next(ndx);
 }
 
-bool isUS(const InitRec& c) { return c.TaxAuth == "US  "; }
+bool isUS(const InitRec& c) {
+    return c.TaxAuth == "US  ";
+}
 
 } // namespace
 
@@ -94,7 +100,8 @@ void AddPmtPts(const InitRec& c, TimeLine& tl, const VbList<PmtRec>& pmts, Integ
 
 void AddRatePts(const InitRec&, TimeLine& tl, Integer& ndx) {
     withErrorTail("AddRatePts", [&] {
-        for (const RateRec& r : gRates) markPoint(tl, ndx, r.EndDate, "End Rate Period", "ZRT ");
+        for (const RateRec& r : gRates)
+            markPoint(tl, ndx, r.EndDate, "End Rate Period", "ZRT ");
     });
 }
 
@@ -171,32 +178,38 @@ void MakeTLPoint(const TLPoint& pt, TimeLine& tl, Integer& ndx) {
 void MakeSortCodes(TimeLine& tl) {
     withErrorTail("MakeSortCodes", [&] {
         for (TLPoint& p : tl) {
-            std::string code = FormatYYYYMMDD(p.PtDate);
-            code.append(p.Tag.c.data(), p.Tag.size());
-            p.SortCode = code;
+            int y, m, d;
+            SplitDate(p.PtDate, y, m, d);
+            if (y < 0 || y > 9999) raiseError(5);
+            const int digits[8] = {y / 1000, y / 100 % 10, y / 10 % 10, y % 10,
+                                   m / 10,   m % 10,       d / 10,      d % 10};
+            for (int k = 0; k < 8; ++k)
+                p.SortCode.c[k] = static_cast<char>('0' + digits[k]);
+            std::memcpy(p.SortCode.c.data() + 8, p.Tag.c.data(), 4);
         }
     });
 }
 
 void SortPoints(TimeLine& tl) {
     withErrorTail("SortPoints", [&] {
-        // Equal sort codes keep the order in which the points were added.
-        std::stable_sort(tl.begin(), tl.end(), [](const TLPoint& a, const TLPoint& b) {
-            return std::memcmp(a.SortCode.c.data(), b.SortCode.c.data(), a.SortCode.size()) < 0;
-        });
+        // Stable: equal sort codes keep the order in which the points were added.
+        SortT(tl, static_cast<long long>(tl.size()), &TLPoint::SortCode);
     });
 }
 
 Currency GetTaxToDate(const TimeLine& tl, TLPoint& totals, Date d) {
     return withErrorTail("GetTaxToDate", [&] {
-        totals.Tax = Currency();
-        totals.Penalty = Currency();
-        totals.Interest = Currency();
+        // Summed on the raw amounts: the rate revision asks this for every line.
+        int64_t tax = 0, pen = 0;
         for (const TLPoint& p : tl) {
             if (p.PtDate > d) break;
-            totals.Tax += p.Tax;
-            totals.Penalty += p.Penalty;
+            if (__builtin_add_overflow(tax, p.Tax.raw(), &tax) ||
+                __builtin_add_overflow(pen, p.Penalty.raw(), &pen))
+                raiseError(6);
         }
+        totals.Tax = Currency::fromRaw(tax);
+        totals.Penalty = Currency::fromRaw(pen);
+        totals.Interest = Currency();
         return totals.Tax;
     });
 }

@@ -18,8 +18,12 @@ namespace enginetest {
 
 using namespace ard;
 
-inline Date D(int m, int d, int y) { return DateSerial(y, m, d); }
-inline Currency M(const char* text) { return Currency::fromText(text); }
+inline Date D(int m, int d, int y) {
+    return DateSerial(y, m, d);
+}
+inline Currency M(const char* text) {
+    return Currency::fromText(text);
+}
 
 inline RateRec period(Date begin, Date end, float under, float over = 0, char kind = 'C') {
     RateRec r;
@@ -46,7 +50,7 @@ inline VbList<RateRec> quarterly(int fromYear, int toYear, int toQuarter, float 
 }
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetGlobals();
         setEndHook([](int code) { throw ProgramEnded{code}; });
@@ -63,7 +67,8 @@ protected:
     }
     void TearDown() override { setEndHook(nullptr); }
 
-    void addPmt(Date d, const char* tax, const char* intr = "0", const char* pen = "0", const char* desc = "Payment") {
+    void addPmt(Date d, const char* tax, const char* intr = "0", const char* pen = "0",
+                const char* desc = "Payment") {
         PmtRec p;
         p.Desc = desc;
         p.PmtDate = d;
@@ -100,7 +105,8 @@ protected:
 
 inline std::string tags(const TimeLine& tl) {
     std::string s;
-    for (const auto& p : tl) s += p.Tag.str() + "|";
+    for (const auto& p : tl)
+        s += p.Tag.str() + "|";
     return s;
 }
 

@@ -7,7 +7,7 @@ using namespace enginetest;
 namespace {
 
 class TimeLineTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         gRates.clear();
@@ -79,8 +79,8 @@ TEST_F(TimeLineTest, DueDatePointForEveryCaseWhoseDueDateFollowsTheStart) {
         Date due;
         bool expected;
     } cases[] = {
-        {kFalse, D(4, 15, 2010), true},  {kFalse, D(3, 31, 2010), false}, {kFalse, D(3, 15, 2010), false},
-        {kFalse, EmptyDate, false},      {kTrue, D(3, 15, 2010), true},   {kTrue, D(4, 15, 2010), true},
+        {kFalse, D(4, 15, 2010), true}, {kFalse, D(3, 31, 2010), false}, {kFalse, D(3, 15, 2010), false},
+        {kFalse, EmptyDate, false},     {kTrue, D(3, 15, 2010), true},   {kTrue, D(4, 15, 2010), true},
     };
     for (const auto& k : cases) {
         c.PayrollTax = k.payroll;
