@@ -15,7 +15,8 @@ bool DateValid(const std::string& text, const std::string& label, Date& date) {
         }
         date = 0;
         Warn("The " + label + " date entered as " + text +
-             " is not valid.  Unless it is changed, somewhere at an inconvenient moment this program is likely to "
+             " is not valid.  Unless it is changed, somewhere at an inconvenient moment this program is "
+             "likely to "
              "abort.");
         return false;
     });
@@ -28,10 +29,11 @@ bool ChkDateRange(const std::string& text, const std::string& label) {
         bool ok = true;
         const Date start = gInit.StartPt.PtDate, stop = gInit.StopPt.PtDate;
         if (d <= start) {
-            Warn(label +
-                 " date is on or before the start date of the interest calculation.  Unreliable results or an "
-                 "unplanned termination may occurr if this is not corrected. You might want to use " +
-                 FormatShortDate(start + 1) + " instead.");
+            Warn(
+                label +
+                " date is on or before the start date of the interest calculation.  Unreliable results or an "
+                "unplanned termination may occurr if this is not corrected. You might want to use " +
+                FormatShortDate(start + 1) + " instead.");
             ok = false;
         }
         if (d >= stop) {

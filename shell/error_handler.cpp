@@ -44,7 +44,9 @@ void appendLog(const std::string& line) {
 
 } // namespace
 
-void setSaveAsHook(std::function<void()> hook) { gSaveAsHook = std::move(hook); }
+void setSaveAsHook(std::function<void()> hook) {
+    gSaveAsHook = std::move(hook);
+}
 
 std::string ErrorQuestion(int16_t errNum, const std::string& location) {
     return "Error " + std::to_string(errNum) + ", " + ErrorDescription(errNum) +

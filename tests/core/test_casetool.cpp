@@ -18,12 +18,14 @@ struct ToolRun {
 
 ToolRun casetool(const std::string& args, const testutil::TempDir& dir) {
     std::string errFile = dir.file("stderr.txt");
-    std::string cmd = std::string(ARD_BIN_DIR) + "/casetool " + args + " --program-dir " + dir.str() + " 2>" + errFile;
+    std::string cmd =
+        std::string(ARD_BIN_DIR) + "/casetool " + args + " --program-dir " + dir.str() + " 2>" + errFile;
     ToolRun r{};
     FILE* p = ::popen(cmd.c_str(), "r");
     char buf[4096];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
     int st = ::pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     r.err = readFile(errFile);
@@ -31,7 +33,7 @@ ToolRun casetool(const std::string& args, const testutil::TempDir& dir) {
 }
 
 class Casetool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", tmp.file("fed.tbl"));
     }
@@ -70,7 +72,8 @@ TEST_F(Casetool, UnreadableFilesExitWithTheProgramsMessage) {
     ToolRun r = casetool("dump " + tmp.file("missing.int"), tmp);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("does not exist.Please verify the file is in the correct directory."), std::string::npos);
+    EXPECT_NE(r.err.find("does not exist.Please verify the file is in the correct directory."),
+              std::string::npos);
 
     testutil::writeFile(tmp.file("short.int"), readFile(dataFile("cases/current.int")).substr(0, 600));
     r = casetool("dump " + tmp.file("short.int"), tmp);

@@ -8,15 +8,17 @@ using namespace ard;
 
 namespace {
 
-const std::string kStartTail = " date is on or before the start date of the interest calculation.  Unreliable "
-                               "results or an unplanned termination may occurr if this is not corrected. You might "
-                               "want to use ";
-const std::string kStopTail = " date is on or after the stop date of the interest calculation.  Unreliable "
-                              "results or an unplanned termination may occurr if this is not corrected. You might "
-                              "want to use ";
+const std::string kStartTail =
+    " date is on or before the start date of the interest calculation.  Unreliable "
+    "results or an unplanned termination may occurr if this is not corrected. You might "
+    "want to use ";
+const std::string kStopTail =
+    " date is on or after the stop date of the interest calculation.  Unreliable "
+    "results or an unplanned termination may occurr if this is not corrected. You might "
+    "want to use ";
 
 class DateChecks : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetGlobals();
         gInit.StartPt.PtDate = DateSerial(2018, 1, 1);
@@ -41,15 +43,19 @@ TEST_F(DateChecks, DateValidConvertsOrWarnsAndGivesZero) {
     Date d = 123;
     EXPECT_FALSE(DateValid("13/45/2018", "Due", d));
     EXPECT_EQ(d, 0);
-    ASSERT_EQ(texts(), std::vector<std::string>{"The Due date entered as 13/45/2018 is not valid.  Unless it is "
-                                                "changed, somewhere at an inconvenient moment this program is "
-                                                "likely to abort."});
+    ASSERT_EQ(texts(),
+              std::vector<std::string>{"The Due date entered as 13/45/2018 is not valid.  Unless it is "
+                                       "changed, somewhere at an inconvenient moment this program is "
+                                       "likely to abort."});
     msgs.shown.clear();
     struct Case {
         const char* text;
         Date date;
-    } good[] = {{"3/5/2018", 43164}, {"03/05/2018", 43164}, {" 2/29/2016 ", DateSerial(2016, 2, 29)},
-                {"12/30/1899", 0},   {"4/14/1810", EmptyDate}};
+    } good[] = {{"3/5/2018", 43164},
+                {"03/05/2018", 43164},
+                {" 2/29/2016 ", DateSerial(2016, 2, 29)},
+                {"12/30/1899", 0},
+                {"4/14/1810", EmptyDate}};
     for (const auto& c : good) {
         EXPECT_TRUE(DateValid(c.text, "Payment", d)) << c.text;
         EXPECT_EQ(d, c.date) << c.text;
@@ -73,8 +79,10 @@ TEST_F(DateChecks, RangeIsStrictlyBetweenStartAndStop) {
         {"1/2/2018", true, {}},
         {"6/29/2018", true, {}},
         {"6/30/2018", false, {"Payment" + kStopTail + "6/29/2018 instead."}},
-        {"13/45/2018", true, {"The Payment date entered as 13/45/2018 is not valid.  Unless it is changed, "
-                              "somewhere at an inconvenient moment this program is likely to abort."}},
+        {"13/45/2018",
+         true,
+         {"The Payment date entered as 13/45/2018 is not valid.  Unless it is changed, "
+          "somewhere at an inconvenient moment this program is likely to abort."}},
     };
     for (const auto& c : cases) {
         msgs.shown.clear();

@@ -13,7 +13,7 @@ using testutil::readFile;
 namespace {
 
 class ErrorReporter : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetGlobals();
         gProgramDir = tmp.sub("prog");
@@ -26,8 +26,7 @@ protected:
         ResetGlobals();
     }
     // Runs body inside an error tail and expects the program to end there.
-    template <class F>
-    void expectEnd(const char* location, F body) {
+    template <class F> void expectEnd(const char* location, F body) {
         bool ended = false;
         try {
             withErrorTail(location, body);
@@ -40,25 +39,30 @@ protected:
     ScriptedMessages msgs;
 };
 
-const char* kAdvice9 =
-    "If this error took place in GetInterest(), consider running Mendwell - For VEXA to look for file conflicts. "
-    "The icon for that looks like a rubber stamp.\n\nSometimes error 9 occurs when a transaction date, other than "
-    "the due date, has the same date as the Start Date (Initial Inputs), or when a transaction date is on the Stop "
-    "Date (Initial Inputs).";
-const char* kAdvice321 = "Consider running Mendwell - For VEXA to look for file conflicts. The icon for that looks "
-                         "like a rubber stamp.\n\nSometimes reinstalling the program or getting a replacement "
-                         "program solves the problem.";
+const char* kAdvice9 = "If this error took place in GetInterest(), consider running Mendwell - For VEXA to "
+                       "look for file conflicts. "
+                       "The icon for that looks like a rubber stamp.\n\nSometimes error 9 occurs when a "
+                       "transaction date, other than "
+                       "the due date, has the same date as the Start Date (Initial Inputs), or when a "
+                       "transaction date is on the Stop "
+                       "Date (Initial Inputs).";
+const char* kAdvice321 =
+    "Consider running Mendwell - For VEXA to look for file conflicts. The icon for that looks "
+    "like a rubber stamp.\n\nSometimes reinstalling the program or getting a replacement "
+    "program solves the problem.";
 
 } // namespace
 
 TEST(ErrorReporterText, QuestionAndLogLine) {
     EXPECT_EQ(ErrorLogLine(9, "GetInterest", DateSerial(2018, 3, 5)),
-              "03-05-2018 -> Error 9, Subscript out of range, encountered.  Location of error: GetInterest.  Do you "
+              "03-05-2018 -> Error 9, Subscript out of range, encountered.  Location of error: GetInterest.  "
+              "Do you "
               "want to save your data before the program ABORTS?\r\n");
     // A number without a description of its own gets the general text.
-    EXPECT_EQ(ErrorQuestion(31000, "X"), "Error 31000, Application-defined or object-defined error, encountered.  "
-                                         "Location of error: X.  Do you want to save your data before the program "
-                                         "ABORTS?");
+    EXPECT_EQ(ErrorQuestion(31000, "X"),
+              "Error 31000, Application-defined or object-defined error, encountered.  "
+              "Location of error: X.  Do you want to save your data before the program "
+              "ABORTS?");
 }
 
 TEST_F(ErrorReporter, AnsweringNoStillWritesRecoveryCopyLogAndAdvice) {
@@ -66,7 +70,10 @@ TEST_F(ErrorReporter, AnsweringNoStillWritesRecoveryCopyLogAndAdvice) {
     msgs.answer(MsgAnswer::No);
     int saveAs = 0;
     setSaveAsHook([&] { ++saveAs; });
-    expectEnd("GetInterest", [] { VbList<int> lines(601); lines[601] = 1; });
+    expectEnd("GetInterest", [] {
+        VbList<int> lines(601);
+        lines[601] = 1;
+    });
     EXPECT_EQ(saveAs, 0);
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[0].text, ErrorQuestion(9, "GetInterest"));
@@ -92,7 +99,8 @@ TEST_F(ErrorReporter, YesRunsSaveAsAndItsFailureIsPassedOver) {
     EXPECT_EQ(order.size(), 1u);
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[1].text, kAdvice321);
-    EXPECT_NE(readFile(gProgramDir + "/vexaerr.log").find("Error 321, Invalid file format"), std::string::npos);
+    EXPECT_NE(readFile(gProgramDir + "/vexaerr.log").find("Error 321, Invalid file format"),
+              std::string::npos);
 }
 
 TEST_F(ErrorReporter, OtherNumbersGetNoAdviceAndLinesAppend) {

@@ -38,8 +38,8 @@ TEST(Ratetbl, WritesCompleteTablesOnly) {
     ASSERT_EQ(f.b.size(), 10u + 2 * 29);
     EXPECT_EQ(f.b.substr(0, 6), "NOTVB3");
     EXPECT_EQ(f.get<int32_t>(6), 2);
-    EXPECT_EQ(f.get<double>(10), 36525);      // 12/31/1999
-    EXPECT_EQ(f.get<double>(18), 36556);      // 1/31/2000
+    EXPECT_EQ(f.get<double>(10), 36525); // 12/31/1999
+    EXPECT_EQ(f.get<double>(18), 36556); // 1/31/2000
     EXPECT_EQ(f.get<float>(26), 0.0675f);
     EXPECT_EQ(f.get<float>(30), 0.05f);
     EXPECT_EQ(f.b.substr(34, 4), std::string(4, '\0'));
@@ -51,7 +51,8 @@ TEST(Ratetbl, WritesCompleteTablesOnly) {
 
     // An empty rate cell: no table (the stale one is gone too), and the authority is named.
     EXPECT_FALSE(std::filesystem::exists(out + "/ca_pers.tbl"));
-    EXPECT_NE(err.find("ca_pers.csv line 2: empty rate cell; no table written for CA - Personal"), std::string::npos);
+    EXPECT_NE(err.find("ca_pers.csv line 2: empty rate cell; no table written for CA - Personal"),
+              std::string::npos);
     // No CSV at all: nothing written, the authority listed.
     EXPECT_FALSE(std::filesystem::exists(out + "/wv1.tbl"));
     EXPECT_NE(err.find("no rate table for West Virginia (no data)"), std::string::npos);

@@ -48,7 +48,8 @@ TEST(RecordSort, TextKeyInCharacterOrder) {
     }
     SortT(tl, tl.ubound() + 1, &TLPoint::SortCode);
     const int order[] = {3, 1, 2, 4, 0};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(tl[i].Tax.raw(), Currency::fromUnits(order[i]).raw()) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(tl[i].Tax.raw(), Currency::fromUnits(order[i]).raw()) << i;
     // NULs before everything, bytes above 127 after ASCII.
     TimeLine t2(3);
     t2[0].SortCode = "\xE9";
@@ -60,7 +61,8 @@ TEST(RecordSort, TextKeyInCharacterOrder) {
 
 TEST(RecordSort, DeleteMovesTheFollowingRecordsDown) {
     VbList<PmtRec> p(4);
-    for (int i = 0; i < 4; ++i) p[i].Amount = Currency::fromUnits(i);
+    for (int i = 0; i < 4; ++i)
+        p[i].Amount = Currency::fromUnits(i);
     DeleteT(p, 1, p.ubound() + 1 - (1 + 1)); // k = count - (i + 1)
     p.redimPreserve(3);
     ASSERT_EQ(p.size(), 3u);

@@ -8,8 +8,7 @@ namespace {
 // Integers as numbers, fixed texts with their NULs.
 struct Fields {
     Json& j;
-    template <std::size_t N>
-    void operator()(const char* name, const ard::FixedText<N>& t) {
+    template <std::size_t N> void operator()(const char* name, const ard::FixedText<N>& t) {
         j.key(name);
         j.string(t.str());
     }
@@ -31,8 +30,7 @@ struct Fields {
     }
 };
 
-template <class T, class Each>
-void writeList(Json& j, const ard::VbList<T>& list, int count, Each each) {
+template <class T, class Each> void writeList(Json& j, const ard::VbList<T>& list, int count, Each each) {
     j.beginArray();
     for (int i = 0; i < count; ++i) {
         j.beginObject();
@@ -64,14 +62,16 @@ void writeInit(Json& j, const ard::InitRec& r) {
     writePoint(j, r.StartPt);
     j.key("StopPt");
     writePoint(j, r.StopPt);
-    f("FtoFile", r.FtoFile), f("FtoPay", r.FtoPay), f("FlatNeg", r.FlatNeg), f("Neg50", r.Neg50), f("SUP", r.SUP);
+    f("FtoFile", r.FtoFile), f("FtoPay", r.FtoPay), f("FlatNeg", r.FlatNeg), f("Neg50", r.Neg50),
+        f("SUP", r.SUP);
     f("OtherPen", r.OtherPen), f("AccRel", r.AccRel), f("OVal", r.OVal), f("FtoP6651d1", r.FtoP6651d1);
     f("FlatFraud", r.FlatFraud), f("Fraud50", r.Fraud50), f("CorpUPRate", r.CorpUPRate);
     f("CorpUPStart", r.CorpUPStart), f("CorpOPRate", r.CorpOPRate), f("CorpOPStart", r.CorpOPStart);
     f("ExtDueDate", r.ExtDueDate), f("StopDays", r.StopDays), f("FtoFAssess", r.FtoFAssess);
     f("FiledDate", r.FiledDate), f("FtoPAssess", r.FtoPAssess), f("AmtOnRet", r.AmtOnRet);
     f("FlatNegAssess", r.FlatNegAssess), f("FlatNegAmt", r.FlatNegAmt), f("Neg50Amt", r.Neg50Amt);
-    f("Neg50Assess", r.Neg50Assess), f("SUPAmt", r.SUPAmt), f("SUPRate", r.SUPRate), f("SUPAssess", r.SUPAssess);
+    f("Neg50Assess", r.Neg50Assess), f("SUPAmt", r.SUPAmt), f("SUPRate", r.SUPRate),
+        f("SUPAssess", r.SUPAssess);
     f("AccRelAmt", r.AccRelAmt), f("AccRelRate", r.AccRelRate), f("OValAmt", r.OValAmt);
     f("OValAssess", r.OValAssess), f("OValRate", r.OValRate), f("FtoP6651d1Start", r.FtoP6651d1Start);
     f("FlatFraudAmt", r.FlatFraudAmt), f("FlatFraudAssess", r.FlatFraudAssess), f("Fraud50Amt", r.Fraud50Amt);
@@ -89,7 +89,8 @@ void writePayments(Json& j, const ard::VbList<ard::PmtRec>& list, int count) {
 
 void writeCharges(Json& j, const ard::VbList<ard::ChrgRec>& list, int count) {
     writeList(j, list, count, [](Fields& f, const ard::ChrgRec& c) {
-        f("Desc", c.Desc), f("LiabDate", c.LiabDate), f("IntStartDate", c.IntStartDate), f("Amount", c.Amount);
+        f("Desc", c.Desc), f("LiabDate", c.LiabDate), f("IntStartDate", c.IntStartDate),
+            f("Amount", c.Amount);
         f("ToTax", c.ToTax), f("ToPen", c.ToPen);
     });
 }
