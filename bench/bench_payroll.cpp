@@ -45,13 +45,15 @@ Case yearOfDeposits() {
 
 void BM_ArrangeNinePayments(benchmark::State& state) {
     const Case c = yearOfDeposits();
-    for (auto _ : state) benchmark::DoNotOptimize(FindLowestPROrder(c.pmts, c.deps, c.stop));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindLowestPROrder(c.pmts, c.deps, c.stop));
 }
 BENCHMARK(BM_ArrangeNinePayments)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ArrangeNinePaymentsOneThread(benchmark::State& state) {
     const Case c = yearOfDeposits();
-    for (auto _ : state) benchmark::DoNotOptimize(FindLowestPROrder(c.pmts, c.deps, c.stop, 1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindLowestPROrder(c.pmts, c.deps, c.stop, 1));
 }
 BENCHMARK(BM_ArrangeNinePaymentsOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -64,7 +66,8 @@ void BM_ArrangeNinePaymentsByTable(benchmark::State& state) {
         std::vector<PmtRec> trial(c.pmts.size());
         Currency best;
         for (Long p = 0; p < t.rows; ++p) {
-            for (Integer k = 0; k < 9; ++k) trial[static_cast<std::size_t>(k)] = c.pmts[static_cast<std::size_t>(t.at(p, k))];
+            for (Integer k = 0; k < 9; ++k)
+                trial[static_cast<std::size_t>(k)] = c.pmts[static_cast<std::size_t>(t.at(p, k))];
             PRPenTbl tbl;
             CalcUSPRPen(tbl, trial, c.deps, c.stop);
             Currency total = PRPenTotal(tbl);

@@ -42,7 +42,8 @@ void AllPermutations(PROrderTable& table, Integer n, ArrangeProgress* progress) 
                             break;
                         }
                     if (!usable) continue;
-                    for (Long b = 0; b < block && r < rows; ++b) table.at(r++, c) = v;
+                    for (Long b = 0; b < block && r < rows; ++b)
+                        table.at(r++, c) = v;
                 }
             }
             if (progress) progress->setPermutationsValue(static_cast<Single>(c));
@@ -50,11 +51,13 @@ void AllPermutations(PROrderTable& table, Integer n, ArrangeProgress* progress) 
     });
 }
 
-void FillPRAutoArrangeNdxArray(const PROrderTable& table, std::vector<Integer>& best, Long p, Integer lastIndex) {
+void FillPRAutoArrangeNdxArray(const PROrderTable& table, std::vector<Integer>& best, Long p,
+                               Integer lastIndex) {
     withErrorTail("FillPRAutoArrangeNdxArray", [&] {
         if (p < 0 || p >= table.rows || lastIndex >= table.cols) raiseError(9);
         best.resize(static_cast<std::size_t>(lastIndex + 1));
-        for (Integer k = 0; k <= lastIndex; ++k) best[static_cast<std::size_t>(k)] = table.at(p, k);
+        for (Integer k = 0; k <= lastIndex; ++k)
+            best[static_cast<std::size_t>(k)] = table.at(p, k);
     });
 }
 
@@ -70,28 +73,69 @@ constexpr int kMax = kMaxArrangedPayments;
 
 using Places = std::array<uint8_t, kMax>;
 
-inline uint8_t after(int v, int n) { return static_cast<uint8_t>(v + 1 == n ? 0 : v + 1); }
+inline uint8_t after(int v, int n) {
+    return static_cast<uint8_t>(v + 1 == n ? 0 : v + 1);
+}
+
+// The scan positions of the last columns after a whole subtree with three values left, by the
+// free values and the two positions it starts from (the last column's position never matters:
+// one value is left there).
+class Skip3 {
+  public:
+    explicit Skip3(int n) : n_(n), next_(static_cast<std::size_t>(1u << n) * 81) {
+        for (unsigned mask = 0; mask < (1u << n); ++mask) {
+            if (__builtin_popcount(mask) != 3) continue;
+            for (int p = 0; p < n; ++p)
+                for (int q = 0; q < n; ++q) {
+                    Places pos{};
+                    pos[0] = static_cast<uint8_t>(p);
+                    pos[1] = static_cast<uint8_t>(q);
+                    int last = 0;
+                    for (int k = 0, v = p; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
+                        if (!(mask & (1u << v))) continue;
+                        skip2(mask & ~(1u << v), pos[1]);
+                        last = v;
+                    }
+                    next_[index(mask, p, q)] = {after(last, n), pos[1]};
+                }
+        }
+    }
+    void apply(unsigned freeMask, uint8_t& p, uint8_t& q) const {
+        const auto& r = next_[index(freeMask, p, q)];
+        p = r[0];
+        q = r[1];
+    }
+    // Two values left: taken in increasing order unless the position lies between them.
+    void skip2(unsigned freeMask, uint8_t& p) const {
+        const int a = __builtin_ctz(freeMask);
+        const int b = 31 - __builtin_clz(freeMask);
+        p = after((a < p && p <= b) ? a : b, n_);
+    }
+
+  private:
+    static std::size_t index(unsigned mask, int p, int q) {
+        return static_cast<std::size_t>(mask) * 81 + p * 9 + q;
+    }
+    int n_;
+    std::vector<std::array<uint8_t, 2>> next_;
+};
 
 // The scan positions after the whole subtree of a node at `depth` whose used values are `used`.
-// The last column's position never matters (one value is left), so it is not kept.
-void skipSubtree(int n, int depth, unsigned used, Places& pos) {
+void skipSubtree(const Skip3& skip3, int n, int depth, unsigned used, Places& pos) {
     const int left = n - depth;
+    const unsigned freeMask = ~used & ((1u << n) - 1);
     if (left <= 1) return;
-    if (left == 2) {
-        unsigned freeMask = ~used & ((1u << n) - 1);
-        int a = __builtin_ctz(freeMask);
-        int b = 31 - __builtin_clz(freeMask);
-        int p = pos[depth];
-        pos[depth] = after((a < p && p <= b) ? a : b, n);
-        return;
-    }
+    if (left == 2) return skip3.skip2(freeMask, pos[static_cast<std::size_t>(depth)]);
+    if (left == 3)
+        return skip3.apply(freeMask, pos[static_cast<std::size_t>(depth)],
+                           pos[static_cast<std::size_t>(depth) + 1]);
     int last = 0;
-    for (int k = 0, v = pos[depth]; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
+    for (int k = 0, v = pos[static_cast<std::size_t>(depth)]; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
         if (used & (1u << v)) continue;
-        skipSubtree(n, depth + 1, used | (1u << v), pos);
+        skipSubtree(skip3, n, depth + 1, used | (1u << v), pos);
         last = v;
     }
-    pos[depth] = after(last, n);
+    pos[static_cast<std::size_t>(depth)] = after(last, n);
 }
 
 // Where the search is split between threads: the nodes of one depth in table order, each with
@@ -102,33 +146,35 @@ struct SplitPlan {
     std::vector<Places> pos;
 };
 
-void planNodes(int n, int depth, unsigned used, Places& prefix, Places& pos, SplitPlan& plan) {
+void planNodes(const Skip3& skip3, int n, int depth, unsigned used, Places& prefix, Places& pos,
+               SplitPlan& plan) {
     if (depth == plan.depth) {
         plan.prefix.push_back(prefix);
         plan.pos.push_back(pos);
-        skipSubtree(n, depth, used, pos);
+        skipSubtree(skip3, n, depth, used, pos);
         return;
     }
     int last = 0;
-    for (int k = 0, v = pos[depth]; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
+    for (int k = 0, v = pos[static_cast<std::size_t>(depth)]; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
         if (used & (1u << v)) continue;
-        prefix[depth] = static_cast<uint8_t>(v);
-        planNodes(n, depth + 1, used | (1u << v), prefix, pos, plan);
+        prefix[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(v);
+        planNodes(skip3, n, depth + 1, used | (1u << v), prefix, pos, plan);
         last = v;
     }
-    pos[depth] = after(last, n);
+    pos[static_cast<std::size_t>(depth)] = after(last, n);
 }
 
 const SplitPlan& splitPlan(int n) {
     static std::array<SplitPlan, kMax + 1> plans;
     static std::array<std::once_flag, kMax + 1> once;
-    std::call_once(once[n], [n] {
-        SplitPlan& plan = plans[n];
+    std::call_once(once[static_cast<std::size_t>(n)], [n] {
+        SplitPlan& plan = plans[static_cast<std::size_t>(n)];
         plan.depth = n - 6;
+        const Skip3 skip3(n);
         Places prefix{}, pos{};
-        planNodes(n, 0, 0, prefix, pos, plan);
+        planNodes(skip3, n, 0, 0, prefix, pos, plan);
     });
-    return plans[n];
+    return plans[static_cast<std::size_t>(n)];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -169,7 +215,9 @@ struct Position {
     int64_t bal = 0; // its unpaid balance
 };
 
-Position startPosition(const Problem& P) { return {0, P.nDeps > 0 ? P.req[0] : 0}; }
+Position startPosition(const Problem& P) {
+    return {0, P.nDeps > 0 ? P.req[0] : 0};
+}
 
 // Applies payment i from s as AddPRPenTblElement would, row by row; returns the rows' penalty.
 int64_t applyPayment(const Problem& P, Position& s, int i) {
@@ -227,7 +275,8 @@ bool makeProblem(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Dat
         if (!add(p.ToTax.raw())) return false;
     for (const auto& d : deps)
         if (!add(d.ReqDeposit.raw())) return false;
-    for (int i = 0; i < P.n; ++i) P.amount[static_cast<std::size_t>(i)] = pmts[static_cast<std::size_t>(i)].ToTax.raw();
+    for (int i = 0; i < P.n; ++i)
+        P.amount[static_cast<std::size_t>(i)] = pmts[static_cast<std::size_t>(i)].ToTax.raw();
     P.req.resize(deps.size());
     P.rate.resize(pmts.size() * deps.size());
     P.stopRate.resize(deps.size());
@@ -264,11 +313,12 @@ std::vector<int64_t> setCosts(const Problem& P) {
 // Depth-first through the orders in table order, keeping the first cheapest. The part left to
 // the stop date is the same for every order and is left out.
 class OrderSearch {
-public:
+  public:
     OrderSearch(const int64_t* cost, int n, const Places& pos) : cost_(cost), n_(n), pos_(pos) {}
 
     void run(int depth, unsigned used, const Places& prefix, int64_t sofar) {
-        for (int k = 0; k < depth; ++k) order_[static_cast<std::size_t>(k)] = prefix[static_cast<std::size_t>(k)];
+        for (int k = 0; k < depth; ++k)
+            order_[static_cast<std::size_t>(k)] = prefix[static_cast<std::size_t>(k)];
         visit(depth, used, sofar);
     }
 
@@ -276,18 +326,28 @@ public:
     int64_t best = 0;
     Places bestOrder{};
 
-private:
+  private:
     void visit(int depth, unsigned used, int64_t sofar) {
         const unsigned free = ~used & ((1u << n_) - 1);
         if (depth == n_ - 1) { // one payment left
             const int v = __builtin_ctz(free);
-            const int64_t total = sofar + cost_[static_cast<std::size_t>(used) * static_cast<std::size_t>(n_) + v];
-            if (!found || total < best) {
-                found = true;
-                best = total;
-                bestOrder = order_;
-                bestOrder[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(v);
-            }
+            leaf(depth, v, sofar + cost_[static_cast<std::size_t>(used) * static_cast<std::size_t>(n_) + v]);
+            return;
+        }
+        if (depth == n_ - 2) { // two left: both orders at once
+            const int a = __builtin_ctz(free);
+            const int b = 31 - __builtin_clz(free);
+            const std::size_t S = used;
+            const std::size_t n = static_cast<std::size_t>(n_);
+            const int64_t ab = sofar + cost_[S * n + a] + cost_[(S | (1u << a)) * n + b];
+            const int64_t ba = sofar + cost_[S * n + b] + cost_[(S | (1u << b)) * n + a];
+            uint8_t& p = pos_[static_cast<std::size_t>(depth)];
+            const bool bFirst = a < p && p <= b;
+            order_[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(bFirst ? b : a);
+            leaf(depth + 1, bFirst ? a : b, bFirst ? ba : ab);
+            order_[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(bFirst ? a : b);
+            leaf(depth + 1, bFirst ? b : a, bFirst ? ab : ba);
+            p = after(bFirst ? a : b, n_);
             return;
         }
         // Cyclically from the column's scan position: the free values from it up, then below it.
@@ -304,6 +364,15 @@ private:
             }
         }
         pos_[static_cast<std::size_t>(depth)] = after(last, n_);
+    }
+
+    void leaf(int lastPlace, int v, int64_t total) {
+        if (!found || total < best) {
+            found = true;
+            best = total;
+            bestOrder = order_;
+            bestOrder[static_cast<std::size_t>(lastPlace)] = static_cast<uint8_t>(v);
+        }
     }
 
     const int64_t* cost_;
@@ -334,7 +403,8 @@ Found searchAll(const std::vector<int64_t>& cost, int n, unsigned threads) {
             unsigned used = 0;
             for (int k = 0; k < plan.depth; ++k) {
                 const int v = plan.prefix[t][static_cast<std::size_t>(k)];
-                sofar += cost[static_cast<std::size_t>(used) * static_cast<std::size_t>(n) + static_cast<std::size_t>(v)];
+                sofar += cost[static_cast<std::size_t>(used) * static_cast<std::size_t>(n) +
+                              static_cast<std::size_t>(v)];
                 used |= 1u << v;
             }
             OrderSearch search(cost.data(), n, plan.pos[t]);
@@ -345,9 +415,11 @@ Found searchAll(const std::vector<int64_t>& cost, int n, unsigned threads) {
     std::vector<std::thread> pool;
     const unsigned count = std::min<unsigned>(threads, static_cast<unsigned>(tasks));
     pool.reserve(count - 1);
-    for (unsigned i = 1; i < count; ++i) pool.emplace_back(worker);
+    for (unsigned i = 1; i < count; ++i)
+        pool.emplace_back(worker);
     worker();
-    for (auto& t : pool) t.join();
+    for (auto& t : pool)
+        t.join();
     // Tasks stand in table order: strictly cheaper only, so the earliest of equals stays.
     Found best;
     for (const auto& r : results)
@@ -366,7 +438,8 @@ PRArrangement searchByTable(std::span<const PmtRec> pmts, std::span<const DepRec
     PRArrangement out;
     out.orders = table.rows;
     for (Long p = 0; p < table.rows; ++p) {
-        for (Integer k = 0; k < n; ++k) trial[static_cast<std::size_t>(k)] = pmts[static_cast<std::size_t>(table.at(p, k))];
+        for (Integer k = 0; k < n; ++k)
+            trial[static_cast<std::size_t>(k)] = pmts[static_cast<std::size_t>(table.at(p, k))];
         CalcUSPRPen(tbl, trial, deps, stopDate);
         Currency total = PRPenTotal(tbl);
         if (p == 0) {
@@ -384,7 +457,8 @@ PRArrangement searchByTable(std::span<const PmtRec> pmts, std::span<const DepRec
 // away from zero, as the display formats do.
 std::string groupThousands(long long v) {
     bool neg = v < 0;
-    unsigned long long m = neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    unsigned long long m =
+        neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     std::string digits = std::to_string(m);
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -416,13 +490,15 @@ PRArrangement FindLowestPROrder(std::span<const PmtRec> pmts, std::span<const De
 
     Position end = startPosition(P);
     int64_t first = 0;
-    for (int i = 0; i < P.n; ++i) first += applyPayment(P, end, i);
+    for (int i = 0; i < P.n; ++i)
+        first += applyPayment(P, end, i);
     const int64_t stopPart = stopDatePart(P, end);
     PRArrangement out;
     out.orders = GetFactorial(P.n);
     out.firstTotal = Currency::fromRaw(first + stopPart);
     out.bestTotal = Currency::fromRaw(best.best + stopPart);
-    for (int k = 0; k < P.n; ++k) out.order.push_back(best.order[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < P.n; ++k)
+        out.order.push_back(best.order[static_cast<std::size_t>(k)]);
     return out;
 }
 
@@ -438,11 +514,13 @@ PRArrangement GetLowestPRPen(ArrangeProgress* progress) {
                        "penalties for all permutations " + "of " + "10" +
                        " or more payments, this program can not automatically " +
                        "match payments with payroll liabilities. " +
-                       "Make sure you have entered payments in the order " + "that you want them to be applied.",
+                       "Make sure you have entered payments in the order " +
+                       "that you want them to be applied.",
                    MsgIcon::Exclamation, MsgButtons::Ok, "WARNING", true);
             return PRArrangement{};
         }
-        if (static_cast<std::size_t>(n) > gPmts.size() || static_cast<std::size_t>(gInit.nDeposits) > gDeps.size())
+        if (static_cast<std::size_t>(n) > gPmts.size() ||
+            static_cast<std::size_t>(gInit.nDeposits) > gDeps.size())
             raiseError(9);
 
         const Long orders = GetFactorial(n);
@@ -452,26 +530,30 @@ PRArrangement GetLowestPRPen(ArrangeProgress* progress) {
         const std::vector<PmtRec> start(gPmts.begin(), gPmts.begin() + n);
         // The orders are walked in the table's order without building it.
         ui.setPermutationsRange(0, static_cast<Single>(n - 1));
-        for (Integer c = 0; c < n; ++c) ui.setPermutationsValue(static_cast<Single>(c));
-        ui.setPenaltiesRange(0, static_cast<Single>(static_cast<double>(orders) + static_cast<double>(orders) * 0.1));
+        for (Integer c = 0; c < n; ++c)
+            ui.setPermutationsValue(static_cast<Single>(c));
+        ui.setPenaltiesRange(
+            0, static_cast<Single>(static_cast<double>(orders) + static_cast<double>(orders) * 0.1));
 
-        PRArrangement result =
-            FindLowestPROrder(start, std::span<const DepRec>(gDeps.data(), static_cast<std::size_t>(gInit.nDeposits)),
-                              gInit.StopPt.PtDate);
+        PRArrangement result = FindLowestPROrder(
+            start, std::span<const DepRec>(gDeps.data(), static_cast<std::size_t>(gInit.nDeposits)),
+            gInit.StopPt.PtDate);
         // No window events run during the search, so only the bar's final value is ever seen.
         ui.setPenaltiesValue(static_cast<Single>(orders - 1));
         ui.beep();
 
         const Currency saving = result.firstTotal - result.bestTotal;
         if (saving > Currency::fromUnits(10)) {
-            MsgBox("The employer saved " + formatDollars(saving) + " by " + "having the Orbanel optimize the " +
-                       "application of deposits to liabilities. " + "The program calculated penalties for all " +
-                       groupThousands(orders) + " ways the payments could " + "have been arranged. Please refer " +
+            MsgBox("The employer saved " + formatDollars(saving) + " by " +
+                       "having the Orbanel optimize the " + "application of deposits to liabilities. " +
+                       "The program calculated penalties for all " + groupThousands(orders) +
+                       " ways the payments could " + "have been arranged. Please refer " +
                        "to Rev. Proc. 99-10 and IRC Section 6656(e) to " +
                        "properly report the application of deposits.",
                    MsgIcon::Information, MsgButtons::Ok, "Savings To Employer");
         }
-        for (Integer i = 0; i < n; ++i) gPmts[i] = start[static_cast<std::size_t>(result.order[static_cast<std::size_t>(i)])];
+        for (Integer i = 0; i < n; ++i)
+            gPmts[i] = start[static_cast<std::size_t>(result.order[static_cast<std::size_t>(i)])];
         return result;
     });
 }

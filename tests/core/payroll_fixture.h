@@ -1,6 +1,8 @@
 // A payroll case in the program-wide record and lists, built deposit by deposit.
 #pragma once
 
+#include "test_util.h"
+
 #include "penalties/payroll_penalty.h"
 #include "shell/case_record.h"
 #include "shell/date.h"
@@ -13,20 +15,28 @@ namespace payrolltest {
 
 using namespace ard;
 
-inline Date D(int m, int d, int y) { return DateSerial(y, m, d); }
-inline Currency M(const char* text) { return Currency::fromText(text); }
+inline Date D(int m, int d, int y) {
+    return DateSerial(y, m, d);
+}
+inline Currency M(const char* text) {
+    return Currency::fromText(text);
+}
 
 class PayrollTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetGlobals();
+        gProgramDir = programDir.str(); // where a reported error leaves its copy and log
         setEndHook([](int code) { throw ProgramEnded{code}; });
         gInit.TaxAuth = "US  ";
         gInit.PayrollTax = kTrue;
         gInit.AnyPenalties = kTrue;
         gInit.StopPt.PtDate = D(12, 31, 2010);
     }
-    void TearDown() override { setEndHook(nullptr); }
+    void TearDown() override {
+        setEndHook(nullptr);
+        gProgramDir = ".";
+    }
 
     // The lists keep their placeholder until the first record arrives.
     static void addDeposit(Date due, const char* req, Flag severe = kFalse, Date assess = 0) {
@@ -54,6 +64,8 @@ protected:
         CalcUSPRPen(t, gPmts);
         return t;
     }
+
+    testutil::TempDir programDir;
 };
 
 } // namespace payrolltest

@@ -14,7 +14,8 @@ namespace {
 
 std::string row(const PROrderTable& t, Long p) {
     std::string s;
-    for (Integer k = 0; k < t.cols; ++k) s += static_cast<char>('0' + t.at(p, k));
+    for (Integer k = 0; k < t.cols; ++k)
+        s += static_cast<char>('0' + t.at(p, k));
     return s;
 }
 
@@ -22,13 +23,16 @@ TEST(PROrderTable, RowsComeInTheTablesOwnOrder) {
     PROrderTable t;
     AllPermutations(t, 3);
     std::vector<std::string> rows;
-    for (Long p = 0; p < t.rows; ++p) rows.push_back(row(t, p));
+    for (Long p = 0; p < t.rows; ++p)
+        rows.push_back(row(t, p));
     EXPECT_EQ(rows, (std::vector<std::string>{"012", "021", "102", "120", "201", "210"}));
 
     AllPermutations(t, 4);
     rows.clear();
-    for (Long p = 0; p < 8; ++p) rows.push_back(row(t, p));
-    EXPECT_EQ(rows, (std::vector<std::string>{"0123", "0132", "0213", "0231", "0312", "0321", "1032", "1023"}));
+    for (Long p = 0; p < 8; ++p)
+        rows.push_back(row(t, p));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"0123", "0132", "0213", "0231", "0312", "0321", "1032", "1023"}));
 }
 
 TEST(PROrderTable, EveryOrderOccursOnce) {
@@ -37,24 +41,25 @@ TEST(PROrderTable, EveryOrderOccursOnce) {
         AllPermutations(t, n);
         ASSERT_EQ(t.rows, GetFactorial(n));
         std::set<std::string> seen;
-        for (Long p = 0; p < t.rows; ++p) seen.insert(row(t, p));
+        for (Long p = 0; p < t.rows; ++p)
+            seen.insert(row(t, p));
         EXPECT_EQ(seen.size(), static_cast<std::size_t>(t.rows)) << n;
         EXPECT_EQ(row(t, 0), std::string("0123456").substr(0, static_cast<std::size_t>(n)));
     }
 }
 
-TEST(PROrderTable, Factorial) {
+using PRFactorial = PayrollTest;
+
+TEST_F(PRFactorial, CountsInThirtyTwoBits) {
     EXPECT_EQ(GetFactorial(-3), 1);
     EXPECT_EQ(GetFactorial(0), 1);
     EXPECT_EQ(GetFactorial(9), 362880);
     EXPECT_EQ(GetFactorial(12), 479001600);
-    setEndHook([](int code) { throw ProgramEnded{code}; });
     ScriptedMessages msgs;
     EXPECT_THROW(GetFactorial(13), ProgramEnded);
-    ASSERT_EQ(msgs.shown.size(), 1u);
+    ASSERT_FALSE(msgs.shown.empty());
     EXPECT_NE(msgs.shown[0].text.find("Error 6, Overflow"), std::string::npos);
     EXPECT_NE(msgs.shown[0].text.find("GetFactorial"), std::string::npos);
-    setEndHook(nullptr);
 }
 
 // The arrangement as the order table and a strict comparison choose it, one table per order.
@@ -67,7 +72,8 @@ PRArrangement referenceSearch(const std::vector<PmtRec>& pmts, const std::vector
     std::vector<PmtRec> trial(pmts.size());
     PRPenTbl tbl;
     for (Long p = 0; p < t.rows; ++p) {
-        for (Integer k = 0; k < n; ++k) trial[static_cast<std::size_t>(k)] = pmts[static_cast<std::size_t>(t.at(p, k))];
+        for (Integer k = 0; k < n; ++k)
+            trial[static_cast<std::size_t>(k)] = pmts[static_cast<std::size_t>(t.at(p, k))];
         CalcUSPRPen(tbl, trial, deps, stop);
         Currency total = PRPenTotal(tbl);
         if (p == 0) out.firstTotal = total;
@@ -106,7 +112,8 @@ RandomCase randomCase(std::mt19937& rng, int nPmts, int nDeps) {
         p.PmtDate = base + pick(-5, 3 * nDeps + 20);
         int amount = pick(-1, 10) * 50;
         if (pick(0, 9) == 0) amount = pick(1, 999);
-        p.ToTax = Currency::fromRaw(Currency::fromUnits(amount).raw() + (pick(0, 5) == 0 ? pick(1, 9999) : 0));
+        p.ToTax =
+            Currency::fromRaw(Currency::fromUnits(amount).raw() + (pick(0, 5) == 0 ? pick(1, 9999) : 0));
         p.Desc = "P" + std::to_string(i);
         c.pmts.push_back(p);
     }
@@ -173,10 +180,11 @@ TEST(PRSearch, AmountsBeyondTheFastRangeStillChooseExactly) {
 
 // The arrangement on the case.
 class ArrangeTest : public PayrollTest {
-protected:
+  protected:
     std::vector<std::string> descs() const {
         std::vector<std::string> out;
-        for (Integer i = 0; i < gInit.nPmts; ++i) out.push_back(gPmts[i].Desc.trimmed());
+        for (Integer i = 0; i < gInit.nPmts; ++i)
+            out.push_back(gPmts[i].Desc.trimmed());
         return out;
     }
     ScriptedMessages msgs;
@@ -185,8 +193,12 @@ protected:
 struct RecordingProgress : ArrangeProgress {
     void setVariations(const std::string& c) override { log.push_back("variations " + c); }
     void processEvents() override { log.push_back("events"); }
-    void setPermutationsRange(Single lo, Single hi) override { log.push_back("perm range " + num(lo) + " " + num(hi)); }
-    void setPenaltiesRange(Single lo, Single hi) override { log.push_back("pen range " + num(lo) + " " + num(hi)); }
+    void setPermutationsRange(Single lo, Single hi) override {
+        log.push_back("perm range " + num(lo) + " " + num(hi));
+    }
+    void setPenaltiesRange(Single lo, Single hi) override {
+        log.push_back("pen range " + num(lo) + " " + num(hi));
+    }
     void setPenaltiesValue(Single v) override { log.push_back("pen " + num(v)); }
     void beep() override { log.push_back("beep"); }
     static std::string num(Single v) { return std::to_string(static_cast<double>(v)); }
@@ -254,11 +266,12 @@ TEST_F(ArrangeTest, SavingAboveTenDollarsIsTold) {
         if (c.told) {
             EXPECT_EQ(msgs.shown[0].title, "Savings To Employer");
             EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Information);
-            EXPECT_EQ(msgs.shown[0].text,
-                      "The employer saved $10 by having the Orbanel optimize the application of deposits to "
-                      "liabilities. The program calculated penalties for all 2 ways the payments could have been "
-                      "arranged. Please refer to Rev. Proc. 99-10 and IRC Section 6656(e) to properly report the "
-                      "application of deposits.");
+            EXPECT_EQ(
+                msgs.shown[0].text,
+                "The employer saved $10 by having the Orbanel optimize the application of deposits to "
+                "liabilities. The program calculated penalties for all 2 ways the payments could have been "
+                "arranged. Please refer to Rev. Proc. 99-10 and IRC Section 6656(e) to properly report the "
+                "application of deposits.");
         }
         // The beep comes before the notice, after the last order.
         EXPECT_EQ(progress.log.back(), "beep");
@@ -267,7 +280,8 @@ TEST_F(ArrangeTest, SavingAboveTenDollarsIsTold) {
 
 TEST_F(ArrangeTest, ProgressIsReportedInItsOrder) {
     addDeposit(D(1, 1, 2010), "100");
-    for (int i = 0; i < 5; ++i) addPayment(D(1, 1 + i, 2010), "20");
+    for (int i = 0; i < 5; ++i)
+        addPayment(D(1, 1 + i, 2010), "20");
     RecordingProgress p;
     GetLowestPRPen(&p);
     ASSERT_GE(p.log.size(), 6u);
@@ -289,7 +303,8 @@ TEST_F(ArrangeTest, ProgressIsReportedInItsOrder) {
 
 TEST_F(ArrangeTest, NinePaymentsAreArrangedAndTenOnlyWarned) {
     addDeposit(D(1, 1, 2010), "100");
-    for (int i = 0; i < 9; ++i) addPayment(D(1, 30 - 3 * i, 2010), "100", ("P" + std::to_string(i)).c_str());
+    for (int i = 0; i < 9; ++i)
+        addPayment(D(1, 30 - 3 * i, 2010), "100", ("P" + std::to_string(i)).c_str());
     RecordingProgress p;
     PRArrangement r = GetLowestPRPen(&p);
     EXPECT_EQ(r.orders, 362880);
@@ -308,10 +323,11 @@ TEST_F(ArrangeTest, NinePaymentsAreArrangedAndTenOnlyWarned) {
     EXPECT_EQ(msgs.shown[0].title, "WARNING");
     EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Exclamation);
     EXPECT_TRUE(msgs.shown[0].helpButton);
-    EXPECT_EQ(msgs.shown[0].text,
-              "Due to time and memory that it takes to calculate penalties for all permutations of 10 or more "
-              "payments, this program can not automatically match payments with payroll liabilities. Make sure "
-              "you have entered payments in the order that you want them to be applied.");
+    EXPECT_EQ(
+        msgs.shown[0].text,
+        "Due to time and memory that it takes to calculate penalties for all permutations of 10 or more "
+        "payments, this program can not automatically match payments with payroll liabilities. Make sure "
+        "you have entered payments in the order that you want them to be applied.");
 }
 
 TEST_F(ArrangeTest, NothingToArrangeWithoutPaymentsOrDeposits) {
