@@ -8,8 +8,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace ard {
@@ -415,8 +415,13 @@ Found searchAll(const std::vector<int64_t>& cost, int n, unsigned threads) {
     std::vector<std::thread> pool;
     const unsigned count = std::min<unsigned>(threads, static_cast<unsigned>(tasks));
     pool.reserve(count - 1);
-    for (unsigned i = 1; i < count; ++i)
-        pool.emplace_back(worker);
+    for (unsigned i = 1; i < count; ++i) {
+        try {
+            pool.emplace_back(worker);
+        } catch (const std::system_error&) {
+            break; // fewer threads: the tasks are shared out all the same
+        }
+    }
     worker();
     for (auto& t : pool)
         t.join();
@@ -427,8 +432,8 @@ Found searchAll(const std::vector<int64_t>& cost, int n, unsigned threads) {
     return best;
 }
 
-// The order table and one table per order, in Currency arithmetic: for amounts beyond the
-// fast plan's range.
+// The order table and one table per order, in Currency arithmetic: for amounts too large for
+// the raw sums above.
 PRArrangement searchByTable(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Date stopDate) {
     const Integer n = static_cast<Integer>(pmts.size());
     PROrderTable table;
