@@ -59,6 +59,18 @@ class PayrollTest : public ::testing::Test {
         gPmts.push_back(p);
         gInit.nPmts = static_cast<Integer>(gPmts.size());
     }
+    // Four payments of which only P1 first, then P0, pay every deposit on time; P2 and P3 are
+    // alike, so the orders 1032 and 1023 (rows 6 and 7 of the order table) tie at no penalty.
+    static void tiedInTableOrder() {
+        addDeposit(D(1, 1, 2010), "100");
+        addDeposit(D(2, 1, 2010), "100");
+        addDeposit(D(3, 1, 2010), "100");
+        addDeposit(D(3, 1, 2010), "100");
+        addPayment(D(2, 1, 2010), "100", "P0");
+        addPayment(D(1, 1, 2010), "100", "P1");
+        addPayment(D(3, 1, 2010), "100", "P2");
+        addPayment(D(3, 1, 2010), "100", "P3");
+    }
     static PRPenTbl table() {
         PRPenTbl t;
         CalcUSPRPen(t, gPmts);

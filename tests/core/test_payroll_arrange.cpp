@@ -217,15 +217,7 @@ TEST_F(ArrangeTest, EqualOrdersKeepTheOrderEntered) {
 }
 
 TEST_F(ArrangeTest, FirstOfTheCheapestInTableOrder) {
-    // Only P1 first, then P0, pays everything on time; P2 and P3 are alike.
-    addDeposit(D(1, 1, 2010), "100");
-    addDeposit(D(2, 1, 2010), "100");
-    addDeposit(D(3, 1, 2010), "100");
-    addDeposit(D(3, 1, 2010), "100");
-    addPayment(D(2, 1, 2010), "100", "P0");
-    addPayment(D(1, 1, 2010), "100", "P1");
-    addPayment(D(3, 1, 2010), "100", "P2");
-    addPayment(D(3, 1, 2010), "100", "P3");
+    tiedInTableOrder();
     PRArrangement r = GetLowestPRPen();
     EXPECT_EQ(r.bestTotal, M("0"));
     // Rows 6 (1032) and 7 (1023) both cost nothing; row 6 comes first.

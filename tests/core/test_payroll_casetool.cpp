@@ -48,14 +48,7 @@ class PayrollCasetool : public PayrollTest {
 };
 
 TEST_F(PayrollCasetool, ArrangePrintsTheChosenOrder) {
-    addDeposit(D(1, 1, 2010), "100");
-    addDeposit(D(2, 1, 2010), "100");
-    addDeposit(D(3, 1, 2010), "100");
-    addDeposit(D(3, 1, 2010), "100");
-    addPayment(D(2, 1, 2010), "100", "P0");
-    addPayment(D(1, 1, 2010), "100", "P1");
-    addPayment(D(3, 1, 2010), "100", "P2");
-    addPayment(D(3, 1, 2010), "100", "P3");
+    tiedInTableOrder();
     ToolRun r = run("arrange");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "{\"orders\": 24, \"first_total\": \"10.0000\", \"best_total\": \"0.0000\", \"order\": "
