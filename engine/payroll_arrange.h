@@ -14,7 +14,7 @@ namespace ard {
 // What the payments list shows while an arrangement runs. Every member has a do-nothing
 // default, so a caller overrides only what it displays.
 class ArrangeProgress {
-public:
+  public:
     virtual ~ArrangeProgress() = default;
     // lblVariations
     virtual void setVariations(const std::string& /*caption*/) {}
@@ -39,13 +39,16 @@ struct PROrderTable {
     Long rows = 0;
     Integer cols = 0;
     std::vector<Integer> cell; // row-major
-    Integer& at(Long p, Integer k) { return cell[static_cast<std::size_t>(p) * static_cast<std::size_t>(cols) + k]; }
+    Integer& at(Long p, Integer k) {
+        return cell[static_cast<std::size_t>(p) * static_cast<std::size_t>(cols) + k];
+    }
     Integer at(Long p, Integer k) const {
         return cell[static_cast<std::size_t>(p) * static_cast<std::size_t>(cols) + k];
     }
 };
 void AllPermutations(PROrderTable& table, Integer n, ArrangeProgress* progress = nullptr);
-void FillPRAutoArrangeNdxArray(const PROrderTable& table, std::vector<Integer>& best, Long p, Integer lastIndex);
+void FillPRAutoArrangeNdxArray(const PROrderTable& table, std::vector<Integer>& best, Long p,
+                               Integer lastIndex);
 
 // The outcome of a search: the number of orders, the total penalty of the order as given
 // (the table's first row) and of the chosen order, and the chosen order as indexes into the

@@ -54,7 +54,8 @@ Currency PRPenalty(Currency base, Single rate) {
 
 Currency PRPenTotal(const PRPenTbl& tbl) {
     Currency total;
-    for (const auto& row : tbl) total += row.Penalty;
+    for (const auto& row : tbl)
+        total += row.Penalty;
     return total;
 }
 
@@ -96,7 +97,8 @@ void CalcUSPRPen(PRPenTbl& tbl, std::span<const PmtRec> pmts, std::span<const De
     withErrorTail("CalcUSPRPen", [&] {
         std::vector<PRPmtElement> copies;
         copies.reserve(pmts.size());
-        for (const auto& p : pmts) copies.push_back(PRPmtElement{p.PmtDate, p.ToTax, p.ToTax});
+        for (const auto& p : pmts)
+            copies.push_back(PRPmtElement{p.PmtDate, p.ToTax, p.ToTax});
 
         tbl.clear();
         Integer r = 0;
@@ -129,7 +131,8 @@ void CalcUSPRPen(PRPenTbl& tbl, const VbList<PmtRec>& pmts) {
         if (static_cast<std::size_t>(nPmts) > pmts.size() || static_cast<std::size_t>(nDeps) > gDeps.size())
             raiseError(9);
         CalcUSPRPen(tbl, std::span<const PmtRec>(pmts.data(), static_cast<std::size_t>(nPmts)),
-                    std::span<const DepRec>(gDeps.data(), static_cast<std::size_t>(nDeps)), gInit.StopPt.PtDate);
+                    std::span<const DepRec>(gDeps.data(), static_cast<std::size_t>(nDeps)),
+                    gInit.StopPt.PtDate);
     });
 }
 
@@ -167,7 +170,8 @@ void AddPRPenPts(TimeLine& tl, const VbList<DepRec>& deps, const PRPenTbl& tbl, 
 void AddUSPRPts(InitRec& c, TimeLine& tl, Integer& ndx) {
     withErrorTail("AddUSPRPts", [&] {
         VbList<DepRec> deps;
-        for (Integer i = 0; i < c.nDeposits; ++i) deps.push_back(gDeps[i]);
+        for (Integer i = 0; i < c.nDeposits; ++i)
+            deps.push_back(gDeps[i]);
         AddPRLiabPts(c, tl, deps, ndx);
         // The payroll points come from the case's own payments and stop date, not from the
         // copies the engine run was given.

@@ -1,6 +1,8 @@
 // A payroll case in the program-wide record and lists, built deposit by deposit.
 #pragma once
 
+#include "test_util.h"
+
 #include "penalties/payroll_penalty.h"
 #include "shell/case_record.h"
 #include "shell/date.h"
@@ -13,20 +15,28 @@ namespace payrolltest {
 
 using namespace ard;
 
-inline Date D(int m, int d, int y) { return DateSerial(y, m, d); }
-inline Currency M(const char* text) { return Currency::fromText(text); }
+inline Date D(int m, int d, int y) {
+    return DateSerial(y, m, d);
+}
+inline Currency M(const char* text) {
+    return Currency::fromText(text);
+}
 
 class PayrollTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetGlobals();
+        gProgramDir = programDir.str(); // where a reported error leaves its copy and log
         setEndHook([](int code) { throw ProgramEnded{code}; });
         gInit.TaxAuth = "US  ";
         gInit.PayrollTax = kTrue;
         gInit.AnyPenalties = kTrue;
         gInit.StopPt.PtDate = D(12, 31, 2010);
     }
-    void TearDown() override { setEndHook(nullptr); }
+    void TearDown() override {
+        setEndHook(nullptr);
+        gProgramDir = ".";
+    }
 
     // The lists keep their placeholder until the first record arrives.
     static void addDeposit(Date due, const char* req, Flag severe = kFalse, Date assess = 0) {
@@ -49,11 +59,25 @@ protected:
         gPmts.push_back(p);
         gInit.nPmts = static_cast<Integer>(gPmts.size());
     }
+    // Four payments of which only P1 first, then P0, pay every deposit on time; P2 and P3 are
+    // alike, so the orders 1032 and 1023 (rows 6 and 7 of the order table) tie at no penalty.
+    static void tiedInTableOrder() {
+        addDeposit(D(1, 1, 2010), "100");
+        addDeposit(D(2, 1, 2010), "100");
+        addDeposit(D(3, 1, 2010), "100");
+        addDeposit(D(3, 1, 2010), "100");
+        addPayment(D(2, 1, 2010), "100", "P0");
+        addPayment(D(1, 1, 2010), "100", "P1");
+        addPayment(D(3, 1, 2010), "100", "P2");
+        addPayment(D(3, 1, 2010), "100", "P3");
+    }
     static PRPenTbl table() {
         PRPenTbl t;
         CalcUSPRPen(t, gPmts);
         return t;
     }
+
+    testutil::TempDir programDir;
 };
 
 } // namespace payrolltest

@@ -87,9 +87,10 @@ TEST_F(PayrollPenalty, TiersAndTheirDayBoundaries) {
         Single rate;
         const char* penalty;
     } cases[] = {
-        {-3, kFalse, 0.0f, "0"},   {0, kFalse, 0.0f, "0"},   {1, kFalse, 0.02f, "20"},  {5, kFalse, 0.02f, "20"},
-        {6, kFalse, 0.05f, "50"},  {15, kFalse, 0.05f, "50"}, {16, kFalse, 0.10f, "100"}, {400, kFalse, 0.10f, "100"},
-        {0, kTrue, 0.0f, "0"},     {1, kTrue, 0.15f, "150"}, {6, kTrue, 0.15f, "150"},  {16, kTrue, 0.15f, "150"},
+        {-3, kFalse, 0.0f, "0"},    {0, kFalse, 0.0f, "0"},      {1, kFalse, 0.02f, "20"},
+        {5, kFalse, 0.02f, "20"},   {6, kFalse, 0.05f, "50"},    {15, kFalse, 0.05f, "50"},
+        {16, kFalse, 0.10f, "100"}, {400, kFalse, 0.10f, "100"}, {0, kTrue, 0.0f, "0"},
+        {1, kTrue, 0.15f, "150"},   {6, kTrue, 0.15f, "150"},    {16, kTrue, 0.15f, "150"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("days " + std::to_string(c.days) + " severe " + std::to_string(c.severe));
@@ -137,11 +138,10 @@ TEST_F(PayrollPenalty, PenaltyRoundsTwiceHalfToEven) {
         {"1234.25", 0.02f, "24.68"}, // 24.6850 to cents: to even
         {"0.7475", 0.02f, "0.02"},   // 0.01495 -> 0.0150 -> 0.02: both steps count
         {"0.7425", 0.02f, "0.01"},   // 0.01485 -> 0.0148 -> 0.01
-        {"1234.35", 0.10f, "123.44"},
-        {"-0.7475", 0.02f, "-0.02"},
-        {"333.33", 0.15f, "50.00"},
+        {"1234.35", 0.10f, "123.44"}, {"-0.7475", 0.02f, "-0.02"}, {"333.33", 0.15f, "50.00"},
     };
-    for (const auto& c : cases) EXPECT_EQ(PRPenalty(M(c.base), c.rate), M(c.penalty)) << c.base;
+    for (const auto& c : cases)
+        EXPECT_EQ(PRPenalty(M(c.base), c.rate), M(c.penalty)) << c.base;
 }
 
 TEST_F(PayrollPenalty, UnsetAndEarlyDatesDoNotOverflow) {
@@ -196,7 +196,7 @@ TEST_F(PayrollPenalty, CallsAreIndependentOfEachOther) {
 
 // The engine's payroll points, through a whole engine run.
 class PayrollPoints : public PayrollTest {
-protected:
+  protected:
     void SetUp() override {
         PayrollTest::SetUp();
         for (int y = 2009; y <= 2011; ++y)
@@ -214,7 +214,8 @@ protected:
     TimeLine run() {
         InitRec copy = gInit;
         VbList<PmtRec> pmts;
-        for (Integer i = 0; i < gInit.nPmts; ++i) pmts.push_back(gPmts[i]);
+        for (Integer i = 0; i < gInit.nPmts; ++i)
+            pmts.push_back(gPmts[i]);
         VbList<ChrgRec> chrgs;
         DetailLines lines;
         TimeLine tl;
@@ -266,7 +267,8 @@ TEST_F(PayrollPoints, DepositsSharingADueDateTakeTheFirstAssessmentDate) {
     TimeLine tl = run();
     auto pdp = withTag(tl, "PDP ");
     ASSERT_EQ(pdp.size(), 3u);
-    for (const TLPoint* p : pdp) EXPECT_EQ(p->PtDate, D(9, 1, 2010));
+    for (const TLPoint* p : pdp)
+        EXPECT_EQ(p->PtDate, D(9, 1, 2010));
     EXPECT_EQ(withTag(tl, "DDD ").size(), 2u);
 }
 
