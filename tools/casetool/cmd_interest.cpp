@@ -1,11 +1,10 @@
 // casetool interest FILE [--program-dir DIR]: the engine run of a case file as JSON.
+#include "case_run.h"
 #include "json.h"
 #include "registry.h"
 
 #include "engine/interest.h"
-#include "shell/case_file.h"
 #include "shell/globals.h"
-#include "shell/rate_tables.h"
 
 #include <cstdio>
 
@@ -78,26 +77,13 @@ int interest(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: casetool interest FILE [--program-dir DIR]\n");
         return 2;
     }
-    gFileName = args[0];
-    if (!RetrieveData()) return 1;
-    OpenRates(gInit.TaxAuth.str());
-
-    // Copies as the screen dispatcher makes them: the record, then the counted list elements.
-    InitRec c = gInit;
-    VbList<PmtRec> pmts;
-    VbList<ChrgRec> chrgs;
-    for (Integer i = 0; i < c.nPmts; ++i)
-        pmts.push_back(gPmts[i]);
-    for (Integer i = 0; i < c.nCharges; ++i)
-        chrgs.push_back(gChrgs[i]);
-    DetailLines lines;
-    TimeLine tl;
-    Currency total;
-    try {
-        total = GetInterest(c, lines, tl, pmts, chrgs);
-    } catch (const ComputationRefused&) {
-        return 1; // the warning has gone to stderr through the message sink
-    }
+    // RetrieveData loads the case's own rate table.
+    if (!openCase(args[0])) return 1;
+    CaseRun run;
+    if (!runEngine(run)) return 1; // the warning has gone to stderr through the message sink
+    const Currency total = run.totalInterest;
+    const DetailLines& lines = run.lines;
+    const TimeLine& tl = run.tl;
 
     Json out;
     out.beginObject();
