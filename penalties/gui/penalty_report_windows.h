@@ -1,0 +1,12 @@
+// The screen forms of the penalty analyses, opened by the screen dispatcher in its order.
+// The payroll deposit penalty report's screen form is ReportPRPen(c, 0) (penalty_reports.h).
+#pragma once
+
+#include "shell/case_record.h"
+
+namespace ard {
+
+void DispAccRelPen(InitRec& c); // "Accuracy Related Penalty", modeless
+void FailFilePayDisp();         // "Failure To File & Pay Analysis", modal
+
+} // namespace ard
