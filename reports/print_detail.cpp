@@ -16,10 +16,13 @@ namespace {
 const char* const kFirstTitle = "Detailed Interest Analysis";
 const char* const kLaterTitle = "Period By Period Results";
 
-const char* const kHead1 = "                                                             BEGINNING      BEGINNING";
-const char* const kHead2 = "                           BEGINNING   ENDING               TAX &  BEG.      ACCRUED";
-const char* const kHead3 = "         DESCRIPTION         DATE       DATE     RATE        PENALTIES       INTEREST DAYS  "
-                           " FACTOR        INTEREST";
+const char* const kHead1 =
+    "                                                             BEGINNING      BEGINNING";
+const char* const kHead2 =
+    "                           BEGINNING   ENDING               TAX &  BEG.      ACCRUED";
+const char* const kHead3 =
+    "         DESCRIPTION         DATE       DATE     RATE        PENALTIES       INTEREST DAYS  "
+    " FACTOR        INTEREST";
 
 // RSet into a field of n characters: blanks on the left, a longer text keeps its first n.
 std::string rset(const std::string& s, std::size_t n) {
@@ -82,8 +85,8 @@ void PrnResult(DetailLines& lines) {
             const DetailLine& d = lines[i];
             Printer& p = ThePrinter();
             runIgnoring380([&] {
-                p.print({Tab(9), " " + d.Desc.str(), " " + FormatMMDDYYYY(d.BeginDate), " " + FormatMMDDYYYY(d.EndDate),
-                         " " + detailRateField(d.Rate)},
+                p.print({Tab(9), " " + d.Desc.str(), " " + FormatMMDDYYYY(d.BeginDate),
+                         " " + FormatMMDDYYYY(d.EndDate), " " + detailRateField(d.Rate)},
                         LineEnd::Stay);
             });
             runIgnoring380([&] { PrnAmtAt(d.TaxPen, 57); });

@@ -60,11 +60,10 @@ const char* const kDepHead[3] = {
 } // namespace
 
 std::string plainAmountText(Currency amount) {
+    if (amount.isZero()) return std::string(1, '0');
     std::string s = amount.toString4();
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0" || s.empty()) s = "0";
+    const std::size_t last = s.find_last_not_of('0');
+    s.resize(s[last] == '.' ? last : last + 1);
     return s;
 }
 
@@ -139,9 +138,9 @@ void PrnPmts() {
             runIgnoring380([&] {
                 const PmtRec& pm = gPmts[i - 1];
                 ThePrinter().print({Spc(3), pm.Desc.str(), Tab(20), FormatMMDDYYYY(pm.PmtDate), Tab(31),
-                                    justifiedAmount14(pm.Amount), Tab(46), justifiedAmount14(pm.ToTax), Tab(61),
-                                    justifiedAmount14(pm.ToPen), Tab(76), justifiedAmount14(pm.ToInt), Tab(94),
-                                    pm.Method.str()});
+                                    justifiedAmount14(pm.Amount), Tab(46), justifiedAmount14(pm.ToTax),
+                                    Tab(61), justifiedAmount14(pm.ToPen), Tab(76),
+                                    justifiedAmount14(pm.ToInt), Tab(94), pm.Method.str()});
             });
         }
 
@@ -176,7 +175,8 @@ void PrintInputs() {
         p.setFontSize(12);
 
         const InitRec& c = gInit;
-        using Line = std::pair<std::string, std::string>; // label, value; an empty label alone is an empty line
+        using Line =
+            std::pair<std::string, std::string>; // label, value; an empty label alone is an empty line
         auto group = [&](std::vector<Line> lines) {
             announce(static_cast<Integer>(lines.size()));
             for (const auto& [label, value] : lines) {
@@ -190,36 +190,42 @@ void PrintInputs() {
         auto date = [](Date d) { return FormatShortDate(d); };
 
         group({{"Taxpayer: ", c.Taxpayer.str()},
-                     {"Optional Second Line: ", c.SecondLine.str()},
-                     blank,
-                     {"Date Due: ", date(c.DueDate)},
-                     {"Initially An Overstatement: ", BoolYesNo(c.Overpayment)},
-                     {"Initial Balance: ", FormatAmount(c.StartPt.Tax)},
-                     {"Use Tax Motivated Interest Rates: ", BoolYesNo(c.TaxMotivated)},
-                     {"Are There Any Penalties: ", BoolYesNo(c.AnyPenalties)},
-                     {"Are There Any Partial Payments: ", BoolYesNo(c.nPmts)},
-                     {"Calculation Start Date: ", date(c.StartPt.PtDate)},
-                     {"Calculation Stop Date: ", date(c.StopPt.PtDate)},
-                     blank,
-                     {"Calculate Failure To File Penalty: ", BoolYesNo(c.FtoFile)}});
-        if (c.FtoFile != 0) group({{"Date Failure To File Assessed: ", date(c.FtoFAssess)}, {"Date Filed: ", date(c.FiledDate)}});
+               {"Optional Second Line: ", c.SecondLine.str()},
+               blank,
+               {"Date Due: ", date(c.DueDate)},
+               {"Initially An Overstatement: ", BoolYesNo(c.Overpayment)},
+               {"Initial Balance: ", FormatAmount(c.StartPt.Tax)},
+               {"Use Tax Motivated Interest Rates: ", BoolYesNo(c.TaxMotivated)},
+               {"Are There Any Penalties: ", BoolYesNo(c.AnyPenalties)},
+               {"Are There Any Partial Payments: ", BoolYesNo(c.nPmts)},
+               {"Calculation Start Date: ", date(c.StartPt.PtDate)},
+               {"Calculation Stop Date: ", date(c.StopPt.PtDate)},
+               blank,
+               {"Calculate Failure To File Penalty: ", BoolYesNo(c.FtoFile)}});
+        if (c.FtoFile != 0)
+            group({{"Date Failure To File Assessed: ", date(c.FtoFAssess)},
+                   {"Date Filed: ", date(c.FiledDate)}});
         group({{"Calculate Failure To Pay Penalty: ", BoolYesNo(c.FtoPay)}});
-        if (c.FtoPay != 0) group({{"Date Failure To Pay Assessed: ", date(c.FtoPAssess)},
-                              {"Unpaid Tax Shown On Return: ", plainAmountText(c.AmtOnRet)},
-                              {"Calculate Failure To Pay 6651(d)(1) Penalty: ", BoolYesNo(c.FtoP6651d1)}});
-        if (c.FtoPay != 0 && c.FtoP6651d1 != 0) group({{"Date of Failure To Pay Switched to 1%: ", date(c.FtoP6651d1Start)}});
+        if (c.FtoPay != 0)
+            group({{"Date Failure To Pay Assessed: ", date(c.FtoPAssess)},
+                   {"Unpaid Tax Shown On Return: ", plainAmountText(c.AmtOnRet)},
+                   {"Calculate Failure To Pay 6651(d)(1) Penalty: ", BoolYesNo(c.FtoP6651d1)}});
+        if (c.FtoPay != 0 && c.FtoP6651d1 != 0)
+            group({{"Date of Failure To Pay Switched to 1%: ", date(c.FtoP6651d1Start)}});
         group({blank,
-                     {"Calculate Other Penalty: ", BoolYesNo(c.OtherPen)},
-                     {"Calculate Accuracy Related Penalty: ", BoolYesNo(c.AccRel)}});
-        if (c.AccRel != 0) group({{"Accuracy Related Penalty Underpayment Amount: ", plainAmountText(c.AccRelAmt)},
-                              {"Accuracy Related Penalty Rate: ", accRelRateText(c.AccRelRate)}});
+               {"Calculate Other Penalty: ", BoolYesNo(c.OtherPen)},
+               {"Calculate Accuracy Related Penalty: ", BoolYesNo(c.AccRel)}});
+        if (c.AccRel != 0)
+            group({{"Accuracy Related Penalty Underpayment Amount: ", plainAmountText(c.AccRelAmt)},
+                   {"Accuracy Related Penalty Rate: ", accRelRateText(c.AccRelRate)}});
         group({blank, {"Use Corporate Underpayment Rate: ", BoolYesNo(c.CorpUPRate)}});
         if (c.CorpUPRate != 0) group({{"Start Corporate Underpayment Rate: ", date(c.CorpUPStart)}});
         group({{"Use Corporate Overpayment Rate: ", BoolYesNo(c.CorpOPRate)}});
         if (c.CorpOPRate != 0) group({{"Start Corporate Overpayment Rate: ", date(c.CorpOPStart)}});
         group({blank});
         if (dateSet(c.ExtDueDate)) group({{"Extended Due Date: ", date(c.ExtDueDate)}});
-        group({{"Number of Days Before Chk Date Refund Interest Stops: ", std::to_string(c.StopDays)}, blank});
+        group(
+            {{"Number of Days Before Chk Date Refund Interest Stops: ", std::to_string(c.StopDays)}, blank});
         const bool suspended = dateSet(c.SuspDate);
         if (suspended) group({{"Date Interest Suspended: ", date(c.SuspDate)}});
         if (suspended && dateSet(c.RestartDate)) group({{"Date Interest Restarted: ", date(c.RestartDate)}});

@@ -12,10 +12,13 @@ using namespace ard;
 
 namespace {
 
-const std::string kH1 = "                                                             BEGINNING      BEGINNING";
-const std::string kH2 = "                           BEGINNING   ENDING               TAX &  BEG.      ACCRUED";
-const std::string kH3 = "         DESCRIPTION         DATE       DATE     RATE        PENALTIES       INTEREST DAYS   "
-                        "FACTOR        INTEREST";
+const std::string kH1 =
+    "                                                             BEGINNING      BEGINNING";
+const std::string kH2 =
+    "                           BEGINNING   ENDING               TAX &  BEG.      ACCRUED";
+const std::string kH3 =
+    "         DESCRIPTION         DATE       DATE     RATE        PENALTIES       INTEREST DAYS   "
+    "FACTOR        INTEREST";
 
 // 8 point: 90 lines a page, the page number on line 84.
 class PrintDetailTest : public PrintFixture {
@@ -32,8 +35,8 @@ class PrintDetailTest : public PrintFixture {
     std::vector<std::string> heading(const std::string& title) const {
         return {"", "", "   " + gInit.Taxpayer.str(), "   " + gInit.SecondLine.str(), "   " + title, ""};
     }
-    static DetailLine line(const char* desc, Date b, Date e, float rate, const char* taxPen, const char* accrued,
-                           Long days, double factor, const char* interest) {
+    static DetailLine line(const char* desc, Date b, Date e, float rate, const char* taxPen,
+                           const char* accrued, Long days, double factor, const char* interest) {
         DetailLine d;
         d.Desc = desc;
         d.BeginDate = b;
@@ -76,20 +79,21 @@ Date D(int m, int d, int y) {
 
 TEST_F(PrintDetailTest, ThreeLinesOnOnePage) {
     DetailLines lines;
-    lines.push_back(line("Start Balance   ", D(3, 31, 2010), D(6, 30, 2010), 0.04f, "10000", "0", 91, 0.0100221,
-                         "100.22"));
+    lines.push_back(line("Start Balance   ", D(3, 31, 2010), D(6, 30, 2010), 0.04f, "10000", "0", 91,
+                         0.0100221, "100.22"));
     lines.push_back(line("Payment         ", D(6, 30, 2010), D(7, 31, 2010), 0.08f, "-2500.5", "100.22", 31,
                          0.006817, "-17.05"));
-    lines.push_back(line("Stop            ", D(7, 31, 2010), D(7, 31, 2010), 0.0f, "1234567.89", "83.17", 0, 0.0,
-                         "0"));
+    lines.push_back(
+        line("Stop            ", D(7, 31, 2010), D(7, 31, 2010), 0.0f, "1234567.89", "83.17", 0, 0.0, "0"));
     printer.setFontName("Arial");
     printer.setFontSize(10);
     PrintDetail(lines);
     printer.endDoc();
 
     ASSERT_EQ(printer.pages().size(), 1u);
-    const std::string row1 = "         Start Balance    03/31/2010 06/30/2010  4.0000      10,000.00           0.00  "
-                             " 91 .010022100         100.22";
+    const std::string row1 =
+        "         Start Balance    03/31/2010 06/30/2010  4.0000      10,000.00           0.00  "
+        " 91 .010022100         100.22";
     const std::string row2 = Row{}
                                  .at(10, "Payment         ")
                                  .at(27, "06/30/2010")
@@ -113,7 +117,8 @@ TEST_F(PrintDetailTest, ThreeLinesOnOnePage) {
                                  .at(103, "          0.00")
                                  .s;
     const std::vector<std::string> expected =
-        heading("Detailed Interest Analysis") + std::vector<std::string>{"", kH1, kH2, kH3, row1, row2, row3} +
+        heading("Detailed Interest Analysis") +
+        std::vector<std::string>{"", kH1, kH2, kH3, row1, row2, row3} +
         std::vector<std::string>{Row{}.at(103, "--------------").s, Row{}.at(103, "         83.17").s,
                                  Row{}.at(103, "==============").s} +
         blanks(84 - 17) + std::vector<std::string>{"   Page  1 "};
@@ -130,8 +135,8 @@ TEST(PrintDetailFields, RateDaysAndFactor) {
     struct Case {
         float rate;
         const char* text;
-    } rates[] = {{0.08f, " 8.0000"}, {0.0f, " 0.0000"}, {0.0325f, " 3.2500"}, {0.12f, "12.0000"}, {-0.01f, "-1.0000"},
-                 {12.5f, "1250.00"}};
+    } rates[] = {{0.08f, " 8.0000"}, {0.0f, " 0.0000"},   {0.0325f, " 3.2500"},
+                 {0.12f, "12.0000"}, {-0.01f, "-1.0000"}, {12.5f, "1250.00"}};
     for (const auto& c : rates)
         EXPECT_EQ(detailRateField(c.rate), c.text) << c.rate;
     struct DaysCase {
@@ -143,8 +148,8 @@ TEST(PrintDetailFields, RateDaysAndFactor) {
     struct FactorCase {
         double factor;
         const char* text;
-    } factors[] = {{0, ".000000000"}, {0.0100221234567, ".010022123"}, {1, "1.000000000"}, {1.5, "1.500000000"},
-                   {0.9999999996, "1.000000000"}, {-0.25, "-.250000000"}};
+    } factors[] = {{0, ".000000000"},    {0.0100221234567, ".010022123"}, {1, "1.000000000"},
+                   {1.5, "1.500000000"}, {0.9999999996, "1.000000000"},   {-0.25, "-.250000000"}};
     for (const auto& c : factors)
         EXPECT_EQ(detailFactorField(c.factor), c.text) << c.factor;
 }
@@ -171,7 +176,8 @@ TEST_F(PrintDetailTest, RowThatDoesNotFitStartsThePeriodByPeriodPage) {
     const auto p2 = page(1);
     EXPECT_EQ(std::vector<std::string>(p2.begin(), p2.begin() + 11),
               (heading("Period By Period Results") +
-               std::vector<std::string>{"", kH1, kH2, kH3, p1[10].substr(0, 26) + "03/14/2010 03/15/2010" + p1[10].substr(47)}));
+               std::vector<std::string>{"", kH1, kH2, kH3,
+                                        p1[10].substr(0, 26) + "03/14/2010 03/15/2010" + p1[10].substr(47)}));
     EXPECT_EQ(p2[11], Row{}.at(103, "--------------").s);
     EXPECT_EQ(p2[12], Row{}.at(103, "          0.73").s);
     EXPECT_EQ(p2.back(), "   Page  2 ");
@@ -182,12 +188,13 @@ TEST_F(PrintDetailTest, RowThatDoesNotFitStartsThePeriodByPeriodPage) {
 TEST_F(PrintDetailTest, TotalOnAPageOfItsOwnHasNoColumnHeadings) {
     DetailLines lines;
     for (int i = 0; i < 70; ++i)
-        lines.push_back(line("Period          ", D(1, 1, 2010), D(1, 2, 2010), 0.04f, "100", "0", 1, 0.0001,
-                             "1"));
+        lines.push_back(
+            line("Period          ", D(1, 1, 2010), D(1, 2, 2010), 0.04f, "100", "0", 1, 0.0001, "1"));
     PrintDetail(lines);
     printer.endDoc();
     ASSERT_EQ(printer.pages().size(), 2u);
-    const std::vector<std::string> total = {Row{}.at(103, "--------------").s, Row{}.at(103, "         70.00").s,
+    const std::vector<std::string> total = {Row{}.at(103, "--------------").s,
+                                            Row{}.at(103, "         70.00").s,
                                             Row{}.at(103, "==============").s};
     EXPECT_EQ(page(1), (heading("Period By Period Results") + total + blanks(84 - 10) +
                         std::vector<std::string>{"   Page  2 "}));
@@ -208,8 +215,8 @@ TEST_F(PrintDetailTest, PrinterRefusalsArePassedOver) {
     printer.refuseFont("Courier New");
     printer.setFontName("Arial");
     DetailLines lines;
-    lines.push_back(line("Start Balance   ", D(3, 31, 2010), D(6, 30, 2010), 0.04f, "10000", "0", 91, 0.01,
-                         "100.22"));
+    lines.push_back(
+        line("Start Balance   ", D(3, 31, 2010), D(6, 30, 2010), 0.04f, "10000", "0", 91, 0.01, "100.22"));
     EXPECT_NO_THROW(PrintDetail(lines));
     printer.endDoc();
     EXPECT_TRUE(msgs->shown.empty());

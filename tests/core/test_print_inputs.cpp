@@ -145,7 +145,8 @@ TEST_F(PrintInputsTest, ConditionalGroupsAndValueTexts) {
         Lines present;
         Lines absent;
     } cases[] = {
-        {"failure to file", [](InitRec& c) { c.FtoFile = -1, c.FtoFAssess = D(5, 1, 2018), c.FiledDate = D(6, 1, 2017); },
+        {"failure to file",
+         [](InitRec& c) { c.FtoFile = -1, c.FtoFAssess = D(5, 1, 2018), c.FiledDate = D(6, 1, 2017); },
          {"   Calculate Failure To File Penalty: Yes", "   Date Failure To File Assessed: 5/1/2018",
           "   Date Filed: 6/1/2017"},
          {}},
@@ -161,36 +162,48 @@ TEST_F(PrintInputsTest, ConditionalGroupsAndValueTexts) {
         {"6651(d)(1) without failure to pay",
          [](InitRec& c) { c.FtoP6651d1 = -1, c.FtoP6651d1Start = D(9, 1, 2017), c.AmtOnRet = M("1500"); },
          {"   Calculate Failure To Pay Penalty: No"},
-         {"   Calculate Failure To Pay 6651(d)(1) Penalty: Yes", "   Date of Failure To Pay Switched to 1%: 9/1/2017",
-          "   Unpaid Tax Shown On Return: 1500"}},
-        {"accuracy related", [](InitRec& c) { c.AccRel = -1, c.AccRelAmt = M("2345.675"); },
+         {"   Calculate Failure To Pay 6651(d)(1) Penalty: Yes",
+          "   Date of Failure To Pay Switched to 1%: 9/1/2017", "   Unpaid Tax Shown On Return: 1500"}},
+        {"accuracy related",
+         [](InitRec& c) { c.AccRel = -1, c.AccRelAmt = M("2345.675"); },
          {"   Calculate Accuracy Related Penalty: Yes",
-          "   Accuracy Related Penalty Underpayment Amount: 2345.675", "   Accuracy Related Penalty Rate: .20"},
+          "   Accuracy Related Penalty Underpayment Amount: 2345.675",
+          "   Accuracy Related Penalty Rate: .20"},
          {}},
         {"corporate rates",
-         [](InitRec& c) { c.CorpUPRate = -1, c.CorpUPStart = D(1, 1, 2018), c.CorpOPRate = 3, c.CorpOPStart = D(2, 1, 2018); },
+         [](InitRec& c) {
+             c.CorpUPRate = -1, c.CorpUPStart = D(1, 1, 2018), c.CorpOPRate = 3,
+             c.CorpOPStart = D(2, 1, 2018);
+         },
          {"   Use Corporate Underpayment Rate: Yes", "   Start Corporate Underpayment Rate: 1/1/2018",
           "   Use Corporate Overpayment Rate: Yes", "   Start Corporate Overpayment Rate: 2/1/2018"},
          {}},
-        {"overpayment", [](InitRec& c) { c.Overpayment = -1, c.StartPt.Tax = M("-1234.5"); },
+        {"overpayment",
+         [](InitRec& c) { c.Overpayment = -1, c.StartPt.Tax = M("-1234.5"); },
          {"   Initially An Overstatement: Yes", "   Initial Balance: -1,234.50"},
          {}},
         {"extended due date, suspension and restart",
          [](InitRec& c) {
-             c.ExtDueDate = D(10, 15, 2017), c.SuspDate = D(11, 1, 2017), c.RestartDate = D(12, 1, 2017), c.StopDays = 30;
+             c.ExtDueDate = D(10, 15, 2017), c.SuspDate = D(11, 1, 2017), c.RestartDate = D(12, 1, 2017),
+             c.StopDays = 30;
          },
          {"   Extended Due Date: 10/15/2017", "   Date Interest Suspended: 11/1/2017",
-          "   Date Interest Restarted: 12/1/2017", "   Number of Days Before Chk Date Refund Interest Stops: 30"},
+          "   Date Interest Restarted: 12/1/2017",
+          "   Number of Days Before Chk Date Refund Interest Stops: 30"},
          {}},
-        {"dates of 0 are unset", [](InitRec& c) { c.ExtDueDate = 0, c.SuspDate = 0, c.RestartDate = D(12, 1, 2017); },
+        {"dates of 0 are unset",
+         [](InitRec& c) { c.ExtDueDate = 0, c.SuspDate = 0, c.RestartDate = D(12, 1, 2017); },
          {},
          {"   Extended Due Date: 12/30/1899", "   Date Interest Suspended: 12/30/1899",
           "   Date Interest Restarted: 12/1/2017"}},
-        {"restart without suspension", [](InitRec& c) { c.RestartDate = D(12, 1, 2017); },
+        {"restart without suspension",
+         [](InitRec& c) { c.RestartDate = D(12, 1, 2017); },
          {},
          {"   Date Interest Restarted: 12/1/2017"}},
-        {"an unconditional empty date", [](InitRec& c) { c.DueDate = EmptyDate, c.AnyPenalties = -1, c.TaxMotivated = 1; },
-         {"   Date Due: 4/14/1810", "   Are There Any Penalties: Yes", "   Use Tax Motivated Interest Rates: Yes"},
+        {"an unconditional empty date",
+         [](InitRec& c) { c.DueDate = EmptyDate, c.AnyPenalties = -1, c.TaxMotivated = 1; },
+         {"   Date Due: 4/14/1810", "   Are There Any Penalties: Yes",
+          "   Use Tax Motivated Interest Rates: Yes"},
          {}},
     };
     for (const auto& c : cases) {
@@ -258,19 +271,15 @@ TEST_F(PrintInputsTest, TablesInTheirOrderColumnsAndFonts) {
     EXPECT_LT(charges, payments);
     EXPECT_LT(payments, deposits);
 
-    const Lines chargeBlock = {"",
-                               "   Other Additions To Tax or Penalties:",
-                               "",
-                               "",
-                               "                        DATE       DATE",
-                               "                         OF      INTEREST      AMOUNT OF",
-                               "   DESCRIPTION        LIABILITY   STARTS         CHARGE",
-                               Row{}
-                                   .at(4, "Assessed charge ")
-                                   .at(22, "05/01/2017")
-                                   .at(33, "05/15/2017")
-                                   .at(44, "       -987.65")
-                                   .s};
+    const Lines chargeBlock = {
+        "",
+        "   Other Additions To Tax or Penalties:",
+        "",
+        "",
+        "                        DATE       DATE",
+        "                         OF      INTEREST      AMOUNT OF",
+        "   DESCRIPTION        LIABILITY   STARTS         CHARGE",
+        Row{}.at(4, "Assessed charge ").at(22, "05/01/2017").at(33, "05/15/2017").at(44, "       -987.65").s};
     EXPECT_EQ(Lines(all.begin() + charges - 1, all.begin() + charges + 7), chargeBlock);
     const Lines pmtBlock = Lines{"", "   Payments:", "", ""} + kPmtHead +
                            Lines{Row{}
@@ -317,8 +326,8 @@ TEST_F(PrintInputsTest, PaymentsTableAcrossPages) {
         const Lines pg = page(p);
         EXPECT_EQ(pg.back(), "   Page  " + std::to_string(p + 1) + " ");
         EXPECT_EQ(pg[4], "   Inputs");
-        rows += static_cast<int>(std::count_if(pg.begin(), pg.end(),
-                                               [](const std::string& l) { return l.rfind("   Installment", 0) == 0; }));
+        rows += static_cast<int>(std::count_if(
+            pg.begin(), pg.end(), [](const std::string& l) { return l.rfind("   Installment", 0) == 0; }));
         if (p > 0) {
             EXPECT_EQ(Lines(pg.begin() + 6, pg.begin() + 10), (Lines{""} + kPmtHead)) << "page " << p + 1;
             EXPECT_EQ(pg[10].substr(3, 16), "Installment     ");

@@ -52,12 +52,12 @@ class PrintMasterTest : public PrintFixture {
         gInit.StartPt.PtDate = DateSerial(2010, 3, 31);
         gInit.StartPt.Tax = Currency::fromText("10000");
         gInit.StopPt.PtDate = DateSerial(2010, 6, 30);
-        previousRoad = setPrintRoad(
-            {[this](bool withSetup) {
-                 setupShown.push_back(withSetup);
-                 if (nextChoice) gRptChoices = *nextChoice; // OK; none is Cancel
-             },
-             [this](const std::string& text) { notes.push_back(text); }, [this] { ++refreshes; }});
+        previousRoad = setPrintRoad({[this](bool withSetup) {
+                                         setupShown.push_back(withSetup);
+                                         if (nextChoice) gRptChoices = *nextChoice; // OK; none is Cancel
+                                     },
+                                     [this](const std::string& text) { notes.push_back(text); },
+                                     [this] { ++refreshes; }});
     }
     void TearDown() override {
         setPrintRoad(previousRoad);
@@ -119,7 +119,8 @@ TEST_F(PrintMasterTest, ReportsInTheirOrderOnOneJob) {
     PrintMaster(1);
     EXPECT_EQ(notes, (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
                             "Printing Done"}));
-    EXPECT_EQ(titles(), (Lines{"   Inputs", "   Summary From 3/31/2010 to 6/30/2010", "   Detailed Interest Analysis"}));
+    EXPECT_EQ(titles(), (Lines{"   Inputs", "   Summary From 3/31/2010 to 6/30/2010",
+                               "   Detailed Interest Analysis"}));
     expectPagesNumberedOnward();
     EXPECT_EQ(printer.jobsSent(), 1);
     EXPECT_EQ(nPrnLines, 0);
@@ -176,9 +177,9 @@ TEST_F(PrintMasterTest, TwoCopiesNumberOn) {
     EXPECT_EQ(notes, (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
                             "Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
                             "Printing Done"}));
-    EXPECT_EQ(titles(), (Lines{"   Inputs", "   Summary From 3/31/2010 to 6/30/2010", "   Detailed Interest Analysis",
-                               "   Inputs", "   Summary From 3/31/2010 to 6/30/2010",
-                               "   Detailed Interest Analysis"}));
+    EXPECT_EQ(titles(), (Lines{"   Inputs", "   Summary From 3/31/2010 to 6/30/2010",
+                               "   Detailed Interest Analysis", "   Inputs",
+                               "   Summary From 3/31/2010 to 6/30/2010", "   Detailed Interest Analysis"}));
     expectPagesNumberedOnward();
     EXPECT_EQ(printer.jobsSent(), 1);
     EXPECT_EQ(refreshes, 1 + 2);
@@ -214,7 +215,8 @@ TEST_F(PrintMasterTest, InvalidPropertyValueIsPassedOver) {
     setPrintRoad({[](bool) { gRptChoices = 1; }, [](const std::string&) { raiseError(5); }, {}});
     EXPECT_THROW(PrintMaster(1), ProgramEnded);
     ASSERT_FALSE(msgs->shown.empty());
-    EXPECT_NE(msgs->shown[0].text.find("Location of error: PrintMaster."), std::string::npos) << msgs->shown[0].text;
+    EXPECT_NE(msgs->shown[0].text.find("Location of error: PrintMaster."), std::string::npos)
+        << msgs->shown[0].text;
 }
 
 TEST_F(PrintMasterTest, PaymentsMissingFromTheListEndTheProgram) {
