@@ -1,0 +1,18 @@
+// Writing files so that a failure never leaves a half-written one behind.
+#pragma once
+
+#include <string>
+
+namespace ard {
+
+// Writes bytes to a new file beside path and renames it over path. On failure path is as it
+// was, and reason says why ("Permission denied", "No space left on device", ...).
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& reason);
+
+// Appends text to path, creating it when missing.
+bool AppendFile(const std::string& path, const std::string& text, std::string& reason);
+
+// Reads the whole file; false (with reason) when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason);
+
+} // namespace ard
