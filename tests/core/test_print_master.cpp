@@ -163,6 +163,30 @@ TEST_F(PrintMasterTest, PenaltyReportsOnlyWhenTheirPenaltyIsInTheCase) {
     EXPECT_EQ(printer.jobsSent(), 1);
 }
 
+// Every penalty in the case: six reports, each from a new page, numbered on through the job.
+TEST_F(PrintMasterTest, WholeChoiceWithEveryPenalty) {
+    openCase("summary_all_penalties.int");
+    DepRec dep;
+    dep.DueDate = DateSerial(2014, 4, 15);
+    dep.ReqDeposit = Currency::fromText("1000");
+    gDeps.clear();
+    gDeps.push_back(dep);
+    gInit.nDeposits = 1;
+    nextChoice = 63;
+    PrintMaster(1);
+    EXPECT_EQ(notes, (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
+                            "Printing Failure To File and Pay Analysis...",
+                            "Printing Accuracy Related Penalty Analysis...",
+                            "Printing Payroll Penalty Analysis...", "Printing Done"}));
+    EXPECT_EQ(titles(), (Lines{"   Inputs", "   Inputs", "   Summary From 4/15/2014 to 6/30/2017",
+                               "   Detailed Interest Analysis", "   Period By Period Results",
+                               "   Failure To File and/or Pay Analysis",
+                               "   Accuracy Related Penalty Calculation", "   Payroll Deposit Penalties"}));
+    expectPagesNumberedOnward();
+    EXPECT_EQ(printer.jobsSent(), 1);
+    EXPECT_EQ(nPrnLines, 0);
+}
+
 TEST_F(PrintMasterTest, PayrollReportWithDeposits) {
     openCase("summary_payroll.int");
     nextChoice = 32 | 16 | 8;
