@@ -1,8 +1,13 @@
+#include "shell/gui/qt_shell_host.h"
+#include "shell/start_up.h"
+
 #include <QApplication>
-#include <cstdio>
+#include <QFileInfo>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::puts("The program has no window yet.");
-    return 0;
+    ard::QtShellHost host;
+    QFileInfo exe(QCoreApplication::applicationFilePath());
+    ard::Main(exe.absolutePath().toStdString(), exe.completeBaseName().toStdString());
+    return app.exec();
 }

@@ -1,0 +1,58 @@
+#include "shell/date_checks.h"
+
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/messages.h"
+
+namespace ard {
+
+bool DateValid(const std::string& text, const std::string& label, Date& date) {
+    return withErrorTail("DateValid", [&] {
+        Date d = 0;
+        if (ParseDateText(text, d)) {
+            date = d;
+            return true;
+        }
+        date = 0;
+        Warn("The " + label + " date entered as " + text +
+             " is not valid.  Unless it is changed, somewhere at an inconvenient moment this program is likely to "
+             "abort.");
+        return false;
+    });
+}
+
+bool ChkDateRange(const std::string& text, const std::string& label) {
+    try {
+        Date d = 0;
+        if (!DateValid(text, label, d)) return true;
+        bool ok = true;
+        if (d <= gInit.StartPt.PtDate) {
+            Warn(label +
+                 " date is on or before the start date of the interest calculation.  Unreliable results or an "
+                 "unplanned termination may occurr if this is not corrected. You might want to use " +
+                 FormatShortDate(gInit.StartPt.PtDate + 1) + " instead.");
+            ok = false;
+        }
+        if (d >= gInit.StopPt.PtDate) {
+            Warn(label +
+                 " date is on or after the stop date of the interest calculation.  Unreliable results or an "
+                 "unplanned termination may occurr if this is not corrected. You might want to use " +
+                 FormatShortDate(gInit.StopPt.PtDate - 1) + " instead.");
+            ok = false;
+        }
+        return ok;
+    } catch (const VbError& e) {
+        DateErrMsg(e.number(), label);
+        return false;
+    }
+}
+
+void DateErrMsg(int errNum, const std::string& label) {
+    if (errNum == 13)
+        Warn(label + " date blank!  Unreliable results or an unplanned termination may occurr if this is not "
+                     "corrected. ");
+    else
+        Warn("Error: " + ErrorDescription(errNum));
+}
+
+} // namespace ard
