@@ -13,7 +13,7 @@
 namespace ard {
 
 class ByteWriter {
-public:
+  public:
     void u8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
     void i16(int16_t v) { uint(static_cast<uint16_t>(v), 2); }
     void i32(int32_t v) { uint(static_cast<uint32_t>(v), 4); }
@@ -22,24 +22,22 @@ public:
     void date(Date v) { uint(std::bit_cast<uint64_t>(v), 8); }
     void currency(Currency v) { i64(v.raw()); }
     void bytes(const char* p, std::size_t n) { out_.append(p, n); }
-    template <std::size_t N>
-    void text(const FixedText<N>& t) {
-        bytes(t.c.data(), N);
-    }
+    template <std::size_t N> void text(const FixedText<N>& t) { bytes(t.c.data(), N); }
 
     const std::string& str() const { return out_; }
     std::size_t size() const { return out_.size(); }
 
-private:
+  private:
     void uint(uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < n; ++i)
+            out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
     }
     std::string out_;
 };
 
 // Reads from a buffer; a read past its end is error 62 (input past end of file).
 class ByteReader {
-public:
+  public:
     explicit ByteReader(const std::string& data) : d_(data) {}
 
     uint8_t u8() { return static_cast<uint8_t>(uint(1)); }
@@ -55,8 +53,7 @@ public:
         pos_ += n;
         return s;
     }
-    template <std::size_t N>
-    void text(FixedText<N>& t) {
+    template <std::size_t N> void text(FixedText<N>& t) {
         need(N);
         std::memcpy(t.c.data(), d_.data() + pos_, N);
         pos_ += N;
@@ -65,7 +62,7 @@ public:
     std::size_t pos() const { return pos_; }
     std::size_t remaining() const { return d_.size() - pos_; }
 
-private:
+  private:
     void need(std::size_t n) const {
         if (n > remaining()) raiseError(62);
     }
@@ -73,7 +70,8 @@ private:
         need(static_cast<std::size_t>(n));
         uint64_t v = 0;
         for (int i = 0; i < n; ++i)
-            v |= static_cast<uint64_t>(static_cast<unsigned char>(d_[pos_ + static_cast<std::size_t>(i)])) << (8 * i);
+            v |= static_cast<uint64_t>(static_cast<unsigned char>(d_[pos_ + static_cast<std::size_t>(i)]))
+                 << (8 * i);
         pos_ += static_cast<std::size_t>(n);
         return v;
     }

@@ -21,8 +21,7 @@ std::function<void()> gRetrieveMenuHook;
 // One description of every record's fields in file order serves both directions.
 struct Writer {
     ByteWriter& w;
-    template <std::size_t N>
-    void operator()(FixedText<N>& t) { w.text(t); }
+    template <std::size_t N> void operator()(FixedText<N>& t) { w.text(t); }
     void operator()(int16_t& v) { w.i16(v); }
     void operator()(Single& v) { w.single(v); }
     void operator()(Date& v) { w.date(v); }
@@ -31,28 +30,26 @@ struct Writer {
 
 struct Reader {
     ByteReader& r;
-    template <std::size_t N>
-    void operator()(FixedText<N>& t) { r.text(t); }
+    template <std::size_t N> void operator()(FixedText<N>& t) { r.text(t); }
     void operator()(int16_t& v) { v = r.i16(); }
     void operator()(Single& v) { v = r.single(); }
     void operator()(Date& v) { v = r.date(); }
     void operator()(Currency& v) { v = r.currency(); }
 };
 
-template <class IO>
-void ioPoint(IO& io, TLPoint& p) {
+template <class IO> void ioPoint(IO& io, TLPoint& p) {
     io(p.SortCode), io(p.Desc), io(p.Tag), io(p.PtDate), io(p.Tax), io(p.Penalty), io(p.Interest);
 }
 
 // layout: 488 the current record, 484 without AccRelRate, 482 also without MinPRPenalty.
-template <class IO>
-void ioInit(IO& io, InitRec& r, int layout) {
+template <class IO> void ioInit(IO& io, InitRec& r, int layout) {
     io(r.Taxpayer), io(r.SecondLine), io(r.DueDate), io(r.PayrollTax);
     if (layout != 482) io(r.MinPRPenalty);
     io(r.Overpayment), io(r.TaxMotivated), io(r.AnyPenalties), io(r.nPmts), io(r.nCharges), io(r.nDeposits);
     ioPoint(io, r.StartPt);
     ioPoint(io, r.StopPt);
-    io(r.FtoFile), io(r.FtoPay), io(r.FlatNeg), io(r.Neg50), io(r.SUP), io(r.OtherPen), io(r.AccRel), io(r.OVal);
+    io(r.FtoFile), io(r.FtoPay), io(r.FlatNeg), io(r.Neg50), io(r.SUP), io(r.OtherPen), io(r.AccRel),
+        io(r.OVal);
     io(r.FtoP6651d1), io(r.FlatFraud), io(r.Fraud50), io(r.CorpUPRate), io(r.CorpUPStart), io(r.CorpOPRate);
     io(r.CorpOPStart), io(r.ExtDueDate), io(r.StopDays), io(r.FtoFAssess), io(r.FiledDate), io(r.FtoPAssess);
     io(r.AmtOnRet), io(r.FlatNegAssess), io(r.FlatNegAmt), io(r.Neg50Amt), io(r.Neg50Assess), io(r.SUPAmt);
@@ -63,21 +60,17 @@ void ioInit(IO& io, InitRec& r, int layout) {
     io(r.Reserved), io(r.CorpTaxpayer), io(r.TaxAuth);
 }
 
-template <class IO>
-void ioRec(IO& io, PmtRec& p) {
+template <class IO> void ioRec(IO& io, PmtRec& p) {
     io(p.Desc), io(p.PmtDate), io(p.Amount), io(p.ToTax), io(p.ToInt), io(p.ToPen), io(p.Method);
 }
-template <class IO>
-void ioRec(IO& io, ChrgRec& c) {
+template <class IO> void ioRec(IO& io, ChrgRec& c) {
     io(c.Desc), io(c.LiabDate), io(c.IntStartDate), io(c.Amount), io(c.ToTax), io(c.ToPen);
 }
-template <class IO>
-void ioRec(IO& io, DepRec& d) {
+template <class IO> void ioRec(IO& io, DepRec& d) {
     io(d.DueDate), io(d.AssessDate), io(d.ReqDeposit), io(d.Severe), io(d.DelNotDate), io(d.JepDate);
 }
 
-template <class T>
-void writeList(ByteWriter& w, const VbList<T>& list, Integer count) {
+template <class T> void writeList(ByteWriter& w, const VbList<T>& list, Integer count) {
     Writer io{w};
     for (Integer i = 0; i < count; ++i) {
         T rec = list[i];
@@ -87,18 +80,20 @@ void writeList(ByteWriter& w, const VbList<T>& list, Integer count) {
 
 // A count of 0 gives the one zeroed element of an empty list. The count is checked against
 // what the file still holds before anything is allocated.
-template <class T>
-VbList<T> readList(ByteReader& r, Integer count, std::size_t recSize) {
+template <class T> VbList<T> readList(ByteReader& r, Integer count, std::size_t recSize) {
     if (count < 0) raiseError(321);
     if (count == 0) return VbList<T>(1);
     if (static_cast<std::size_t>(count) * recSize > r.remaining()) raiseError(62);
     VbList<T> list(static_cast<std::size_t>(count));
     Reader io{r};
-    for (auto& rec : list) ioRec(io, rec);
+    for (auto& rec : list)
+        ioRec(io, rec);
     return list;
 }
 
-std::string debugPathIn(const std::string& dir) { return dir + "/DEBUG.INT"; }
+std::string debugPathIn(const std::string& dir) {
+    return dir + "/DEBUG.INT";
+}
 
 } // namespace
 
@@ -160,13 +155,18 @@ void ConvTo2010Q311(ByteReader& file, InitRec& rec) {
     rec.AccRelRate = 0.2f;
 }
 
-const CaseFileInfo& lastRetrieved() { return gLastRetrieved; }
+const CaseFileInfo& lastRetrieved() {
+    return gLastRetrieved;
+}
 
-void setRetrieveMenuHook(std::function<void()> hook) { gRetrieveMenuHook = std::move(hook); }
+void setRetrieveMenuHook(std::function<void()> hook) {
+    gRetrieveMenuHook = std::move(hook);
+}
 
 bool RetrieveData() {
     if (Exist(gFileName) != kTrue) {
-        MsgBox("File: " + gFileName + " does not exist." + "Please verify the file is in the correct directory.",
+        MsgBox("File: " + gFileName + " does not exist." +
+                   "Please verify the file is in the correct directory.",
                MsgIcon::Critical, MsgButtons::Ok, "File not found");
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace ard {
 
@@ -80,6 +81,13 @@ Date AddMonths(Date d, int months) {
     int nm = static_cast<int>(total - static_cast<long long>(ny) * 12) + 1;
     int lim = daysInMonth(ny, nm);
     return DateSerial(ny, nm, dd > lim ? lim : dd);
+}
+
+Date Today() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 std::string FormatMMDDYYYY(Date d) {

@@ -25,6 +25,9 @@ int daysInMonth(int year, int month);
 // DateAdd("m", n, d): the same day n months on, cut to the last day of a shorter month.
 Date AddMonths(Date d, int months);
 
+// The current local date, as a whole-day serial.
+Date Today();
+
 // "mm/dd/yyyy" (lists, grids, tables) and "m/d/yyyy" (date boxes and dates joined to text).
 std::string FormatMMDDYYYY(Date d);
 std::string FormatShortDate(Date d);

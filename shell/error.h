@@ -34,6 +34,14 @@ int errorNumberOf(const std::exception& e);
 // Never returns: recovery copy, save question, log line, advice, end of program.
 [[noreturn]] void ErrorHandler(int16_t errNum, const std::string& location);
 
+// What the error reporter runs when the user wants to save before the end: the windows install
+// their Save As (SaveAsData). Its failures are passed over, as a cancelled Save As is.
+void setSaveAsHook(std::function<void()> hook);
+
+// The question the error reporter asks, and its line in the error log "vexaerr.log".
+std::string ErrorQuestion(int16_t errNum, const std::string& location);
+std::string ErrorLogLine(int16_t errNum, const std::string& location, double today);
+
 // The body of a procedure whose failures end in the shared error tail.
 template <class F>
 auto withErrorTail(const char* location, F&& body) -> decltype(body()) {

@@ -91,7 +91,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& rea
     bytes.clear();
     char buf[65536];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        bytes.append(buf, n);
     bool ok = !std::ferror(f);
     if (!ok) reason = std::strerror(errno);
     std::fclose(f);

@@ -15,7 +15,7 @@ using testutil::writeFile;
 namespace {
 
 class CaseFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetGlobals();
         prog = tmp.sub("prog");
@@ -108,8 +108,8 @@ void fillCase() {
     gPmts[0].ToInt = Currency::fromText("30");
     gPmts[0].ToPen = Currency::fromText("10");
     gPmts[0].Method = "I";
-    gPmts[1].Desc = "";          // sixteen blanks
-    gPmts[1].PmtDate = 43160;    // description left NUL in [0], blank here
+    gPmts[1].Desc = "";       // sixteen blanks
+    gPmts[1].PmtDate = 43160; // description left NUL in [0], blank here
     gPmts[1].Amount = Currency::fromText("0.0001");
     gPmts[1].Method = "T";
     r.nCharges = 1;
@@ -141,7 +141,8 @@ TEST_F(CaseFile, ClearedCaseIsMarkerTagAndRecordOnly) {
     ASSERT_EQ(f.b.size(), 514u);
     EXPECT_EQ(f.b.substr(0, 26), std::string("NOTVB3") + "VEXA2018Q1.10       ");
     EXPECT_EQ(f.b.substr(26, 104), std::string(104, '\0')); // both heading lines NUL
-    for (std::size_t at : {104, 160, 224, 280, 290, 298, 308, 316, 324, 340, 364, 384, 412, 424, 440, 456, 464, 472})
+    for (std::size_t at :
+         {104, 160, 224, 280, 290, 298, 308, 316, 324, 340, 364, 384, 412, 424, 440, 456, 464, 472})
         EXPECT_EQ(f.get<double>(26 + at), EmptyDate) << at;
     EXPECT_EQ(f.get<float>(26 + 400), 0.2f);
     EXPECT_EQ(f.b.substr(26 + 484, 4), std::string(4, '\0'));
@@ -157,20 +158,29 @@ TEST_F(CaseFile, CurrentLayoutOffsets) {
     const std::size_t R = 26;
     EXPECT_EQ(f.b.substr(R + 0, 52), std::string("Jane Q. Taxpayer") + std::string(36, ' '));
     EXPECT_EQ(f.b.substr(R + 52, 52), std::string(52, '\0'));
-    struct I16 { std::size_t at; int16_t v; } ints[] = {
-        {112, -1}, {114, -1}, {116, 0}, {118, -1}, {120, -1}, {122, 2}, {124, 1}, {126, 3}, {256, -1}, {258, -1},
-        {260, -1}, {262, 0}, {264, -1}, {266, 0}, {268, -1}, {270, 0}, {272, -1}, {274, 0}, {276, -1}, {278, -1},
-        {288, -1}, {306, 30}, {480, 0}, {482, -1}};
-    for (auto c : ints) EXPECT_EQ(f.get<int16_t>(R + c.at), c.v) << c.at;
-    struct D { std::size_t at; double v; } dates[] = {
-        {104, 43205}, {160, 43101}, {224, 43281}, {280, 42000}, {290, 42001}, {298, 43300}, {308, 43310},
-        {316, 43320}, {324, 43330}, {340, 43340}, {364, 43350}, {384, 43360}, {412, 43370}, {424, 43380},
-        {440, 43390}, {456, 43400}, {464, 43410}, {472, 43420}};
-    for (auto c : dates) EXPECT_EQ(f.get<double>(R + c.at), c.v) << c.at;
-    struct C { std::size_t at; int64_t raw; } cys[] = {{168, 123456789}, {332, -10001}, {348, 20000}, {356, 30000},
-                                                      {372, 40000},      {392, 50000},  {404, 60000}, {432, 70000},
-                                                      {448, 80000}};
-    for (auto c : cys) EXPECT_EQ(f.get<int64_t>(R + c.at), c.raw) << c.at;
+    struct I16 {
+        std::size_t at;
+        int16_t v;
+    } ints[] = {{112, -1}, {114, -1}, {116, 0},  {118, -1}, {120, -1}, {122, 2},  {124, 1},  {126, 3},
+                {256, -1}, {258, -1}, {260, -1}, {262, 0},  {264, -1}, {266, 0},  {268, -1}, {270, 0},
+                {272, -1}, {274, 0},  {276, -1}, {278, -1}, {288, -1}, {306, 30}, {480, 0},  {482, -1}};
+    for (auto c : ints)
+        EXPECT_EQ(f.get<int16_t>(R + c.at), c.v) << c.at;
+    struct D {
+        std::size_t at;
+        double v;
+    } dates[] = {{104, 43205}, {160, 43101}, {224, 43281}, {280, 42000}, {290, 42001}, {298, 43300},
+                 {308, 43310}, {316, 43320}, {324, 43330}, {340, 43340}, {364, 43350}, {384, 43360},
+                 {412, 43370}, {424, 43380}, {440, 43390}, {456, 43400}, {464, 43410}, {472, 43420}};
+    for (auto c : dates)
+        EXPECT_EQ(f.get<double>(R + c.at), c.v) << c.at;
+    struct C {
+        std::size_t at;
+        int64_t raw;
+    } cys[] = {{168, 123456789}, {332, -10001}, {348, 20000}, {356, 30000}, {372, 40000},
+               {392, 50000},     {404, 60000},  {432, 70000}, {448, 80000}};
+    for (auto c : cys)
+        EXPECT_EQ(f.get<int64_t>(R + c.at), c.raw) << c.at;
     EXPECT_EQ(f.get<float>(R + 380), 25.0f);
     EXPECT_EQ(f.get<float>(R + 400), 0.4f);
     EXPECT_EQ(f.get<float>(R + 420), 40.0f);
@@ -288,23 +298,23 @@ std::string oldFile(int layout, const std::string& tag) {
     const std::size_t s = layout == 482 ? 2 : 0; // MinPRPenalty missing
     f.grow(R + static_cast<std::size_t>(layout));
     f.text(R + 0, std::string(52, 'T'));
-    f.f64(R + 104, 40000);                       // DueDate
-    f.i16(R + 112, -1);                          // PayrollTax
-    if (layout == 484) f.i16(R + 114, -1);       // MinPRPenalty
-    f.i16(R + 116 - s, -1);                      // Overpayment
-    f.i16(R + 122 - s, 1);                       // nPmts
-    f.f64(R + 160 - s, 39000);                   // StartPt.PtDate
-    f.i64(R + 168 - s, -5000000);                // StartPt.Tax
-    f.f64(R + 224 - s, 41000);                   // StopPt.PtDate
-    f.i16(R + 256 - s, -1);                      // FtoFile
-    f.f64(R + 298 - s, 40100);                   // ExtDueDate
-    f.i64(R + 392 - s, 7770000);                 // AccRelAmt
-    const std::size_t t = s + 4;                 // AccRelRate missing as well
-    f.i64(R + 404 - t, 8880000);                 // OValAmt
-    f.f32(R + 420 - t, 12.5f);                   // OValRate
-    f.f64(R + 472 - t, 40500);                   // RestartDate
-    f.i16(R + 482 - t, -1);                      // CorpTaxpayer
-    f.text(R + 484 - t, "US  ");                 // TaxAuth
+    f.f64(R + 104, 40000);                 // DueDate
+    f.i16(R + 112, -1);                    // PayrollTax
+    if (layout == 484) f.i16(R + 114, -1); // MinPRPenalty
+    f.i16(R + 116 - s, -1);                // Overpayment
+    f.i16(R + 122 - s, 1);                 // nPmts
+    f.f64(R + 160 - s, 39000);             // StartPt.PtDate
+    f.i64(R + 168 - s, -5000000);          // StartPt.Tax
+    f.f64(R + 224 - s, 41000);             // StopPt.PtDate
+    f.i16(R + 256 - s, -1);                // FtoFile
+    f.f64(R + 298 - s, 40100);             // ExtDueDate
+    f.i64(R + 392 - s, 7770000);           // AccRelAmt
+    const std::size_t t = s + 4;           // AccRelRate missing as well
+    f.i64(R + 404 - t, 8880000);           // OValAmt
+    f.f32(R + 420 - t, 12.5f);             // OValRate
+    f.f64(R + 472 - t, 40500);             // RestartDate
+    f.i16(R + 482 - t, -1);                // CorpTaxpayer
+    f.text(R + 484 - t, "US  ");           // TaxAuth
     // one payment
     std::size_t P = R + static_cast<std::size_t>(layout);
     f.text(P, "old payment     ");
@@ -322,7 +332,7 @@ TEST_F(CaseFile, OlderLayoutsConvertByTheirTag) {
         int layout;
     } cases[] = {{"VEXA1999Q4.10", 482}, {"VEXA2000Q2.1", 482},  {"VEXA2000Q2.20", 484},
                  {"VEXA2005Q1.10", 484}, {"VEXA2010Q3.10", 484}, {"VEXA2010Q3.11", 488},
-                 {"VEXA2018Q1.10", 488}};
+                 {"VEXA2018Q1.10", 488}, {"vexa1999Q4.10", 488}}; // by character codes: "v" is above "V"
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
         std::string path = tmp.file(std::string(c.tag) + ".int");
@@ -396,9 +406,11 @@ TEST_F(CaseFile, FailedReadsLeaveTheCaseAsItWas) {
         std::string text;
     } cases[] = {
         {"short record", g.substr(0, 300), kProgramTitle, "Retrieve (Open) Error: Input past end of file"},
-        {"short list", g.substr(0, g.size() - 1), kProgramTitle, "Retrieve (Open) Error: Input past end of file"},
+        {"short list", g.substr(0, g.size() - 1), kProgramTitle,
+         "Retrieve (Open) Error: Input past end of file"},
         {"negative count", withCount(124, -1), kProgramTitle, "Retrieve (Open) Error: Invalid file format"},
-        {"count past the end", withCount(122, 30000), kProgramTitle, "Retrieve (Open) Error: Input past end of file"},
+        {"count past the end", withCount(122, 30000), kProgramTitle,
+         "Retrieve (Open) Error: Input past end of file"},
         {"no marker", "NOTVB2" + g.substr(6), kProgramTitle, "No VB3 files remain!"},
         {"empty file", "", kProgramTitle, "No VB3 files remain!"},
     };
@@ -499,7 +511,8 @@ TEST_F(CaseFile, FailedSaveWarnsAndKeepsTheOldFile) {
     EXPECT_FALSE(SaveData(target));
     EXPECT_TRUE(std::filesystem::is_directory(target));
     int entries = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir))
+        ++entries;
     EXPECT_EQ(entries, 1);
 
     if (::geteuid() != 0) { // permissions do not bind the superuser
@@ -539,5 +552,6 @@ TEST(GetPath, FolderBeforeTheLastSeparator) {
                  {"/top.int", ""},
                  {"a\\b/c.int", "a\\b"},
                  {"dir/", "dir"}};
-    for (const auto& c : cases) EXPECT_EQ(GetPath(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(GetPath(c.in), c.out) << c.in;
 }

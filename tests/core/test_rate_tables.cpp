@@ -10,7 +10,7 @@ using namespace ard;
 namespace {
 
 class RateTables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetGlobals();
         gProgramDir = tmp.str();
@@ -49,8 +49,12 @@ TEST_F(RateTables, CodesChooseTheirFilesAndUnknownCodesTheFederalOne) {
         const char* code;
         std::size_t records;
         const char* notice; // start of the notice, or ""
-    } cases[] = {{"NYSI", 1, ""},         {"US  ", 3, ""}, {"MAOP", 1, "After 6/30/03, MA interest"},
-                 {"nysi", 3, ""},         {"NYSI ", 3, ""}, {"US", 3, ""},
+    } cases[] = {{"NYSI", 1, ""},
+                 {"US  ", 3, ""},
+                 {"MAOP", 1, "After 6/30/03, MA interest"},
+                 {"nysi", 3, ""},
+                 {"NYSI ", 3, ""},
+                 {"US", 3, ""},
                  {"/some/where/x.TBL", 3, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -74,10 +78,12 @@ TEST_F(RateTables, NoticesComeBeforeTheTableIsRead) {
         const char* code;
         const char* text;
     } cases[] = {
-        {"ILST", "After 12/31/03, for the first year, IL interest accrues at the Short-Term rates. After a year, "
-                 "interest accrues at the Long-Term rates."},
-        {"IL  ", "After 12/31/03, for the first year, IL interest accrues at the Short-Term rates. After a year, "
-                 "interest accrues at the Long-Term rates."},
+        {"ILST",
+         "After 12/31/03, for the first year, IL interest accrues at the Short-Term rates. After a year, "
+         "interest accrues at the Long-Term rates."},
+        {"IL  ",
+         "After 12/31/03, for the first year, IL interest accrues at the Short-Term rates. After a year, "
+         "interest accrues at the Long-Term rates."},
         {"MA  ", "After 6/30/03, MA interest on underpayments and overpayments is computed differently using "
                  "different rates. "},
     };
@@ -111,7 +117,8 @@ TEST_F(RateTables, FailuresLeaveThePreviousTable) {
     EXPECT_EQ(gRates.size(), 3u);
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].title, "Problem With Rate File");
-    const std::string tail = "was missing from file, " + tmp.file("ca_pers.tbl") + " in procedure: OpenRates().";
+    const std::string tail =
+        "was missing from file, " + tmp.file("ca_pers.tbl") + " in procedure: OpenRates().";
     EXPECT_EQ(msgs.shown[0].text.substr(msgs.shown[0].text.size() - tail.size()), tail);
 
     // A count below 1 or a table shorter than its count: an error for the caller, table kept.
@@ -139,7 +146,8 @@ TEST(TaxAuthorities, ThirtyInTheirOrder) {
     EXPECT_EQ(authorityIndex("CARC"), 4);
     EXPECT_EQ(authorityIndex("carc"), -1);
     EXPECT_THROW(authority(30), VbError);
-    for (int i = 0; i < kAuthorityCount; ++i) EXPECT_EQ(std::strlen(authority(i).code), 4u);
+    for (int i = 0; i < kAuthorityCount; ++i)
+        EXPECT_EQ(std::strlen(authority(i).code), 4u);
 }
 
 // The tables the build wrote from the published rates: each loads, ends by 6/30/2018, and its
@@ -155,7 +163,8 @@ TEST(BuiltRateTables, EveryAuthorityLoads) {
         gRates.clear();
         msgs.shown.clear();
         OpenRates(a.code);
-        for (const auto& m : msgs.shown) EXPECT_EQ(m.title, "NOTICE!") << m.text;
+        for (const auto& m : msgs.shown)
+            EXPECT_EQ(m.title, "NOTICE!") << m.text;
         ASSERT_GE(gRates.size(), 1u);
         for (std::size_t k = 0; k < gRates.size(); ++k) {
             const RateRec& r = gRates[static_cast<long long>(k)];

@@ -13,7 +13,7 @@
 namespace testutil {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         static int n = 0;
         path_ = std::filesystem::temp_directory_path() /
@@ -33,7 +33,7 @@ public:
         return (path_ / name).string();
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -47,7 +47,9 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::string dataFile(const std::string& rel) { return std::string(ARD_TEST_DATA) + "/" + rel; }
+inline std::string dataFile(const std::string& rel) {
+    return std::string(ARD_TEST_DATA) + "/" + rel;
+}
 
 // A little-endian buffer written at given offsets.
 struct Bytes {
@@ -67,8 +69,7 @@ struct Bytes {
     void f32(std::size_t at, float v) { raw(at, &v, 4); }
     void f64(std::size_t at, double v) { raw(at, &v, 8); }
     void text(std::size_t at, const std::string& s) { raw(at, s.data(), s.size()); }
-    template <class T>
-    T get(std::size_t at) const {
+    template <class T> T get(std::size_t at) const {
         T v;
         std::memcpy(&v, b.data() + at, sizeof v);
         return v;

@@ -41,13 +41,17 @@ void Json::endArray() {
 
 void Json::key(const std::string& k) {
     sep();
-    string(k);
+    quoted(k);
     out_ += ": ";
     afterKey_ = true;
 }
 
 void Json::string(const std::string& s) {
     sep();
+    quoted(s);
+}
+
+void Json::quoted(const std::string& s) {
     out_ += '"';
     for (unsigned char c : s) {
         if (c == '"' || c == '\\') {
@@ -74,9 +78,33 @@ void Json::number(double d) {
         return;
     }
     char buf[64];
+    if (d == std::floor(d) && std::fabs(d) < 1e15) { // whole numbers (dates) without an exponent
+        std::snprintf(buf, sizeof buf, "%.0f", d);
+        out_ += buf;
+        return;
+    }
     for (int prec = 1; prec <= 17; ++prec) {
         std::snprintf(buf, sizeof buf, "%.*g", prec, d);
         if (std::strtod(buf, nullptr) == d) break;
+    }
+    out_ += buf;
+}
+
+void Json::single(float f) {
+    sep();
+    if (!std::isfinite(f)) {
+        out_ += "null";
+        return;
+    }
+    char buf[64];
+    if (f == std::floor(f) && std::fabs(f) < 1e7f) {
+        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(f));
+        out_ += buf;
+        return;
+    }
+    for (int prec = 1; prec <= 9; ++prec) {
+        std::snprintf(buf, sizeof buf, "%.*g", prec, static_cast<double>(f));
+        if (std::strtof(buf, nullptr) == f) break;
     }
     out_ += buf;
 }

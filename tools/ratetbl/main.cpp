@@ -27,11 +27,14 @@ std::vector<std::string> splitCells(const std::string& line) {
     std::vector<std::string> cells;
     std::string cell;
     std::istringstream in(line);
-    while (std::getline(in, cell, ',')) cells.push_back(cell);
+    while (std::getline(in, cell, ','))
+        cells.push_back(cell);
     if (!line.empty() && line.back() == ',') cells.emplace_back();
     for (auto& c : cells) {
-        while (!c.empty() && (c.back() == ' ' || c.back() == '\r')) c.pop_back();
-        while (!c.empty() && c.front() == ' ') c.erase(0, 1);
+        while (!c.empty() && (c.back() == ' ' || c.back() == '\r'))
+            c.pop_back();
+        while (!c.empty() && c.front() == ' ')
+            c.erase(0, 1);
     }
     return cells;
 }
@@ -67,7 +70,8 @@ Single percentToFraction(const std::string& s) {
     }
     if (digits == 0) throw BadRow{"bad rate \"" + s + "\""};
     double div = 1;
-    for (int k = 0; k < scale; ++k) div *= 10;
+    for (int k = 0; k < scale; ++k)
+        div *= 10;
     double v = static_cast<double>(mantissa) / div;
     return static_cast<Single>(negative ? -v : v);
 }
@@ -108,7 +112,8 @@ int main(int argc, char** argv) {
                 if (cells.size() != 5) throw BadRow{"expected 5 cells"};
                 if (cells[2].empty() || cells[3].empty()) {
                     incomplete = true;
-                    problem = csv.filename().string() + " line " + std::to_string(lineNo) + ": empty rate cell";
+                    problem =
+                        csv.filename().string() + " line " + std::to_string(lineNo) + ": empty rate cell";
                     break;
                 }
                 RateRec r;
@@ -140,6 +145,7 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    for (const auto& w : without) std::fprintf(stderr, "ratetbl: no rate table for %s\n", w.c_str());
+    for (const auto& w : without)
+        std::fprintf(stderr, "ratetbl: no rate table for %s\n", w.c_str());
     return failures ? 1 : 0;
 }
