@@ -1,5 +1,6 @@
 #include "shell/exit_program.h"
 
+#include "platform/profile.h"
 #include "shell/file_commands.h"
 #include "shell/globals.h"
 #include "shell/main_menu_state.h"
@@ -78,12 +79,12 @@ void EndProgram(bool saveFirst) {
         }
     };
     step([] {
-        shellHost().writeSetting(gIniFile, "Options", "ToolBar",
-                                 gMainWnd[Mnu::mnuShowToolBar].checked ? "True" : "False");
+        WritePrivateProfileString("Options", "ToolBar", gMainWnd[Mnu::mnuShowToolBar].checked ? "True" : "False",
+                                  gIniFile);
     });
     step([] {
-        shellHost().writeSetting(gIniFile, "Options", "ToolTips",
-                                 gMainWnd[Mnu::mnuShowToolTips].checked ? "True" : "False");
+        WritePrivateProfileString("Options", "ToolTips", gMainWnd[Mnu::mnuShowToolTips].checked ? "True" : "False",
+                                  gIniFile);
     });
     step([] { gEndTime = SecondsSinceMidnight(); });
     step([] { shellHost().hideMainWindow(); });

@@ -1,5 +1,7 @@
 #include "shell/file_commands.h"
 
+#include "platform/file_boxes.h"
+#include "platform/profile.h"
 #include "shell/case_file.h"
 #include "shell/exit_program.h"
 #include "shell/globals.h"
@@ -23,8 +25,19 @@ std::string withDefaultExtension(const std::string& path) {
     return path;
 }
 
-void writeDataPath() {
-    shellHost().writeSetting(gIniFile, "Data Files", "Data File Path", gDataPath);
+void writeDataPath() { WritePrivateProfileString("Data Files", "Data File Path", gDataPath, gIniFile); }
+
+// The main window's file box (CMDialog): flags 1028, no question before replacing.
+std::optional<std::string> fileBox(FileBoxKind kind) {
+    FileBoxRequest r;
+    r.kind = kind;
+    r.initialDir = gDataPath;
+    r.defaultExt = ".int";
+    r.filter = "Interest/Penalties (*.INT)|*.INT|Rate (*.TBL)|*.TBL|All Files (*.*)|*.*";
+    r.flags = 1028;
+    auto chosen = ShowFileBox(r);
+    if (chosen && chosen->empty()) return std::nullopt;
+    return chosen;
 }
 
 void setSaveAvailable(bool on) {
@@ -44,8 +57,8 @@ bool endsWithTbl(const std::string& path) {
 
 bool SaveAsData() {
     try {
-        auto chosen = shellHost().saveFileBox(gDataPath);
-        if (!chosen || chosen->empty()) return false;
+        auto chosen = fileBox(FileBoxKind::Save);
+        if (!chosen) return false;
         std::string path = withDefaultExtension(*chosen);
         if (fileExists(path) &&
             MsgBox(path + " already exists.\nDo you want to replace it?", MsgIcon::Exclamation, MsgButtons::YesNo,
@@ -109,8 +122,8 @@ void FileNew() {
 
 void FileOpen() {
     try {
-        auto chosen = shellHost().openFileBox(gDataPath);
-        if (!chosen || chosen->empty()) return;
+        auto chosen = fileBox(FileBoxKind::Open);
+        if (!chosen) return;
         const std::string path = *chosen;
         bool rateTable = endsWithTbl(path);
         if (!rateTable) QuerySave();
@@ -138,6 +151,17 @@ void FileSave() {
 void FileSaveAs() {
     SaveAsData();
     setSaveAvailable(true);
+}
+
+void InstallShellHooks() {
+    setRetrieveMenuHook([] {
+        gMainWnd[Mnu::mnuInputsInitial].checked = true;
+        EnableInputs();
+        SetPenMenuChecks();
+        SetOptRatesCheck();
+        SetSuspCheck();
+    });
+    setSaveAsHook([] { SaveAsData(); });
 }
 
 } // namespace ard

@@ -17,6 +17,10 @@ void NewData(VbList<PmtRec>& pmts, VbList<ChrgRec>& chrgs, VbList<DepRec>& deps,
 // puts previousFileName back and changes nothing else.
 void OpenData(const std::string& previousFileName);
 
+// What the core calls back into the shell: reading a case file brings the menu marks in line
+// with it, and the error reporter's save question runs Save As. Installed once at start.
+void InstallShellHooks();
+
 // The commands of the main window.
 void FileNew();
 void FileOpen();

@@ -6,7 +6,7 @@
 #include "shell/globals.h"
 #include "shell/messages.h"
 #include "shell/shell_host.h"
-#include "shell/start_up.h"
+#include "platform/documents.h"
 
 namespace ard {
 

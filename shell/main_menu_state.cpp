@@ -1,6 +1,5 @@
 #include "shell/main_menu_state.h"
 
-#include "shell/case_file.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 
@@ -124,20 +123,6 @@ void SetNote(const std::string& text) {
 void MarkCaseChanged() {
     gSaved = kFalse;
     SetCaption();
-}
-
-} // namespace ard
-
-namespace ard {
-
-void InstallMenuHooks() {
-    setRetrieveMenuHook([] {
-        gMainWnd[Mnu::mnuInputsInitial].checked = true;
-        EnableInputs();
-        SetPenMenuChecks();
-        SetOptRatesCheck();
-        SetSuspCheck();
-    });
 }
 
 } // namespace ard

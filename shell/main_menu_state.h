@@ -98,9 +98,6 @@ void EnablePrintView();
 void DisablePrintView();
 void SetNote(const std::string& text);
 
-// Reading a case file brings the menu marks in line with it (installed once at start).
-void InstallMenuHooks();
-
 // A confirmed change to the case: it is no longer saved, and the caption says so.
 void MarkCaseChanged();
 

@@ -2,6 +2,8 @@
 
 #include "shell/error.h"
 #include "shell/globals.h"
+#include "platform/documents.h"
+#include "platform/profile.h"
 
 #include <filesystem>
 #include <system_error>
@@ -30,12 +32,12 @@ bool fileExists(const std::string& path) {
 
 std::string WebPageAddress(WebPage page) {
     const char* key = page == WebPage::Order ? "Order Page" : page == WebPage::Home ? "Home Page" : "Update Page";
-    return shellHost().readSetting(gIniFile, "Web Pages", key).value_or("");
+    return GetPrivateProfileString("Web Pages", key, "", kProfileBufferSize, gIniFile);
 }
 
 void OpenProgramPage(WebPage page) {
     std::string address = WebPageAddress(page);
-    if (!address.empty()) shellHost().openWebPage(address);
+    if (!address.empty()) OpenWebPage(address);
 }
 
 } // namespace ard

@@ -1,7 +1,11 @@
 #include "shell/start_up.h"
 
+#include "platform/documents.h"
+#include "platform/folders.h"
+#include "platform/profile.h"
 #include "shell/error.h"
 #include "shell/exit_program.h"
+#include "shell/file_commands.h"
 #include "shell/globals.h"
 #include "shell/main_menu_state.h"
 #include "shell/rate_tables.h"
@@ -11,8 +15,6 @@
 
 namespace ard {
 
-std::string gHelpFile;
-
 namespace {
 std::string inFolder(const std::string& folder, const std::string& name) {
     return (std::filesystem::path(folder) / name).string();
@@ -21,29 +23,22 @@ std::string inFolder(const std::string& folder, const std::string& name) {
 
 void Main(const std::string& programDir, const std::string& exeName) {
     gProgramDir = programDir;
-    InstallMenuHooks();
+    InstallShellHooks();
     gSaved = kTrue;
     gStartTime = SecondsSinceMidnight();
     ShowAbout();
-    // Dates are formatted and read month/day/year by the program itself; no system setting
-    // is changed.
+    // The program formats and reads its dates month/day/year itself: no system setting is
+    // changed, and every system has the per-user data folder.
     gIniFile = inFolder(programDir, exeName + ".INI");
-    std::string dataFolder = shellHost().defaultDataFolder();
-    if (dataFolder.empty()) dataFolder = programDir;
-    std::string value = shellHost().readSetting(gIniFile, "Data Files", "Data File Path").value_or(dataFolder);
-    if (value.size() > 254) value.resize(254);
-    gDataPath = value;
-    gHelpFile = inFolder(programDir, "manvexa.pdf");
+    const std::string dataFolder = GetWin7AppDataPath("VEXA");
+    gDataPath = GetPrivateProfileString("Data Files", "Data File Path", dataFolder, kProfileBufferSize, gIniFile);
+    setHelpFile(inFolder(programDir, "manvexa.pdf"));
     OpenRates("US  ");
     ResetMainWindowState();
     SetCaption();
     ClearInputs(gPmts, gChrgs, gDeps, gInit);
     gFileName = "UNTITLED.INT";
     shellHost().showMainWindow();
-}
-
-void ShowPDFHelp() {
-    withErrorTail("ShowPDFHelp", [&] { shellHost().openDocument(gHelpFile); });
 }
 
 } // namespace ard

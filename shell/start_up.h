@@ -6,12 +6,7 @@
 
 namespace ard {
 
-// The help file, program folder + "manvexa.pdf"; set by Main.
-extern std::string gHelpFile;
-
 // Runs once; returns with the main window shown.
 void Main(const std::string& programDir, const std::string& exeName);
-
-void ShowPDFHelp();
 
 } // namespace ard

@@ -2,8 +2,12 @@
 // rate tables, and the program-wide state reset around each test.
 #pragma once
 
+#include "platform/documents.h"
+#include "platform/file_boxes.h"
+#include "platform/profile.h"
 #include "shell/case_file.h"
 #include "shell/error.h"
+#include "shell/file_commands.h"
 #include "shell/globals.h"
 #include "shell/main_menu_state.h"
 #include "shell/messages.h"
@@ -27,14 +31,6 @@ public:
     FakeHost() : previous_(ard::setShellHost(this)) {}
     ~FakeHost() override { ard::setShellHost(previous_); }
 
-    std::optional<std::string> openFileBox(const std::string& start) override {
-        log.push_back("open box " + start);
-        return next(openNames);
-    }
-    std::optional<std::string> saveFileBox(const std::string& start) override {
-        log.push_back("save box " + start);
-        return next(saveNames);
-    }
     void showInitialInputs() override {
         log.push_back("initial inputs");
         if (onInitialInputs) onInitialInputs();
@@ -50,27 +46,10 @@ public:
     }
     void showMainWindow() override { log.push_back("show main"); }
     void hideMainWindow() override { log.push_back("hide main"); }
-    std::optional<std::string> readSetting(const std::string&, const std::string& section,
-                                           const std::string& key) override {
-        log.push_back("read " + section + "/" + key);
-        auto it = settings.find(section + "/" + key);
-        if (it == settings.end()) return std::nullopt;
-        return it->second;
-    }
-    void writeSetting(const std::string&, const std::string& section, const std::string& key,
-                      const std::string& value) override {
-        log.push_back("write " + section + "/" + key + "=" + value);
-        settings[section + "/" + key] = value;
-    }
-    std::string defaultDataFolder() override { return dataFolder; }
-    void openDocument(const std::string& path) override { log.push_back("document " + path); }
-    void openWebPage(const std::string& address) override { log.push_back("web " + address); }
 
-    std::deque<std::optional<std::string>> openNames, saveNames; // empty: cancelled
     std::function<void()> onInitialInputs;
-    std::map<std::string, std::string> settings;
     std::vector<std::string> log;
-    std::string finalText, alertText, dataFolder = "/data";
+    std::string finalText, alertText;
 
     bool logged(const std::string& entry) const {
         for (const auto& e : log)
@@ -79,12 +58,6 @@ public:
     }
 
 private:
-    static std::optional<std::string> next(std::deque<std::optional<std::string>>& q) {
-        if (q.empty()) return std::nullopt;
-        auto v = q.front();
-        q.pop_front();
-        return v;
-    }
     ard::ShellHost* previous_;
 };
 
@@ -108,7 +81,8 @@ protected:
         ard::gProgramDir = dir.str();
         ard::gIniFile = dir.file("ardentry.INI");
         ard::setEndHook([](int code) { throw ard::ProgramEnded{code}; });
-        ard::InstallMenuHooks();
+        ard::InstallShellHooks();
+        ::setenv("APPDATA", dir.sub("appdata").c_str(), 1);
         testutil::writeFile(dir.file("fed.tbl"),
                             ard::EncodeRateTable({rate(ard::DateSerial(2000, 1, 1), ard::DateSerial(2018, 6, 30), 0.04f)}));
         testutil::writeFile(dir.file("ca_pers.tbl"),
@@ -129,9 +103,21 @@ protected:
         return t;
     }
 
+    // A value of the settings file, "" when absent.
+    std::string setting(const char* section, const char* key) const {
+        return ard::ReadProfileValue(section, key, ard::gIniFile).value_or("");
+    }
+    bool boxShown(ard::FileBoxKind kind, const std::string& folder) const {
+        for (const auto& r : boxes.shown)
+            if (r.kind == kind && r.initialDir == folder) return true;
+        return false;
+    }
+
     testutil::TempDir dir;
     FakeHost host;
     ard::ScriptedMessages msgs;
+    ard::ScriptedFileBoxes boxes;
+    ard::RecordingOpener opener;
 };
 
 } // namespace shelltest

@@ -1,6 +1,7 @@
 #include "shell/exit_program.h"
 #include "shell/main_commands.h"
 #include "shell/rate_horizon.h"
+#include "platform/folders.h"
 #include "shell/start_up.h"
 #include "shell_fixture.h"
 
@@ -46,20 +47,16 @@ TEST_F(ExitProgram, SavedCaseExitsWithoutQuestionWritesKeysAndShowsClosingScreen
     gStartTime = SecondsSinceMidnight();
     EXPECT_THROW(MainWindowClosing(), ProgramEnded);
     EXPECT_TRUE(msgs.shown.empty());
-    EXPECT_EQ(host.settings["Options/ToolBar"], "False");
-    EXPECT_EQ(host.settings["Options/ToolTips"], "False");
-    std::vector<std::string> order;
-    for (const auto& e : host.log)
-        if (e == "hide main" || e == "final" || e.rfind("write Options", 0) == 0) order.push_back(e);
-    EXPECT_EQ(order, (std::vector<std::string>{"write Options/ToolBar=False", "write Options/ToolTips=False",
-                                               "hide main", "final"}));
+    EXPECT_EQ(setting("Options", "ToolBar"), "False");
+    EXPECT_EQ(setting("Options", "ToolTips"), "False");
+    EXPECT_EQ(host.log, (std::vector<std::string>{"hide main", "final"}));
     EXPECT_EQ(host.finalText.rfind("You have spent 0 minutes", 0), 0u);
 }
 
 TEST_F(ExitProgram, UnsavedCaseAsksAndYesSavesBeforeTheEnd) {
     gSaved = kFalse;
     gFileName = "UNTITLED.INT";
-    host.saveNames.push_back(dir.file("exit.int"));
+    boxes.nextFileName(dir.file("exit.int"));
     msgs.answer(MsgAnswer::Yes);
     EXPECT_THROW(MainWindowClosing(), ProgramEnded);
     ASSERT_EQ(msgs.shown.size(), 1u);
@@ -110,7 +107,7 @@ TEST_F(ExitProgram, StopPastTheEstimateEndsAfterTheSaveQuestion) {
     EXPECT_FALSE(host.logged("final"));
 
     gSaved = kFalse;
-    host.saveNames.push_back(dir.file("horizon.int"));
+    boxes.nextFileName(dir.file("horizon.int"));
     msgs.answer(MsgAnswer::Yes);
     EXPECT_THROW(CheckRateHorizon("7/1/2018", DateSerial(2018, 7, 1)), ProgramEnded);
     ASSERT_EQ(msgs.shown.size(), 1u);
@@ -121,12 +118,12 @@ TEST_F(ExitProgram, StartUpInOrder) {
     ResetGlobals();
     host.log.clear();
     Main(dir.str(), "ardentry");
-    ASSERT_GE(host.log.size(), 3u);
+    ASSERT_EQ(host.log.size(), 2u);
     EXPECT_EQ(host.log.front(), "about");
-    EXPECT_EQ(host.log[1], "read Data Files/Data File Path");
     EXPECT_EQ(host.log.back(), "show main");
     EXPECT_EQ(gIniFile, dir.file("ardentry.INI"));
-    EXPECT_EQ(gDataPath, "/data");
+    EXPECT_EQ(gDataPath, dir.file("appdata") + "/Orbanel/VEXA");
+    EXPECT_EQ(FolderExists(gDataPath), kTrue);
     EXPECT_EQ(gSaved, kTrue);
     EXPECT_EQ(gMainWnd.caption, "2018, 1st Quarter Ardentry - Untitled.INT");
     EXPECT_EQ(gFileName, "UNTITLED.INT");
@@ -134,7 +131,7 @@ TEST_F(ExitProgram, StartUpInOrder) {
     EXPECT_EQ(gInit.DueDate, EmptyDate);
     EXPECT_FALSE(gMainWnd.saveButtonVisible);
 
-    host.settings["Data Files/Data File Path"] = "";
+    WritePrivateProfileString("Data Files", "Data File Path", "", gIniFile);
     Main(dir.str(), "ardentry");
     EXPECT_EQ(gDataPath, "");
 }

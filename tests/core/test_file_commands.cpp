@@ -104,11 +104,11 @@ TEST_F(FileCommands, NewOnAnUnsavedCaseAsksTheSaveQuestionFirst) {
     EXPECT_EQ(msgs.shown[0].text,
               "File UNTITLED.INT has not been saved.  Do you want to save your data before exiting?");
     EXPECT_EQ(msgs.shown[0].title, "Warning");
-    EXPECT_FALSE(host.logged("save box /data") || host.logged("save box "));
+    EXPECT_TRUE(boxes.shown.empty());
     // Yes goes through Save As before the case is cleared.
     gSaved = kFalse;
     gInit.Taxpayer = "Kept";
-    host.saveNames.push_back(dir.file("kept.int"));
+    boxes.nextFileName(dir.file("kept.int"));
     msgs.answer(MsgAnswer::Yes);
     FileNew();
     EXPECT_TRUE(std::filesystem::exists(dir.file("kept.int")));
@@ -118,7 +118,7 @@ TEST_F(FileCommands, NewOnAnUnsavedCaseAsksTheSaveQuestionFirst) {
 TEST_F(FileCommands, OpenReadsCaseMarksSavedAndSetsMenus) {
     std::string path = makeCase("smith.int");
     gSaved = kTrue;
-    host.openNames.push_back(path);
+    boxes.nextFileName(path);
     FileOpen();
     EXPECT_EQ(gFileName, path);
     EXPECT_EQ(gInit.Taxpayer.trimmed(), "Smith");
@@ -133,7 +133,7 @@ TEST_F(FileCommands, OpenReadsCaseMarksSavedAndSetsMenus) {
     EXPECT_TRUE(host.logged("initial inputs"));
     EXPECT_EQ(gMainWnd.note, kNextStepNote);
     EXPECT_EQ(gDataPath, dir.str());
-    EXPECT_EQ(host.settings["Data Files/Data File Path"], dir.str());
+    EXPECT_EQ(setting("Data Files", "Data File Path"), dir.str());
 }
 
 TEST_F(FileCommands, OpenOfAFileWithoutMarkerLeavesTheCase) {
@@ -142,7 +142,7 @@ TEST_F(FileCommands, OpenOfAFileWithoutMarkerLeavesTheCase) {
     gSaved = kFalse;
     gFileName = "current.int";
     SetCaption();
-    host.openNames.push_back(dir.file("bad.int"));
+    boxes.nextFileName(dir.file("bad.int"));
     msgs.answer(MsgAnswer::No); // the save question of the unsaved case
     FileOpen();
     EXPECT_EQ(gFileName, "current.int");
@@ -166,7 +166,7 @@ TEST_F(FileCommands, OpenCancelledChangesNothing) {
 TEST_F(FileCommands, OpenOfARateTableFileLoadsTheFederalTableAndEnablesSave) {
     gRates.clear();
     gSaved = kFalse; // a rate table replaces no case: no question
-    host.openNames.push_back(dir.file("ca_pers.TbL"));
+    boxes.nextFileName(dir.file("ca_pers.TbL"));
     FileOpen();
     EXPECT_TRUE(msgs.shown.empty());
     ASSERT_EQ(gRates.size(), 1u); // fed.tbl, whatever file was chosen
@@ -177,19 +177,19 @@ TEST_F(FileCommands, OpenOfARateTableFileLoadsTheFederalTableAndEnablesSave) {
 
 TEST_F(FileCommands, SaveAsWritesAddsExtensionAndAsksBeforeReplacing) {
     gSaved = kFalse;
-    host.saveNames.push_back(dir.file("jones"));
+    boxes.nextFileName(dir.file("jones"));
     FileSaveAs();
     EXPECT_EQ(gFileName, dir.file("jones.int"));
     EXPECT_EQ(testutil::readFile(gFileName).size(), 514u);
     EXPECT_EQ(gSaved, kTrue);
     EXPECT_EQ(gMainWnd.caption, "2018, 1st Quarter Ardentry - " + dir.file("jones.int"));
     EXPECT_TRUE(gMainWnd[Mnu::mnuFileSave].enabled && gMainWnd.saveButtonVisible);
-    EXPECT_EQ(host.settings["Data Files/Data File Path"], dir.str());
+    EXPECT_EQ(setting("Data Files", "Data File Path"), dir.str());
 
     // Replacing an existing file: No keeps it and changes nothing.
     testutil::writeFile(dir.file("old.int"), "keep me");
     gSaved = kFalse;
-    host.saveNames.push_back(dir.file("old.int"));
+    boxes.nextFileName(dir.file("old.int"));
     msgs.answer(MsgAnswer::No);
     EXPECT_FALSE(SaveAsData());
     EXPECT_EQ(testutil::readFile(dir.file("old.int")), "keep me");
@@ -198,7 +198,7 @@ TEST_F(FileCommands, SaveAsWritesAddsExtensionAndAsksBeforeReplacing) {
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].text, dir.file("old.int") + " already exists.\nDo you want to replace it?");
 
-    host.saveNames.push_back(dir.file("old.int"));
+    boxes.nextFileName(dir.file("old.int"));
     msgs.answer(MsgAnswer::Yes);
     EXPECT_TRUE(SaveAsData());
     EXPECT_EQ(testutil::readFile(dir.file("old.int")).size(), 514u);
@@ -209,7 +209,8 @@ TEST_F(FileCommands, SaveAsCancelledKeepsEverythingButEnablesSave) {
     gDataPath = "/cases";
     gMainWnd[Mnu::mnuFileSave].enabled = false;
     FileSaveAs();
-    EXPECT_TRUE(host.logged("save box /cases"));
+    EXPECT_TRUE(boxShown(FileBoxKind::Save, "/cases"));
+    EXPECT_EQ(boxes.shown[0].flags, 1028);
     EXPECT_EQ(gFileName, "UNTITLED.INT");
     EXPECT_EQ(gSaved, kFalse);
     EXPECT_EQ(gDataPath, "/cases");

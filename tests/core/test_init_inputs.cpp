@@ -229,7 +229,7 @@ TEST_F(InitInputs, StateTableQuestionNoSavesThenEnds) {
     fill("6/1/2017", "4/1/2018");
     v.auth = 2;
     msgs.answer(MsgAnswer::No);
-    host.saveNames.push_back(dir.file("state.int"));
+    boxes.nextFileName(dir.file("state.int"));
     EXPECT_THROW(c.OkClicked(), ProgramEnded);
     EXPECT_TRUE(std::filesystem::exists(dir.file("state.int")));
     EXPECT_FALSE(host.logged("final"));

@@ -2,16 +2,15 @@
 // settings and the modal windows answered from a script instead of waiting for a person.
 #pragma once
 
+#include "platform/documents.h"
+#include "platform/file_boxes.h"
 #include "shell/error.h"
 #include "shell/gui/init_inputs_dialog.h"
 #include "shell/gui/main_window.h"
 #include "shell/shell_host.h"
 
 #include <QPointer>
-#include <deque>
 #include <functional>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,6 @@ public:
         delete window.data();
     }
 
-    std::optional<std::string> openFileBox(const std::string&) override { return next(openNames); }
-    std::optional<std::string> saveFileBox(const std::string&) override { return next(saveNames); }
     // The dialog is built as the program builds it; the test fills and closes it instead of
     // a modal loop.
     void showInitialInputs() override {
@@ -51,20 +48,6 @@ public:
     void hideMainWindow() override {
         if (window) window->hide();
     }
-    std::optional<std::string> readSetting(const std::string&, const std::string& section,
-                                           const std::string& key) override {
-        auto it = settings.find(section + "/" + key);
-        if (it == settings.end()) return std::nullopt;
-        return it->second;
-    }
-    void writeSetting(const std::string&, const std::string& section, const std::string& key,
-                      const std::string& value) override {
-        settings[section + "/" + key] = value;
-    }
-    std::string defaultDataFolder() override { return {}; }
-    void openDocument(const std::string& path) override { log.push_back("document " + path); }
-    void openWebPage(const std::string& address) override { log.push_back("web " + address); }
-
     bool logged(const std::string& e) const {
         for (const auto& l : log)
             if (l == e) return true;
@@ -72,19 +55,13 @@ public:
     }
 
     QPointer<ard::MainWindow> window;
-    std::deque<std::optional<std::string>> openNames, saveNames;
+    ard::ScriptedFileBoxes boxes;
+    ard::RecordingOpener opener;
     std::function<void(ard::InitInputsDialog&)> onInitialInputs;
-    std::map<std::string, std::string> settings;
     std::vector<std::string> log;
     std::string finalText, alertText;
 
 private:
-    static std::optional<std::string> next(std::deque<std::optional<std::string>>& q) {
-        if (q.empty()) return std::nullopt;
-        auto v = q.front();
-        q.pop_front();
-        return v;
-    }
     ard::ShellHost* previous_;
 };
 

@@ -2,6 +2,7 @@
 // rules, the caption's saved mark, and the Initial Inputs dialog filled as a person would.
 #include "shell_test_host.h"
 
+#include "platform/profile.h"
 #include "shell/case_file.h"
 #include "shell/globals.h"
 #include "shell/main_commands.h"
@@ -109,7 +110,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(w->windowTitle().endsWith("*"));
-        host.saveNames.push_back(path("smith.int"));
+        host.boxes.nextFileName(path("smith.int"));
         QTest::keyClick(w, Qt::Key_F12);
         QCOMPARE(w->windowTitle(), QString::fromStdString("2018, 1st Quarter Ardentry - " + path("smith.int")));
         QVERIFY(w->menuAction(Mnu::mnuFileSave)->isEnabled());
@@ -141,14 +142,14 @@ private slots:
         QCOMPARE(visibleButtons(w), (QStringList{"New", "Open", "|", "|", "Help", "|", "Exit"}));
 
         // Open brings the saved case back, with the Initial Inputs shown over it.
-        host.openNames.push_back(path("smith.int"));
+        host.boxes.nextFileName(path("smith.int"));
         w->toolButton("Open")->trigger();
         QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Smith & Co"));
         QVERIFY(w->windowTitle().endsWith("smith.int"));
         QVERIFY(w->menuAction(Mnu::mnuInputsInitial)->isChecked());
         QCOMPARE(visibleButtons(w),
                  (QStringList{"New", "Open", "Save", "|", "View", "Print", "|", "Help", "|", "Exit"}));
-        QCOMPARE(host.settings["Data Files/Data File Path"], dir.path().toStdString());
+        QCOMPARE(ReadProfileValue("Data Files", "Data File Path", gIniFile).value_or(""), dir.path().toStdString());
 
         // An unsaved case: New asks first, and Exit asks too.
         host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Jones"); };
@@ -163,14 +164,14 @@ private slots:
 
         host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Brown"); };
         w->menuAction(Mnu::mnuInputsInitial)->trigger();
-        host.saveNames.push_back(path("brown.int"));
+        host.boxes.nextFileName(path("brown.int"));
         msgs.answer(MsgAnswer::Yes);
         w->menuAction(Mnu::mnuFileExit)->trigger();
         QVERIFY(w->exitRan());
         QVERIFY(!w->isVisible());
         QVERIFY(host.logged("final"));
         QVERIFY(QFile::exists(dir.filePath("brown.int")));
-        QCOMPARE(host.settings["Options/ToolBar"], std::string("False"));
+        QCOMPARE(ReadProfileValue("Options", "ToolBar", gIniFile).value_or(""), std::string("False"));
     }
 
     void menusEmptyTheNoteExceptHelp() {
@@ -188,7 +189,12 @@ private slots:
         w->menuAction(Mnu::mnuShowToolBar)->trigger();
         QVERIFY(!w->menuAction(Mnu::mnuShowToolBar)->isChecked());
         w->menuAction(Mnu::mnuHelpContents)->trigger();
-        QVERIFY(host.logged("document " + dir.filePath("manvexa.pdf").toStdString()));
+        QCOMPARE(host.opener.files.size(), std::size_t(0)); // no manual here: nothing opens
+        QFile manual(dir.filePath("manvexa.pdf"));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.close();
+        w->toolButton("Help")->trigger();
+        QCOMPARE(host.opener.files, std::vector<std::string>{dir.filePath("manvexa.pdf").toStdString()});
         w->menuAction(Mnu::mnuPenPR)->trigger();
         QCOMPARE(QString::fromStdString(msgs.shown.back().text),
                  QString("To run payroll penalties, the Initial Inputs window must have Payroll Tax indicated Yes."));

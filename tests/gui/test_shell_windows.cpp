@@ -2,6 +2,7 @@
 // (main window, Initial Inputs, About box, update alert, closing screen) for a look.
 #include "shell_test_host.h"
 
+#include "platform/profile.h"
 #include "shell/case_file.h"
 #include "shell/exit_program.h"
 #include "shell/globals.h"
