@@ -1,41 +1,30 @@
 #include "shell/gui/init_inputs_dialog.h"
 
-#include "shell/date.h"
+#include "platform/gui/amount_box.h"
+#include "platform/gui/date_box.h"
+#include "platform/gui/number_box.h"
+#include "platform/gui/option_list.h"
+#include "platform/gui/single_byte_text.h"
+#include "platform/gui/text_box.h"
 #include "shell/error.h"
 
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace ard {
 
 namespace {
 using Box = InitDlgView::Box;
-
-QString fromBytes(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string toBytes(const QString& s) { return s.toLatin1().toStdString(); }
-
-bool isDateBox(Box b) { return b == Box::txtStart || b == Box::txtStop || b == Box::txtDueDate; }
-
-bool inside(QWidget* w, QWidget* area) { return w && (w == area || area->isAncestorOf(w)); }
 } // namespace
 
 template <class F>
 void InitInputsDialog::guarded(F&& f) {
-    // The end of the program inside a rule returns here only under a test's end hook.
+    // The end of the program inside a rule comes back here only under a test's end hook.
     try {
         f();
     } catch (const ProgramEnded&) {
@@ -44,30 +33,29 @@ void InitInputsDialog::guarded(F&& f) {
     }
 }
 
-InitInputsDialog::InitInputsDialog(QWidget* parent) : QDialog(parent) {
+InitInputsDialog::InitInputsDialog(QWidget* parent) : gui::InputDialog(parent) {
     setObjectName("dlgInit");
     setWindowTitle("Initial Inputs");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
+    txtName_ = new gui::TextBox(this);
+    txt2ndLine_ = new gui::TextBox(this);
+    txtStart_ = new gui::DateBox(this);
+    txtStop_ = new gui::DateBox(this);
+    txtDueDate_ = new gui::DateBox(this);
+    txtInitBal_ = new gui::AmountBox(this);
+    txtStopDays_ = new gui::NumberBox(this);
+    gui::LineBox* all[7] = {txtName_, txt2ndLine_, txtStart_, txtStop_, txtDueDate_, txtInitBal_, txtStopDays_};
     const char* names[7] = {"txtName", "txt2ndLine", "txtStart", "txtStop", "txtDueDate", "txtInitBal", "txtStopDays"};
     for (int i = 0; i < 7; ++i) {
-        boxes_[i] = new QLineEdit(this);
+        boxes_[i] = all[i];
         boxes_[i]->setObjectName(names[i]);
-        boxes_[i]->installEventFilter(this);
     }
-    for (Box b : {Box::txtStart, Box::txtStop, Box::txtDueDate}) {
-        box(b)->setPlaceholderText("__/__/____");
-        box(b)->setMaxLength(10);
-        box(b)->setFixedWidth(110);
-    }
-    box(Box::txtName)->setMaxLength(52);
-    box(Box::txt2ndLine)->setMaxLength(52);
-    box(Box::txtInitBal)->setFixedWidth(140);
-    box(Box::txtInitBal)->setAlignment(Qt::AlignRight);
-    box(Box::txtInitBal)->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(R"(\s*-?[0-9,]*\.?[0-9]{0,4}\s*)"), this));
-    box(Box::txtStopDays)->setFixedWidth(60);
-    box(Box::txtStopDays)->setValidator(new QIntValidator(0, 32767, this));
+    txtName_->setMaxLength(52);
+    txt2ndLine_->setMaxLength(52);
+    for (gui::DateBox* d : {txtStart_, txtStop_, txtDueDate_}) d->setFixedWidth(110);
+    txtInitBal_->setFixedWidth(150);
+    txtStopDays_->setFixedWidth(60);
 
     auto label = [this](const char* text, QWidget* buddy) {
         auto* l = new QLabel(text, this);
@@ -76,59 +64,39 @@ InitInputsDialog::InitInputsDialog(QWidget* parent) : QDialog(parent) {
         return l;
     };
 
-    radStart_ = new QGroupBox("Starting Situation", this);
+    radStart_ = new gui::OptionList("Starting Situation", {"&Underpayment", "O&verpayment"}, this);
     radStart_->setObjectName("radStart");
-    startGroup_ = new QButtonGroup(this);
-    auto* under = new QRadioButton("&Underpayment", radStart_);
-    auto* over = new QRadioButton("O&verpayment", radStart_);
-    startGroup_->addButton(under, 0);
-    startGroup_->addButton(over, 1);
-    auto* sl = new QVBoxLayout(radStart_);
-    sl->addWidget(under);
-    sl->addWidget(over);
-
-    radPR_ = new QGroupBox("Payroll Tax", this);
+    radPR_ = new gui::OptionList("Payroll Tax", {"Yes", "No"}, this);
     radPR_->setObjectName("radPR");
-    prGroup_ = new QButtonGroup(this);
-    auto* yes = new QRadioButton("Yes", radPR_);
-    auto* no = new QRadioButton("No", radPR_);
-    prGroup_->addButton(yes, 0);
-    prGroup_->addButton(no, 1);
-    auto* pl = new QVBoxLayout(radPR_);
-    pl->addWidget(yes);
-    pl->addWidget(no);
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(under), static_cast<QAbstractButton*>(over),
-                               static_cast<QAbstractButton*>(yes), static_cast<QAbstractButton*>(no)})
-        b->installEventFilter(this);
-
     chkCorp_ = new QCheckBox("Corporate Taxpayer", this);
     chkCorp_->setObjectName("chkCorpTaxpayer");
-    chkCorp_->installEventFilter(this);
-
     lstAuth_ = new QListWidget(this);
     lstAuth_->setObjectName("lstTaxingAuthority");
-    lstAuth_->installEventFilter(this);
     lstAuth_->setFixedHeight(120);
+    enterMovesOn(chkCorp_);
+    enterMovesOn(lstAuth_);
 
     lblStopDays_ = new QLabel("Number of Days Before Check Date Interest Is To Stop on Refund(0-30):", this);
     lblStopDays_->setObjectName("lblStopDays");
-    lblStopDays_->setBuddy(box(Box::txtStopDays));
+    lblStopDays_->setBuddy(txtStopDays_);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
-    grid->addWidget(label("Taxpayer:", box(Box::txtName)), 0, 0);
-    grid->addWidget(box(Box::txtName), 0, 1, 1, 3);
-    grid->addWidget(label("Optional 2nd Line:", box(Box::txt2ndLine)), 1, 0);
-    grid->addWidget(box(Box::txt2ndLine), 1, 1, 1, 3);
-    grid->addWidget(label("Start Calculation:", box(Box::txtStart)), 2, 0);
-    grid->addWidget(box(Box::txtStart), 2, 1, Qt::AlignLeft);
-    grid->addWidget(label("End Calculation:", box(Box::txtStop)), 3, 0);
-    grid->addWidget(box(Box::txtStop), 3, 1, Qt::AlignLeft);
-    grid->addWidget(label("Due Date of Return:", box(Box::txtDueDate)), 4, 0);
-    grid->addWidget(box(Box::txtDueDate), 4, 1, Qt::AlignLeft);
-    grid->addWidget(label("Intitial Balance:", box(Box::txtInitBal)), 5, 0);
-    grid->addWidget(box(Box::txtInitBal), 5, 1, Qt::AlignLeft);
+    grid->addWidget(label("Taxpayer:", txtName_), 0, 0);
+    grid->addWidget(txtName_, 0, 1, 1, 3);
+    grid->addWidget(label("Optional 2nd Line:", txt2ndLine_), 1, 0);
+    grid->addWidget(txt2ndLine_, 1, 1, 1, 3);
+    grid->addWidget(label("Start Calculation:", txtStart_), 2, 0);
+    grid->addWidget(txtStart_, 2, 1, Qt::AlignLeft);
+    grid->addWidget(label("End Calculation:", txtStop_), 3, 0);
+    grid->addWidget(txtStop_, 3, 1, Qt::AlignLeft);
+    QLabel* dueLabel = label("Due Date of Return:", txtDueDate_);
+    grid->addWidget(dueLabel, 4, 0);
+    grid->addWidget(txtDueDate_, 4, 1, Qt::AlignLeft);
+    grid->addWidget(label("Intitial Balance:", txtInitBal_), 5, 0);
+    grid->addWidget(txtInitBal_, 5, 1, Qt::AlignLeft);
+    grid->setRowStretch(6, 1);
 
     auto* options = new QVBoxLayout;
     options->setSpacing(8);
@@ -142,13 +110,15 @@ InitInputsDialog::InitInputsDialog(QWidget* parent) : QDialog(parent) {
 
     auto* stopRow = new QHBoxLayout;
     stopRow->addWidget(lblStopDays_);
-    stopRow->addWidget(box(Box::txtStopDays));
+    stopRow->addWidget(txtStopDays_);
     stopRow->addStretch(1);
 
     auto* authRow = new QHBoxLayout;
     auto* authLabel = new QLabel("Rate Table:", this);
     authLabel->setBuddy(lstAuth_);
     authLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // In line with the labels above it.
+    authLabel->setMinimumWidth(dueLabel->sizeHint().width());
     authRow->addWidget(authLabel);
     authRow->addWidget(lstAuth_, 1);
 
@@ -170,25 +140,14 @@ InitInputsDialog::InitInputsDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(authRow);
     layout->addLayout(buttons);
 
-    // Labels of the grid share the first column; the rate table label lines up with them.
-    authLabel->setMinimumWidth(grid->itemAtPosition(4, 0)->widget()->sizeHint().width());
+    QWidget* order[] = {txtName_, txt2ndLine_, txtStart_, txtStop_, txtDueDate_, txtInitBal_, radStart_,
+                        txtStopDays_, radPR_, chkCorp_, lstAuth_, ok, cancel};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-    setTabOrder(box(Box::txtName), box(Box::txt2ndLine));
-    setTabOrder(box(Box::txt2ndLine), box(Box::txtStart));
-    setTabOrder(box(Box::txtStart), box(Box::txtStop));
-    setTabOrder(box(Box::txtStop), box(Box::txtDueDate));
-    setTabOrder(box(Box::txtDueDate), box(Box::txtInitBal));
-    setTabOrder(box(Box::txtInitBal), under);
-    setTabOrder(under, over);
-    setTabOrder(over, box(Box::txtStopDays));
-    setTabOrder(box(Box::txtStopDays), yes);
-    setTabOrder(yes, no);
-    setTabOrder(no, chkCorp_);
-    setTabOrder(chkCorp_, lstAuth_);
-    setTabOrder(lstAuth_, ok);
-    setTabOrder(ok, cancel);
-
-    connect(startGroup_, &QButtonGroup::idClicked, this, [this](int) { guarded([&] { controller_.ShowStopDaysField(); }); });
+    connect(radStart_, &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.ShowStopDaysField(); }); });
+    connect(radStart_, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.ShowStopDaysField(); }); });
+    connect(radPR_, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.WarnPayrollBalance(); }); });
+    connect(txtStop_, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.StopBoxLeft(); }); });
     connect(ok, &QPushButton::clicked, this, [this] {
         guarded([&] {
             controller_.OkClicked();
@@ -196,46 +155,43 @@ InitInputsDialog::InitInputsDialog(QWidget* parent) : QDialog(parent) {
         });
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(qApp, &QApplication::focusChanged, this, &InitInputsDialog::focusMoved);
 
     controller_.InitDlgInit();
     setMinimumWidth(620);
-    box(Box::txtName)->setFocus();
+    txtName_->setFocus();
 }
 
-QLineEdit* InitInputsDialog::box(Box b) const { return boxes_[static_cast<int>(b)]; }
+std::string InitInputsDialog::text(Box b) const {
+    if (b == Box::txtName || b == Box::txt2ndLine) return static_cast<gui::TextBox*>(box(b))->bytes();
+    return gui::toSingleByte(box(b)->text());
+}
 
-std::string InitInputsDialog::text(Box b) const { return toBytes(box(b)->text()); }
-
-void InitInputsDialog::setText(Box b, const std::string& t) { box(b)->setText(fromBytes(t)); }
+void InitInputsDialog::setText(Box b, const std::string& t) {
+    if (b == Box::txtName || b == Box::txt2ndLine)
+        static_cast<gui::TextBox*>(box(b))->setBytes(t);
+    else
+        box(b)->setText(gui::fromSingleByte(t));
+}
 
 double InitInputsDialog::dateValue(Box b) const {
-    Date d = EmptyDate;
-    if (!isDateBox(b) || !ParseDateText(text(b), d)) return EmptyDate;
-    return d;
+    if (auto* d = qobject_cast<gui::DateBox*>(box(b))) return d->value();
+    return EmptyDate;
 }
 
-void InitInputsDialog::setDateEmpty(Box b) { box(b)->clear(); }
-
-int InitInputsDialog::radStart() const { return startGroup_->checkedId() == 1 ? 1 : 0; }
-
-void InitInputsDialog::setRadStart(int index) {
-    if (auto* b = startGroup_->button(index)) b->setChecked(true);
+void InitInputsDialog::setDateEmpty(Box b) {
+    if (auto* d = qobject_cast<gui::DateBox*>(box(b))) d->setValue(EmptyDate);
 }
 
-int InitInputsDialog::radPR() const { return prGroup_->checkedId() == 0 ? 0 : 1; }
-
-void InitInputsDialog::setRadPR(int index) {
-    if (auto* b = prGroup_->button(index)) b->setChecked(true);
-}
-
+int InitInputsDialog::radStart() const { return radStart_->index(); }
+void InitInputsDialog::setRadStart(int index) { radStart_->setIndex(index); }
+int InitInputsDialog::radPR() const { return radPR_->index(); }
+void InitInputsDialog::setRadPR(int index) { radPR_->setIndex(index); }
 bool InitInputsDialog::corpTaxpayer() const { return chkCorp_->isChecked(); }
-
 void InitInputsDialog::setCorpTaxpayer(bool on) { chkCorp_->setChecked(on); }
 
 void InitInputsDialog::setAuthorities(const std::vector<std::string>& listTexts, int selected) {
     lstAuth_->clear();
-    for (const auto& t : listTexts) lstAuth_->addItem(fromBytes(t));
+    for (const auto& t : listTexts) lstAuth_->addItem(gui::fromSingleByte(t));
     lstAuth_->setCurrentRow(selected);
     if (QListWidgetItem* item = lstAuth_->item(selected)) lstAuth_->scrollToItem(item);
 }
@@ -247,30 +203,7 @@ int InitInputsDialog::authorityIndex() const {
 
 void InitInputsDialog::setStopDaysEnabled(bool on) {
     lblStopDays_->setEnabled(on);
-    box(Box::txtStopDays)->setEnabled(on);
-}
-
-bool InitInputsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            // Enter moves to the next field; the default button does not fire.
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void InitInputsDialog::focusMoved(QWidget* old, QWidget* now) {
-    // Leaving a field means the focus went to another field of this dialog; a message box or
-    // another window taking the focus is not leaving.
-    if (!old || !now || now->window() != this || old->window() != this) return;
-    guarded([&] {
-        if (inside(old, radStart_) && !inside(now, radStart_)) controller_.ShowStopDaysField();
-        if (inside(old, radPR_) && !inside(now, radPR_)) controller_.WarnPayrollBalance();
-        if (old == box(Box::txtStop)) controller_.StopBoxLeft();
-    });
+    txtStopDays_->setEnabled(on);
 }
 
 } // namespace ard

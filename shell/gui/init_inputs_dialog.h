@@ -1,21 +1,25 @@
 // dlgInit: the Initial Inputs dialog. The rules live in InitDlgController; this is the view.
 #pragma once
 
+#include "platform/gui/input_dialog.h"
 #include "shell/init_inputs.h"
 
-#include <QDialog>
-
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
-class QRadioButton;
 
 namespace ard {
 
-class InitInputsDialog : public QDialog, public InitDlgView {
+namespace gui {
+class AmountBox;
+class DateBox;
+class LineBox;
+class NumberBox;
+class OptionList;
+class TextBox;
+} // namespace gui
+
+class InitInputsDialog : public gui::InputDialog, public InitDlgView {
     Q_OBJECT
 public:
     explicit InitInputsDialog(QWidget* parent = nullptr);
@@ -35,26 +39,27 @@ public:
     int authorityIndex() const override;
     void setStopDaysEnabled(bool on) override;
 
-    QLineEdit* box(Box b) const;
+    gui::LineBox* box(Box b) const { return boxes_[static_cast<int>(b)]; }
     bool programEnded() const { return programEnded_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <class F>
     void guarded(F&& f);
-    void focusMoved(QWidget* old, QWidget* now);
 
     InitDlgController controller_{*this};
-    QLineEdit* boxes_[7] = {};
-    QGroupBox* radStart_ = nullptr;
-    QGroupBox* radPR_ = nullptr;
-    QButtonGroup* startGroup_ = nullptr;
-    QButtonGroup* prGroup_ = nullptr;
-    QCheckBox* chkCorp_ = nullptr;
-    QListWidget* lstAuth_ = nullptr;
-    QLabel* lblStopDays_ = nullptr;
+    gui::TextBox* txtName_;
+    gui::TextBox* txt2ndLine_;
+    gui::DateBox* txtStart_;
+    gui::DateBox* txtStop_;
+    gui::DateBox* txtDueDate_;
+    gui::AmountBox* txtInitBal_;
+    gui::NumberBox* txtStopDays_;
+    gui::LineBox* boxes_[7];
+    gui::OptionList* radStart_;
+    gui::OptionList* radPR_;
+    QCheckBox* chkCorp_;
+    QListWidget* lstAuth_;
+    QLabel* lblStopDays_;
     bool programEnded_ = false;
 };
 

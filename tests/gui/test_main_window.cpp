@@ -3,6 +3,7 @@
 #include "shell_test_host.h"
 
 #include "platform/profile.h"
+#include "platform/gui/line_box.h"
 #include "shell/case_file.h"
 #include "shell/globals.h"
 #include "shell/main_commands.h"
@@ -29,13 +30,13 @@ using guitest::ShellTestHost;
 namespace {
 
 void fillInitialInputs(InitInputsDialog& dlg, const QString& name, const QString& stop = "3/1/2018") {
-    QLineEdit* n = dlg.findChild<QLineEdit*>("txtName");
+    gui::LineBox* n = dlg.findChild<gui::LineBox*>("txtName");
     n->clear();
-    QTest::keyClicks(n, name);
-    dlg.findChild<QLineEdit*>("txtStart")->setText("1/1/2017");
-    dlg.findChild<QLineEdit*>("txtStop")->setText(stop);
-    dlg.findChild<QLineEdit*>("txtDueDate")->setText("4/15/2017");
-    QLineEdit* bal = dlg.findChild<QLineEdit*>("txtInitBal");
+    QTest::keyClicks(n->editor(), name);
+    dlg.findChild<gui::LineBox*>("txtStart")->setText("1/1/2017");
+    dlg.findChild<gui::LineBox*>("txtStop")->setText(stop);
+    dlg.findChild<gui::LineBox*>("txtDueDate")->setText("4/15/2017");
+    gui::LineBox* bal = dlg.findChild<gui::LineBox*>("txtInitBal");
     bal->setText("1000");
     QTest::mouseClick(dlg.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
 }
@@ -125,7 +126,7 @@ private slots:
 
         // Cancel of Initial Inputs keeps the case and the mark.
         host.onInitialInputs = [](InitInputsDialog& d) {
-            d.findChild<QLineEdit*>("txtName")->setText("Nobody");
+            d.findChild<gui::LineBox*>("txtName")->setText("Nobody");
             QTest::mouseClick(d.findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
         };
         w->menuAction(Mnu::mnuInputsInitial)->trigger();
@@ -208,7 +209,7 @@ private slots:
         InitInputsDialog dlg(host.window);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
-        QLineEdit* stopDays = dlg.findChild<QLineEdit*>("txtStopDays");
+        gui::LineBox* stopDays = dlg.findChild<gui::LineBox*>("txtStopDays");
         QVERIFY(!stopDays->isEnabled());
         auto radios = dlg.findChildren<QRadioButton*>();
         QRadioButton* over = nullptr;
@@ -222,21 +223,21 @@ private slots:
         QVERIFY(stopDays->isEnabled());
 
         // Enter moves on and does not press OK.
-        QLineEdit* name = dlg.findChild<QLineEdit*>("txtName");
+        gui::LineBox* name = dlg.findChild<gui::LineBox*>("txtName");
         name->setFocus();
-        QTest::keyClick(name, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), dlg.findChild<QLineEdit*>("txt2ndLine"));
+        QTest::keyClick(name->editor(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), dlg.findChild<gui::LineBox*>("txt2ndLine")->editor());
         QVERIFY(dlg.isVisible());
 
         // Leaving the stop date box with a date past the verified rates shows the notice.
-        QLineEdit* stop = dlg.findChild<QLineEdit*>("txtStop");
+        gui::LineBox* stop = dlg.findChild<gui::LineBox*>("txtStop");
         stop->setFocus();
         stop->setText("4/1/2018");
-        dlg.findChild<QLineEdit*>("txtDueDate")->setFocus();
+        dlg.findChild<gui::LineBox*>("txtDueDate")->setFocus();
         QVERIFY(host.logged("alert"));
 
         // Leaving the payroll list on Yes with a balance warns.
-        dlg.findChild<QLineEdit*>("txtInitBal")->setText("25");
+        dlg.findChild<gui::LineBox*>("txtInitBal")->setText("25");
         yes->setFocus();
         yes->click();
         dlg.findChild<QCheckBox*>("chkCorpTaxpayer")->setFocus();
