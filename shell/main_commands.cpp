@@ -1,5 +1,6 @@
 #include "shell/main_commands.h"
 
+#include "shell/case_file.h"
 #include "shell/error.h"
 #include "shell/exit_program.h"
 #include "shell/file_commands.h"
@@ -72,8 +73,15 @@ bool PayrollAllowed() {
 }
 
 void MenuCommand(Mnu item) {
+    // Whatever a dialog confirms (an OK, a list entry added, edited or deleted, an arranged
+    // order) changes the case; the saved mark follows the case itself, so no change can slip
+    // past the exit's question.
     auto dialog = [&](Mnu m) {
-        if (auto& open = mainCommandHooks().dialogs[static_cast<std::size_t>(m)]) open();
+        auto& open = mainCommandHooks().dialogs[static_cast<std::size_t>(m)];
+        if (!open) return;
+        const std::string before = EncodeCase();
+        open();
+        if (EncodeCase() != before) MarkCaseChanged();
     };
     switch (item) {
     case Mnu::mnuFileNew: FileNew(); break;

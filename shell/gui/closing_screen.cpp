@@ -31,7 +31,7 @@ ClosingScreen::ClosingScreen(const QString& text, QWidget* parent) : QDialog(par
     txtDisplay_->setReadOnly(true);
     txtDisplay_->setFont(fixedFont());
     txtDisplay_->setPlainText(text);
-    txtDisplay_->setMinimumHeight(110);
+    txtDisplay_->setFixedHeight(86);
 
     auto* buy = new QPushButton("Order && Download Update", this);
     buy->setObjectName("btnBuy");
@@ -51,7 +51,7 @@ ClosingScreen::ClosingScreen(const QString& text, QWidget* parent) : QDialog(par
     layout->setSpacing(12);
     layout->addWidget(txtDisplay_);
     layout->addLayout(buttons);
-    resize(480, 200);
+    setFixedWidth(480);
     done->setFocus();
 }
 

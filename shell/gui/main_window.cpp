@@ -1,5 +1,6 @@
 #include "shell/gui/main_window.h"
 
+#include "platform/gui/input_dialog.h"
 #include "shell/error.h"
 #include "shell/gui/toolbar_pictures.h"
 #include "shell/main_commands.h"
@@ -8,7 +9,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -42,7 +42,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + toolBar_->sizeHint().height());
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    gui::Center(this);
 
     previousView_ = setMainWindowView(this);
     mainStateChanged();

@@ -1,5 +1,6 @@
 #include "shell/gui/qt_shell_host.h"
 
+#include "platform/gui/input_dialog.h"
 #include "shell/case_file.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/closing_screen.h"
@@ -31,11 +32,15 @@ void QtShellHost::showInitialInputs() {
 void QtShellHost::showAbout() {
     AboutBox box(main_);
     box.setVersion(kVersionTag);
+    box.adjustSize();
+    gui::Center(&box);
     box.exec();
 }
 
 void QtShellHost::showFinal(const std::string& text) {
     ClosingScreen screen(QString::fromStdString(text), nullptr);
+    screen.adjustSize();
+    gui::Center(&screen);
     screen.exec();
 }
 

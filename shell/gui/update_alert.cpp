@@ -11,8 +11,9 @@ namespace ard {
 UpdateAlert::UpdateAlert(const QString& message, bool endProgram, QWidget* parent) : QDialog(parent) {
     setObjectName("frmGetUpdate");
     setWindowTitle("Update Alert");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    // A fixed border with a close box and no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     auto* label = new QLabel(message, this);
     label->setObjectName("lblUpdateMessage");

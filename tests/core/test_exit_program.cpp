@@ -168,3 +168,44 @@ TEST_F(ExitProgram, ToolbarAndHelpCommands) {
     MenuOpened(Mnu::mnuOptions);
     EXPECT_EQ(gMainWnd.note, "");
 }
+
+TEST_F(ExitProgram, DialogsThatChangeTheCaseMarkItUnsaved) {
+    auto& hooks = mainCommandHooks();
+    auto at = [&](Mnu m) -> std::function<void()>& { return hooks.dialogs[static_cast<std::size_t>(m)]; };
+    std::vector<std::string> opened;
+    at(Mnu::mnuPenAccuracy) = [&] { opened.push_back("accuracy"); };
+    at(Mnu::mnuPenExtended) = [&] { opened.push_back("extended"); };
+    at(Mnu::mnuOptionsInterest) = [&] { gInit.TaxMotivated = kTrue; }; // an OK
+    at(Mnu::mnuInputsCharges) = [] {};                                  // closed, nothing changed
+    at(Mnu::mnuInputsPayments) = [&] { opened.push_back("payments"); };
+
+    MenuCommand(Mnu::mnuInputsCharges);
+    EXPECT_EQ(gSaved, kTrue);
+    MenuCommand(Mnu::mnuOptionsInterest);
+    EXPECT_EQ(gSaved, kFalse);
+    EXPECT_EQ(gMainWnd.caption, "2018, 1st Quarter Ardentry - UNTITLED.INT*");
+
+    // Accuracy Related, then Extended Due Date when the penalty is in the case, even after a
+    // cancelled accuracy dialog.
+    MenuCommand(Mnu::mnuPenAccuracy);
+    gInit.AccRel = kTrue;
+    MenuCommand(Mnu::mnuPenAccuracy);
+    EXPECT_EQ(opened, (std::vector<std::string>{"accuracy", "accuracy", "extended"}));
+
+    // Payments on a non-payroll case: the warning every time, then the list.
+    opened.clear();
+    MenuCommand(Mnu::mnuInputsPayments);
+    MenuCommand(Mnu::mnuInputsPayments);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(msgs.shown.size(), 2u);
+    hooks.dialogs = {};
+}
+
+TEST_F(ExitProgram, WebPagesAreSettingsAndEmptyOpensNothing) {
+    OpenProgramPage(WebPage::Order);
+    EXPECT_TRUE(opener.urls.empty());
+    WritePrivateProfileString("Web Pages", "Update Page", "https://updates.example.test/ardentry", gIniFile);
+    OpenProgramPage(WebPage::Update);
+    OpenProgramPage(WebPage::Home);
+    EXPECT_EQ(opener.urls, std::vector<std::string>{"https://updates.example.test/ardentry"});
+}
