@@ -1,5 +1,7 @@
 #include "platform/gui/date_box.h"
 
+#include "shell/error.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -83,5 +85,12 @@ void DateBox::setValue(Date d) {
 }
 
 bool DateBox::isEmpty() const { return text() == QLatin1String(kEmptyText); }
+
+void InitCSDateCtrl(Date date, DateBox* box) {
+    withErrorTail("InitCSDateCtrl", [&] {
+        if (date == EmptyDate) box->setValue(EmptyDate);
+        else box->setText(QString::fromStdString(FormatShortDate(date)));
+    });
+}
 
 } // namespace ard::gui

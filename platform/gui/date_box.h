@@ -25,4 +25,8 @@ public:
     bool isEmpty() const;
 };
 
+// A stored date into a date box: EmptyDate empties it, any other date (0 included) is written
+// "m/d/yyyy".
+void InitCSDateCtrl(Date date, DateBox* box);
+
 } // namespace ard::gui

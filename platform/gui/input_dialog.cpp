@@ -2,6 +2,7 @@
 
 #include "platform/gui/date_box.h"
 #include "platform/gui/input_control.h"
+#include "shell/date_checks.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -18,7 +19,7 @@
 namespace ard::gui {
 
 namespace {
-InputDialog::DateCheck gDateCheck;
+InputDialog::DateCheck gDateCheck = InputDialog::defaultDateCheck();
 }
 
 void Center(QWidget* window) {
@@ -34,6 +35,12 @@ void Center(QWidget* window) {
 InputDialog::InputDialog(QWidget* parent) : QDialog(parent) {}
 
 void InputDialog::setDateCheck(DateCheck check) { gDateCheck = std::move(check); }
+
+InputDialog::DateCheck InputDialog::defaultDateCheck() {
+    return [](const std::string& text, const std::string& label) {
+        ChkDateRange(text, label); // advice only: the text stays as typed
+    };
+}
 
 void InputDialog::setNotesBox(QWidget* notes) {
     notes_ = notes;

@@ -39,10 +39,12 @@ public:
     void setHint(QWidget* field, const QString& hint);
     void showNote(const QString& text);
 
-    // The check run when the user leaves a date box: by default ChkDateRange(text, label).
+    // The check run when the user leaves a date box: ChkDateRange(text, label) unless
+    // replaced (nullptr: none).
     using DateCheck = std::function<void(const std::string& text, const std::string& label)>;
     void checkDateOnLeave(DateBox* box, const std::string& label);
     static void setDateCheck(DateCheck check);
+    static DateCheck defaultDateCheck();
 
     // Enter as the next-field key for a standard widget (done at the first show for those
     // the dialog holds then).

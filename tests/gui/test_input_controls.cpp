@@ -9,6 +9,7 @@
 #include "platform/gui/qt_message_sink.h"
 #include "platform/gui/rate_box.h"
 #include "platform/gui/text_box.h"
+#include "shell/globals.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -346,7 +347,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(checks, 1);
         QCOMPARE(dateFocus.count(), 2);
-        InputDialog::setDateCheck(nullptr);
+        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
     // A check whose own warning moves the focus elsewhere does not start a second check.
@@ -374,7 +375,41 @@ private slots:
         QTRY_COMPARE(boxes, 1);
         QTest::qWait(100);
         QCOMPARE(checks, 1);
-        InputDialog::setDateCheck(nullptr);
+        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
+    }
+
+    // The dialogs' own check: the range warnings of the case's start and stop dates.
+    void leavingRunsTheDateRangeCheck() {
+        ResetGlobals();
+        gInit.StartPt.PtDate = DateSerial(2018, 1, 1);
+        gInit.StopPt.PtDate = DateSerial(2018, 6, 30);
+        ScriptedMessages msgs;
+        Form f;
+        f.dlg.checkDateOnLeave(f.date, "Payment");
+        f.show();
+        f.date->setFocus();
+        QTest::keyClicks(f.date->editor(), "1/1/2018");
+        QTest::keyClick(f.date->editor(), Qt::Key_Tab);
+        QCOMPARE(int(msgs.shown.size()), 1);
+        QVERIFY(QString::fromStdString(msgs.shown[0].text).startsWith("Payment date is on or before the start date"));
+        QVERIFY(QString::fromStdString(msgs.shown[0].text).endsWith("You might want to use 1/2/2018 instead."));
+        QCOMPARE(f.date->text(), QString("1/1/2018")); // nothing is changed
+        f.date->setFocus();
+        f.date->setText("03/15/2018");
+        QTest::keyClick(f.date->editor(), Qt::Key_Tab);
+        QCOMPARE(int(msgs.shown.size()), 1);
+        ResetGlobals();
+    }
+
+    void initDateControl() {
+        DateBox b;
+        InitCSDateCtrl(0, &b); // date 0 is a date, not an empty box
+        QCOMPARE(b.text(), QString("12/30/1899"));
+        QCOMPARE(b.value(), 0.0);
+        InitCSDateCtrl(EmptyDate, &b);
+        QCOMPARE(b.text(), QString("__/__/____"));
+        InitCSDateCtrl(DateSerial(2018, 6, 30), &b);
+        QCOMPARE(b.value(), DateSerial(2018, 6, 30));
     }
 
     void dialogCentresOnLoad() {
