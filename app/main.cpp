@@ -1,8 +1,8 @@
 #include "platform/folders.h"
 #include "platform/gui/guarded_application.h"
 #include "platform/gui/qt_platform.h"
-#include "shell/gui/qt_shell_host.h"
 #include "shell/error.h"
+#include "shell/gui/qt_shell_host.h"
 #include "shell/start_up.h"
 
 #include <cstdio>

@@ -27,8 +27,9 @@ Long SecondsSinceMidnight() {
 
 void QuerySave() {
     if (gSaved == kTrue) return;
-    MsgAnswer a = MsgBox("File " + gFileName + " has not been saved.  Do you want to save your data before exiting?",
-                         MsgIcon::None, MsgButtons::YesNo, "Warning");
+    MsgAnswer a =
+        MsgBox("File " + gFileName + " has not been saved.  Do you want to save your data before exiting?",
+               MsgIcon::None, MsgButtons::YesNo, "Warning");
     if (a == MsgAnswer::Yes) SaveAsData();
 }
 
@@ -66,7 +67,9 @@ std::string FinalText(Long seconds) {
     return text;
 }
 
-void ShowFinal(Long seconds) { shellHost().showFinal(FinalText(seconds)); }
+void ShowFinal(Long seconds) {
+    shellHost().showFinal(FinalText(seconds));
+}
 
 void EndProgram(bool saveFirst) {
     // Every step is tried even when the one before failed.
@@ -79,12 +82,12 @@ void EndProgram(bool saveFirst) {
         }
     };
     step([] {
-        WritePrivateProfileString("Options", "ToolBar", gMainWnd[Mnu::mnuShowToolBar].checked ? "True" : "False",
-                                  gIniFile);
+        WritePrivateProfileString("Options", "ToolBar",
+                                  gMainWnd[Mnu::mnuShowToolBar].checked ? "True" : "False", gIniFile);
     });
     step([] {
-        WritePrivateProfileString("Options", "ToolTips", gMainWnd[Mnu::mnuShowToolTips].checked ? "True" : "False",
-                                  gIniFile);
+        WritePrivateProfileString("Options", "ToolTips",
+                                  gMainWnd[Mnu::mnuShowToolTips].checked ? "True" : "False", gIniFile);
     });
     step([] { gEndTime = SecondsSinceMidnight(); });
     step([] { shellHost().hideMainWindow(); });
@@ -95,6 +98,8 @@ void EndProgram(bool saveFirst) {
     EndProgramNow(0);
 }
 
-void ShowAbout() { shellHost().showAbout(); }
+void ShowAbout() {
+    shellHost().showAbout();
+}
 
 } // namespace ard

@@ -25,7 +25,9 @@ std::string withDefaultExtension(const std::string& path) {
     return path;
 }
 
-void writeDataPath() { WritePrivateProfileString("Data Files", "Data File Path", gDataPath, gIniFile); }
+void writeDataPath() {
+    WritePrivateProfileString("Data Files", "Data File Path", gDataPath, gIniFile);
+}
 
 // The main window's file box (CMDialog): flags 1028, no question before replacing.
 std::optional<std::string> fileBox(FileBoxKind kind) {
@@ -60,9 +62,8 @@ bool SaveAsData() {
         auto chosen = fileBox(FileBoxKind::Save);
         if (!chosen) return false;
         std::string path = withDefaultExtension(*chosen);
-        if (fileExists(path) &&
-            MsgBox(path + " already exists.\nDo you want to replace it?", MsgIcon::Exclamation, MsgButtons::YesNo,
-                   "Save As") != MsgAnswer::Yes)
+        if (fileExists(path) && MsgBox(path + " already exists.\nDo you want to replace it?",
+                                       MsgIcon::Exclamation, MsgButtons::YesNo, "Save As") != MsgAnswer::Yes)
             return false;
         gFileName = path;
         gDataPath = GetPath(gFileName);
@@ -84,8 +85,8 @@ void NewData(VbList<PmtRec>& pmts, VbList<ChrgRec>& chrgs, VbList<DepRec>& deps,
     setSaveAvailable(false);
     EnableInputs();
     DisablePrintView();
-    for (Mnu m : {Mnu::mnuInputsInitial, Mnu::mnuPenFTPay, Mnu::mnuPenFTFile, Mnu::mnuPenAccuracy, Mnu::mnuPenNeg,
-                  Mnu::mnuPenFraud, Mnu::mnuPenSub, Mnu::mnuPenOver, Mnu::mnuPenPR})
+    for (Mnu m : {Mnu::mnuInputsInitial, Mnu::mnuPenFTPay, Mnu::mnuPenFTFile, Mnu::mnuPenAccuracy,
+                  Mnu::mnuPenNeg, Mnu::mnuPenFraud, Mnu::mnuPenSub, Mnu::mnuPenOver, Mnu::mnuPenPR})
         gMainWnd[m].checked = false;
     notifyMainWindow();
     init.TaxAuth = "US  ";

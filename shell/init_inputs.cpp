@@ -25,7 +25,8 @@ std::string shown(const std::string& stored) {
     std::string s;
     for (char c : stored)
         if (c != '\0') s.push_back(c);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
     return s;
 }
 
@@ -53,7 +54,8 @@ Integer wholeNumber(const std::string& text) {
 std::string PlainAmountText(const Currency& amount) {
     std::string s = amount.toString4();
     if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
+        while (s.back() == '0')
+            s.pop_back();
         if (s.back() == '.') s.pop_back();
     }
     if (s == "-0") s = "0";
@@ -82,7 +84,8 @@ void InitDlgController::InitDlgInit() {
     view_.setRadPR(gInit.PayrollTax != 0 ? 0 : 1);
     view_.setCorpTaxpayer(gInit.CorpTaxpayer != 0);
     std::vector<std::string> texts;
-    for (int i = 0; i < kAuthorityCount; ++i) texts.emplace_back(authority(i).listText);
+    for (int i = 0; i < kAuthorityCount; ++i)
+        texts.emplace_back(authority(i).listText);
     int idx = authorityIndex(gInit.TaxAuth.str());
     view_.setAuthorities(texts, idx < 0 ? 0 : idx);
 }
@@ -135,27 +138,29 @@ void InitDlgController::SetInit() {
         reported = gInit.StopPt.PtDate;
     }
     if (which.empty()) return;
-    MsgAnswer a = MsgBox("The " + which + " date, " + FormatMMDDYYYY(reported) + ", is not between the first date, " +
-                             FormatMMDDYYYY(first) + ", and the last date, " + FormatMMDDYYYY(last) +
-                             ", in the state's rate table file. If you press the YES button, the program will let "
-                             "you continue, but, if you don't change that date, it will abort without warning "
-                             "later. If you press the NO button, the program will save your data and exit "
-                             "afterwards. Continue?",
-                         MsgIcon::Critical, MsgButtons::YesNo, "State Rate Table Problem");
+    MsgAnswer a =
+        MsgBox("The " + which + " date, " + FormatMMDDYYYY(reported) + ", is not between the first date, " +
+                   FormatMMDDYYYY(first) + ", and the last date, " + FormatMMDDYYYY(last) +
+                   ", in the state's rate table file. If you press the YES button, the program will let you "
+                   "continue, but, if you don't change that date, it will abort without warning later. If "
+                   "you press the NO button, the program will save your data and exit afterwards. Continue?",
+               MsgIcon::Critical, MsgButtons::YesNo, "State Rate Table Problem");
     if (a == MsgAnswer::Yes) return;
     SaveAsData();
     EndProgramNow(0);
 }
 
-void InitDlgController::ShowStopDaysField() { view_.setStopDaysEnabled(view_.radStart() != 0); }
+void InitDlgController::ShowStopDaysField() {
+    view_.setStopDaysEnabled(view_.radStart() != 0);
+}
 
 void InitDlgController::WarnPayrollBalance() {
     if (view_.radPR() != 0) return;
     Currency amount;
     if (!Currency::tryParse(view_.text(Box::txtInitBal), amount)) return;
     if (amount > Currency::fromUnits(1))
-        Warn("For payroll tax situations the Balance Due should be $0 and the Start Calculation Date should be the "
-             "first day of the quarter.");
+        Warn("For payroll tax situations the Balance Due should be $0 and the Start Calculation Date should "
+             "be the first day of the quarter.");
 }
 
 void InitDlgController::StopBoxLeft() {

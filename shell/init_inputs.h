@@ -12,7 +12,7 @@ namespace ard {
 class Currency;
 
 class InitDlgView {
-public:
+  public:
     enum class Box { txtName, txt2ndLine, txtStart, txtStop, txtDueDate, txtInitBal, txtStopDays };
 
     virtual ~InitDlgView() = default;
@@ -36,7 +36,7 @@ public:
 std::string PlainAmountText(const Currency& amount);
 
 class InitDlgController {
-public:
+  public:
     explicit InitDlgController(InitDlgView& view) : view_(view) {}
 
     void InitDlgInit();
@@ -48,7 +48,7 @@ public:
     // The dialog closes itself afterwards.
     void OkClicked();
 
-private:
+  private:
     InitDlgView& view_;
     // The two heading lines as stored, so that a line left as shown keeps its bytes (NULs
     // and trailing blanks the box does not show).

@@ -1,5 +1,6 @@
 #include "shell/main_commands.h"
 
+#include "platform/documents.h"
 #include "shell/case_file.h"
 #include "shell/error.h"
 #include "shell/exit_program.h"
@@ -7,7 +8,6 @@
 #include "shell/globals.h"
 #include "shell/messages.h"
 #include "shell/shell_host.h"
-#include "platform/documents.h"
 
 namespace ard {
 
@@ -31,7 +31,9 @@ void ViewReports() {
     if (auto& route = mainCommandHooks().routeOutput) route(0);
 }
 
-void HelpContents() { ShowPDFHelp(); }
+void HelpContents() {
+    ShowPDFHelp();
+}
 
 void HelpOnHelp() {
     MsgBox("The help file is a searchable PDF file. Menu choice Help - Contents.", MsgIcon::Information,
@@ -59,10 +61,11 @@ void ToolbarClick(const std::string& key) {
 
 bool PaymentsWarning() {
     if (gInit.PayrollTax == 0)
-        Warn("Since a payment's allocation between tax, penalty and interest is dependent upon prior penalties, "
-             "other additions to tax and previous payments, it is critical that you enter all penalties and other "
-             "charges before you enter payments.  Payments must be entered in chronological order.  If these "
-             "guidelines are not followed, results will probably be inaccurate.");
+        Warn("Since a payment's allocation between tax, penalty and interest is dependent upon prior "
+             "penalties, other additions to tax and previous payments, it is critical that you enter all "
+             "penalties and other charges before you enter payments.  Payments must be entered in "
+             "chronological order.  If these guidelines are not followed, results will probably be "
+             "inaccurate.");
     return true;
 }
 
@@ -84,16 +87,30 @@ void MenuCommand(Mnu item) {
         if (EncodeCase() != before) MarkCaseChanged();
     };
     switch (item) {
-    case Mnu::mnuFileNew: FileNew(); break;
-    case Mnu::mnuFileOpen: FileOpen(); break;
-    case Mnu::mnuFileSave: FileSave(); break;
-    case Mnu::mnuFileSaveAs: FileSaveAs(); break;
-    case Mnu::mnuFilePrint: FilePrint(); break;
+    case Mnu::mnuFileNew:
+        FileNew();
+        break;
+    case Mnu::mnuFileOpen:
+        FileOpen();
+        break;
+    case Mnu::mnuFileSave:
+        FileSave();
+        break;
+    case Mnu::mnuFileSaveAs:
+        FileSaveAs();
+        break;
+    case Mnu::mnuFilePrint:
+        FilePrint();
+        break;
     case Mnu::mnuFileExit:
         if (auto& close = mainCommandHooks().closeMainWindow) close();
         break;
-    case Mnu::mnuViewReports: ViewReports(); break;
-    case Mnu::mnuInputsInitial: shellHost().showInitialInputs(); break;
+    case Mnu::mnuViewReports:
+        ViewReports();
+        break;
+    case Mnu::mnuInputsInitial:
+        shellHost().showInitialInputs();
+        break;
     case Mnu::mnuPenAccuracy:
         dialog(Mnu::mnuPenAccuracy);
         if (gInit.AccRel != 0) dialog(Mnu::mnuPenExtended);
@@ -105,11 +122,20 @@ void MenuCommand(Mnu item) {
         if (PaymentsWarning()) dialog(Mnu::mnuInputsPayments);
         break;
     case Mnu::mnuShowToolBar:
-    case Mnu::mnuShowToolTips: break;
-    case Mnu::mnuHelpContents: HelpContents(); break;
-    case Mnu::mnuHelpOnHelp: HelpOnHelp(); break;
-    case Mnu::mnuHelpAbout: ShowAbout(); break;
-    default: dialog(item); break;
+    case Mnu::mnuShowToolTips:
+        break;
+    case Mnu::mnuHelpContents:
+        HelpContents();
+        break;
+    case Mnu::mnuHelpOnHelp:
+        HelpOnHelp();
+        break;
+    case Mnu::mnuHelpAbout:
+        ShowAbout();
+        break;
+    default:
+        dialog(item);
+        break;
     }
 }
 

@@ -11,25 +11,32 @@ namespace {
 MainWindowView* gView = nullptr;
 
 constexpr const char* kNames[kMenuCount] = {
-    "mnuFile",          "mnuFileNew",         "mnuFileOpen",       "mnuFileSave",       "mnuFileSaveAs",
-    "mnuFilePrint",     "mnuFileExit",        "mnuView",           "mnuViewReports",    "mnuInputs",
-    "mnuInputsInitial", "mnuInputsPenalties", "mnuPenFTPay",       "mnuPenFTFile",      "mnuPenAccuracy",
-    "mnuPenNeg",        "mnuPenFraud",        "mnuPenSub",         "mnuPenOver",        "mnuPenPR",
-    "mnuPenExtended",   "mnuInputsPayments",  "mnuInputsCharges",  "mnuOptions",        "mnuOptionsInterest",
-    "mnuOptionsSuspend", "mnuShowToolBar",    "mnuShowToolTips",   "mnuHelp",           "mnuHelpContents",
-    "mnuHelpOnHelp",    "mnuHelpAbout",
+    "mnuFile",           "mnuFileNew",         "mnuFileOpen",      "mnuFileSave",    "mnuFileSaveAs",
+    "mnuFilePrint",      "mnuFileExit",        "mnuView",          "mnuViewReports", "mnuInputs",
+    "mnuInputsInitial",  "mnuInputsPenalties", "mnuPenFTPay",      "mnuPenFTFile",   "mnuPenAccuracy",
+    "mnuPenNeg",         "mnuPenFraud",        "mnuPenSub",        "mnuPenOver",     "mnuPenPR",
+    "mnuPenExtended",    "mnuInputsPayments",  "mnuInputsCharges", "mnuOptions",     "mnuOptionsInterest",
+    "mnuOptionsSuspend", "mnuShowToolBar",     "mnuShowToolTips",  "mnuHelp",        "mnuHelpContents",
+    "mnuHelpOnHelp",     "mnuHelpAbout",
 };
 
-bool nonZero(int v) { return v != 0; }
+bool nonZero(int v) {
+    return v != 0;
+}
 } // namespace
 
-const char* menuName(Mnu m) { return kNames[static_cast<std::size_t>(m)]; }
+const char* menuName(Mnu m) {
+    return kNames[static_cast<std::size_t>(m)];
+}
 
 bool& MainWindowState::buttonVisible(Tlb b) {
     switch (b) {
-    case Tlb::Save: return saveButtonVisible;
-    case Tlb::View: return viewButtonVisible;
-    case Tlb::Print: break;
+    case Tlb::Save:
+        return saveButtonVisible;
+    case Tlb::View:
+        return viewButtonVisible;
+    case Tlb::Print:
+        break;
     }
     return printButtonVisible;
 }

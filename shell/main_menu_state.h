@@ -76,7 +76,7 @@ extern MainWindowState gMainWnd;
 
 // The window that mirrors gMainWnd; told after every change.
 class MainWindowView {
-public:
+  public:
     virtual ~MainWindowView() = default;
     virtual void mainStateChanged() = 0;
 };

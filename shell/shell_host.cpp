@@ -1,9 +1,9 @@
 #include "shell/shell_host.h"
 
-#include "shell/error.h"
-#include "shell/globals.h"
 #include "platform/documents.h"
 #include "platform/profile.h"
+#include "shell/error.h"
+#include "shell/globals.h"
 
 #include <filesystem>
 #include <system_error>
@@ -31,7 +31,9 @@ bool fileExists(const std::string& path) {
 }
 
 std::string WebPageAddress(WebPage page) {
-    const char* key = page == WebPage::Order ? "Order Page" : page == WebPage::Home ? "Home Page" : "Update Page";
+    const char* key = page == WebPage::Order  ? "Order Page"
+                      : page == WebPage::Home ? "Home Page"
+                                              : "Update Page";
     return GetPrivateProfileString("Web Pages", key, "", kProfileBufferSize, gIniFile);
 }
 

@@ -9,11 +9,11 @@
 namespace ard {
 
 class ShellHost {
-public:
+  public:
     virtual ~ShellHost() = default;
 
-    virtual void showInitialInputs() = 0; // modal
-    virtual void showAbout() = 0;         // modal
+    virtual void showInitialInputs() = 0;                // modal
+    virtual void showAbout() = 0;                        // modal
     virtual void showFinal(const std::string& text) = 0; // modal closing screen
     // Modal; endProgram turns the second button into "End Program".
     virtual void showUpdateAlert(const std::string& message, bool endProgram) = 0;

@@ -31,7 +31,8 @@ void Main(const std::string& programDir, const std::string& exeName) {
     // changed, and every system has the per-user data folder.
     gIniFile = inFolder(programDir, exeName + ".INI");
     const std::string dataFolder = GetWin7AppDataPath("VEXA");
-    gDataPath = GetPrivateProfileString("Data Files", "Data File Path", dataFolder, kProfileBufferSize, gIniFile);
+    gDataPath =
+        GetPrivateProfileString("Data Files", "Data File Path", dataFolder, kProfileBufferSize, gIniFile);
     setHelpFile(inFolder(programDir, "manvexa.pdf"));
     OpenRates("US  ");
     ResetMainWindowState();

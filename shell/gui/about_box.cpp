@@ -1,8 +1,8 @@
 #include "shell/gui/about_box.h"
 
+#include "shell/gui/product_picture.h"
 #include "shell/main_menu_state.h"
 #include "shell/shell_host.h"
-#include "shell/gui/product_picture.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -88,6 +88,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     ok->setFocus();
 }
 
-void AboutBox::setVersion(const QString& tag) { lblVer_->setText(tag); }
+void AboutBox::setVersion(const QString& tag) {
+    lblVer_->setText(tag);
+}
 
 } // namespace ard

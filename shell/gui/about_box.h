@@ -10,11 +10,11 @@ namespace ard {
 
 class AboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit AboutBox(QWidget* parent = nullptr);
     void setVersion(const QString& tag);
 
-private:
+  private:
     QLabel* lblVer_ = nullptr;
 };
 

@@ -55,6 +55,8 @@ ClosingScreen::ClosingScreen(const QString& text, QWidget* parent) : QDialog(par
     done->setFocus();
 }
 
-QString ClosingScreen::text() const { return txtDisplay_->toPlainText(); }
+QString ClosingScreen::text() const {
+    return txtDisplay_->toPlainText();
+}
 
 } // namespace ard

@@ -9,11 +9,11 @@ namespace ard {
 
 class ClosingScreen : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit ClosingScreen(const QString& text, QWidget* parent = nullptr);
     QString text() const;
 
-private:
+  private:
     QPlainTextEdit* txtDisplay_ = nullptr;
 };
 

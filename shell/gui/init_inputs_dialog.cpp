@@ -22,8 +22,7 @@ namespace {
 using Box = InitDlgView::Box;
 } // namespace
 
-template <class F>
-void InitInputsDialog::guarded(F&& f) {
+template <class F> void InitInputsDialog::guarded(F&& f) {
     // The end of the program inside a rule comes back here only under a test's end hook.
     try {
         f();
@@ -45,15 +44,18 @@ InitInputsDialog::InitInputsDialog(QWidget* parent) : gui::InputDialog(parent) {
     txtDueDate_ = new gui::DateBox(this);
     txtInitBal_ = new gui::AmountBox(this);
     txtStopDays_ = new gui::NumberBox(this);
-    gui::LineBox* all[7] = {txtName_, txt2ndLine_, txtStart_, txtStop_, txtDueDate_, txtInitBal_, txtStopDays_};
-    const char* names[7] = {"txtName", "txt2ndLine", "txtStart", "txtStop", "txtDueDate", "txtInitBal", "txtStopDays"};
+    gui::LineBox* all[7] = {txtName_,    txt2ndLine_, txtStart_,   txtStop_,
+                            txtDueDate_, txtInitBal_, txtStopDays_};
+    const char* names[7] = {"txtName",    "txt2ndLine", "txtStart",   "txtStop",
+                            "txtDueDate", "txtInitBal", "txtStopDays"};
     for (int i = 0; i < 7; ++i) {
         boxes_[i] = all[i];
         boxes_[i]->setObjectName(names[i]);
     }
     txtName_->setMaxLength(52);
     txt2ndLine_->setMaxLength(52);
-    for (gui::DateBox* d : {txtStart_, txtStop_, txtDueDate_}) d->setFixedWidth(110);
+    for (gui::DateBox* d : {txtStart_, txtStop_, txtDueDate_})
+        d->setFixedWidth(110);
     txtInitBal_->setFixedWidth(150);
     txtStopDays_->setFixedWidth(60);
 
@@ -140,14 +142,19 @@ InitInputsDialog::InitInputsDialog(QWidget* parent) : gui::InputDialog(parent) {
     layout->addLayout(authRow);
     layout->addLayout(buttons);
 
-    QWidget* order[] = {txtName_, txt2ndLine_, txtStart_, txtStop_, txtDueDate_, txtInitBal_, radStart_,
-                        txtStopDays_, radPR_, chkCorp_, lstAuth_, ok, cancel};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    QWidget* order[] = {txtName_,     txt2ndLine_, txtStart_, txtStop_, txtDueDate_, txtInitBal_, radStart_,
+                        txtStopDays_, radPR_,      chkCorp_,  lstAuth_, ok,          cancel};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
 
-    connect(radStart_, &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.ShowStopDaysField(); }); });
-    connect(radStart_, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.ShowStopDaysField(); }); });
-    connect(radPR_, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.WarnPayrollBalance(); }); });
-    connect(txtStop_, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.StopBoxLeft(); }); });
+    connect(radStart_, &gui::OptionList::picked, this,
+            [this](int) { guarded([&] { controller_.ShowStopDaysField(); }); });
+    connect(radStart_, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.ShowStopDaysField(); }); });
+    connect(radPR_, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.WarnPayrollBalance(); }); });
+    connect(txtStop_, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.StopBoxLeft(); }); });
     connect(ok, &QPushButton::clicked, this, [this] {
         guarded([&] {
             controller_.OkClicked();
@@ -182,16 +189,29 @@ void InitInputsDialog::setDateEmpty(Box b) {
     if (auto* d = qobject_cast<gui::DateBox*>(box(b))) d->setValue(EmptyDate);
 }
 
-int InitInputsDialog::radStart() const { return radStart_->index(); }
-void InitInputsDialog::setRadStart(int index) { radStart_->setIndex(index); }
-int InitInputsDialog::radPR() const { return radPR_->index(); }
-void InitInputsDialog::setRadPR(int index) { radPR_->setIndex(index); }
-bool InitInputsDialog::corpTaxpayer() const { return chkCorp_->isChecked(); }
-void InitInputsDialog::setCorpTaxpayer(bool on) { chkCorp_->setChecked(on); }
+int InitInputsDialog::radStart() const {
+    return radStart_->index();
+}
+void InitInputsDialog::setRadStart(int index) {
+    radStart_->setIndex(index);
+}
+int InitInputsDialog::radPR() const {
+    return radPR_->index();
+}
+void InitInputsDialog::setRadPR(int index) {
+    radPR_->setIndex(index);
+}
+bool InitInputsDialog::corpTaxpayer() const {
+    return chkCorp_->isChecked();
+}
+void InitInputsDialog::setCorpTaxpayer(bool on) {
+    chkCorp_->setChecked(on);
+}
 
 void InitInputsDialog::setAuthorities(const std::vector<std::string>& listTexts, int selected) {
     lstAuth_->clear();
-    for (const auto& t : listTexts) lstAuth_->addItem(gui::fromSingleByte(t));
+    for (const auto& t : listTexts)
+        lstAuth_->addItem(gui::fromSingleByte(t));
     lstAuth_->setCurrentRow(selected);
     if (QListWidgetItem* item = lstAuth_->item(selected)) lstAuth_->scrollToItem(item);
 }

@@ -21,7 +21,7 @@ class TextBox;
 
 class InitInputsDialog : public gui::InputDialog, public InitDlgView {
     Q_OBJECT
-public:
+  public:
     explicit InitInputsDialog(QWidget* parent = nullptr);
 
     // InitDlgView
@@ -42,9 +42,8 @@ public:
     gui::LineBox* box(Box b) const { return boxes_[static_cast<int>(b)]; }
     bool programEnded() const { return programEnded_; }
 
-private:
-    template <class F>
-    void guarded(F&& f);
+  private:
+    template <class F> void guarded(F&& f);
 
     InitDlgController controller_{*this};
     gui::TextBox* txtName_;

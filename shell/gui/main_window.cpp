@@ -54,7 +54,9 @@ MainWindow::~MainWindow() {
     mainCommandHooks().closeMainWindow = nullptr;
 }
 
-QMenu* MainWindow::topMenu(Mnu item) const { return menus_[static_cast<std::size_t>(item)]; }
+QMenu* MainWindow::topMenu(Mnu item) const {
+    return menus_[static_cast<std::size_t>(item)];
+}
 
 QMenu* MainWindow::addTopMenu(Mnu item, const QString& caption) {
     QMenu* menu = menuBar()->addMenu(caption);

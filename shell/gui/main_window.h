@@ -16,7 +16,7 @@ namespace ard {
 
 class MainWindow : public QMainWindow, public MainWindowView {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -32,10 +32,10 @@ public:
     // Set when the close ran the exit to its end (the end hook of tests returns here).
     bool exitRan() const { return exitRan_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void buildToolBar();
     QAction* addItem(QMenu* menu, Mnu item, const QString& caption, const QKeySequence& shortcut = {});

@@ -22,7 +22,8 @@ QPixmap productPicture(int size) {
     p.setBrush(QColor(250, 250, 245));
     p.drawRoundedRect(QRectF(18, 14, 52, 70), 4, 4);
     p.setPen(QPen(QColor(170, 190, 215), 2));
-    for (int y = 28; y <= 74; y += 9) p.drawLine(24, y, 64, y);
+    for (int y = 28; y <= 74; y += 9)
+        p.drawLine(24, y, 64, y);
 
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(230, 170, 30));

@@ -49,7 +49,9 @@ void QtShellHost::showUpdateAlert(const std::string& message, bool endProgram) {
     alert.exec();
 }
 
-void QtShellHost::showMainWindow() { mainWindow()->show(); }
+void QtShellHost::showMainWindow() {
+    mainWindow()->show();
+}
 
 void QtShellHost::hideMainWindow() {
     if (main_) main_->hide();

@@ -11,7 +11,7 @@ namespace ard {
 class MainWindow;
 
 class QtShellHost : public ShellHost {
-public:
+  public:
     QtShellHost();
     ~QtShellHost() override;
 
@@ -24,7 +24,7 @@ public:
     void showMainWindow() override;
     void hideMainWindow() override;
 
-private:
+  private:
     QPointer<MainWindow> main_;
     ShellHost* previous_;
 };

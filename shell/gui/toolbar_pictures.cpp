@@ -25,7 +25,8 @@ void page(QPainter& p) {
 
 void lines(QPainter& p, int from, int to) {
     p.setPen(QPen(QColor(120, 120, 120), 1));
-    for (int y = from; y <= to; y += 2) p.drawLine(5, y, 11, y);
+    for (int y = from; y <= to; y += 2)
+        p.drawLine(5, y, 11, y);
 }
 
 QPixmap draw(const QString& key) {
@@ -97,6 +98,8 @@ QPixmap draw(const QString& key) {
 
 } // namespace
 
-QIcon toolbarPicture(const QString& key) { return QIcon(draw(key)); }
+QIcon toolbarPicture(const QString& key) {
+    return QIcon(draw(key));
+}
 
 } // namespace ard

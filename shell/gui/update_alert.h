@@ -7,7 +7,7 @@ namespace ard {
 
 class UpdateAlert : public QDialog {
     Q_OBJECT
-public:
+  public:
     UpdateAlert(const QString& message, bool endProgram, QWidget* parent = nullptr);
 };
 

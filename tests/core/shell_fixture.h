@@ -27,7 +27,7 @@
 namespace shelltest {
 
 class FakeHost : public ard::ShellHost {
-public:
+  public:
     FakeHost() : previous_(ard::setShellHost(this)) {}
     ~FakeHost() override { ard::setShellHost(previous_); }
 
@@ -57,7 +57,7 @@ public:
         return false;
     }
 
-private:
+  private:
     ard::ShellHost* previous_;
 };
 
@@ -75,7 +75,7 @@ inline ard::RateRec rate(ard::Date begin, ard::Date end, float under) {
 // program folder holding fed.tbl (1/1/2000 to 6/30/2018) and ca_pers.tbl (1/1/1990 to
 // 3/31/2018).
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ard::ResetGlobals();
         ard::gProgramDir = dir.str();
@@ -83,11 +83,13 @@ protected:
         ard::setEndHook([](int code) { throw ard::ProgramEnded{code}; });
         ard::InstallShellHooks();
         ::setenv("APPDATA", dir.sub("appdata").c_str(), 1);
-        testutil::writeFile(dir.file("fed.tbl"),
-                            ard::EncodeRateTable({rate(ard::DateSerial(2000, 1, 1), ard::DateSerial(2018, 6, 30), 0.04f)}));
-        testutil::writeFile(dir.file("ca_pers.tbl"),
-                            ard::EncodeRateTable({rate(ard::DateSerial(1990, 1, 1), ard::DateSerial(2017, 12, 31), 0.05f),
-                                                  rate(ard::DateSerial(2018, 1, 1), ard::DateSerial(2018, 3, 31), 0.06f)}));
+        testutil::writeFile(
+            dir.file("fed.tbl"),
+            ard::EncodeRateTable({rate(ard::DateSerial(2000, 1, 1), ard::DateSerial(2018, 6, 30), 0.04f)}));
+        testutil::writeFile(
+            dir.file("ca_pers.tbl"),
+            ard::EncodeRateTable({rate(ard::DateSerial(1990, 1, 1), ard::DateSerial(2017, 12, 31), 0.05f),
+                                  rate(ard::DateSerial(2018, 1, 1), ard::DateSerial(2018, 3, 31), 0.06f)}));
         ard::OpenRates("US  ");
         ard::ResetMainWindowState();
         ard::gSaved = ard::kTrue;
@@ -99,7 +101,8 @@ protected:
     // Texts of the boxes shown so far.
     std::vector<std::string> texts() const {
         std::vector<std::string> t;
-        for (const auto& r : msgs.shown) t.push_back(r.text);
+        for (const auto& r : msgs.shown)
+            t.push_back(r.text);
         return t;
     }
 

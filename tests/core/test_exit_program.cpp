@@ -1,7 +1,7 @@
+#include "platform/folders.h"
 #include "shell/exit_program.h"
 #include "shell/main_commands.h"
 #include "shell/rate_horizon.h"
-#include "platform/folders.h"
 #include "shell/start_up.h"
 #include "shell_fixture.h"
 
@@ -33,8 +33,9 @@ TEST(FinalText, TimeSpentWording) {
         std::string t = FinalText(c.seconds);
         EXPECT_EQ(t.substr(0, std::string(c.begins).size()), c.begins) << c.seconds;
     }
-    EXPECT_EQ(FinalText(125), "You have spent 2 minutes, and 5 seconds using Orbanel's Ardentry. How long would "
-                              "your work have taken without it?");
+    EXPECT_EQ(FinalText(125),
+              "You have spent 2 minutes, and 5 seconds using Orbanel's Ardentry. How long would "
+              "your work have taken without it?");
     EXPECT_THROW(FinalText(32768L * 60), VbError);
 }
 
@@ -80,7 +81,8 @@ TEST_F(ExitProgram, RateHorizonTable) {
         const char* text;
         const char* shown; // nullptr: nothing
     } cases[] = {
-        {"3/31/2018", nullptr}, {"4/1/2018", "alert"}, {"6/30/2018", "alert"}, {"", nullptr}, {"abc", nullptr},
+        {"3/31/2018", nullptr}, {"4/1/2018", "alert"}, {"6/30/2018", "alert"},
+        {"", nullptr},          {"abc", nullptr},
     };
     for (const auto& c : cases) {
         host.log.clear();
@@ -90,19 +92,18 @@ TEST_F(ExitProgram, RateHorizonTable) {
         EXPECT_EQ(host.log.empty() ? "" : host.log[0], c.shown ? c.shown : "") << c.text;
     }
     CheckRateHorizon("04/01/2018", DateSerial(2018, 4, 1));
-    EXPECT_EQ(host.alertText,
-              "This program has verified interest rates through March 31, 2018.  The program has estimated interest "
-              "rates through June 30, 2018.  Since your stop date of 04/01/2018 is past March 31, 2018, but not past "
-              "June 30, 2018, this calculation should be considered an ESTIMATE.  ");
+    EXPECT_EQ(host.alertText, "This program has verified interest rates through March 31, 2018.  The program "
+                              "has estimated interest rates through June 30, 2018.  Since your stop date of "
+                              "04/01/2018 is past March 31, 2018, but not past June 30, 2018, this "
+                              "calculation should be considered an ESTIMATE.  ");
 }
 
 TEST_F(ExitProgram, StopPastTheEstimateEndsAfterTheSaveQuestion) {
     EXPECT_THROW(CheckRateHorizon("7/1/2018", DateSerial(2018, 7, 1)), ProgramEnded);
     EXPECT_TRUE(host.logged("alert end"));
-    EXPECT_EQ(host.alertText,
-              "This program has verified interest rates through March 31, 2018.  The program has estimated interest "
-              "rates through June 30, 2018.  Since your stop date of 7/1/2018 is past June 30, 2018, the program can "
-              "not continue.  ");
+    EXPECT_EQ(host.alertText, "This program has verified interest rates through March 31, 2018.  The program "
+                              "has estimated interest rates through June 30, 2018.  Since your stop date of "
+                              "7/1/2018 is past June 30, 2018, the program can not continue.  ");
     EXPECT_TRUE(msgs.shown.empty()); // a saved case: no question
     EXPECT_FALSE(host.logged("final"));
 
@@ -176,7 +177,7 @@ TEST_F(ExitProgram, DialogsThatChangeTheCaseMarkItUnsaved) {
     at(Mnu::mnuPenAccuracy) = [&] { opened.push_back("accuracy"); };
     at(Mnu::mnuPenExtended) = [&] { opened.push_back("extended"); };
     at(Mnu::mnuOptionsInterest) = [&] { gInit.TaxMotivated = kTrue; }; // an OK
-    at(Mnu::mnuInputsCharges) = [] {};                                  // closed, nothing changed
+    at(Mnu::mnuInputsCharges) = [] {};                                 // closed, nothing changed
     at(Mnu::mnuInputsPayments) = [&] { opened.push_back("payments"); };
 
     MenuCommand(Mnu::mnuInputsCharges);

@@ -10,7 +10,7 @@ using shelltest::ShellTest;
 namespace {
 
 class FileCommands : public ShellTest {
-protected:
+  protected:
     // A case file with a payment, a suspension and the accuracy-related penalty; the
     // program-wide case is cleared again afterwards.
     std::string makeCase(const std::string& name) {
@@ -35,7 +35,7 @@ protected:
 
 // A view that keeps what the controller put in and hands it back unchanged.
 class EchoView : public InitDlgView {
-public:
+  public:
     std::string text(Box b) const override { return t[static_cast<int>(b)]; }
     void setText(Box b, const std::string& s) override { t[static_cast<int>(b)] = s; }
     double dateValue(Box) const override { return EmptyDate; }
@@ -85,7 +85,8 @@ TEST_F(FileCommands, NewCancelledStaysSavedConfirmedIsUnsaved) {
     EXPECT_FALSE(gMainWnd[Mnu::mnuFileSave].enabled);
     EXPECT_FALSE(gMainWnd.saveButtonVisible);
     EXPECT_FALSE(gMainWnd[Mnu::mnuFilePrint].enabled);
-    for (const auto& item : gMainWnd.items) EXPECT_FALSE(item.checked);
+    for (const auto& item : gMainWnd.items)
+        EXPECT_FALSE(item.checked);
 
     confirmInitialInputs();
     FileNew();

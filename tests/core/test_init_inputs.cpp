@@ -9,7 +9,7 @@ using shelltest::ShellTest;
 namespace {
 
 class FakeInitView : public InitDlgView {
-public:
+  public:
     std::string text(Box b) const override { return t[static_cast<int>(b)]; }
     void setText(Box b, const std::string& s) override { t[static_cast<int>(b)] = s; }
     double dateValue(Box b) const override {
@@ -45,7 +45,7 @@ public:
 using Box = InitDlgView::Box;
 
 class InitInputs : public ShellTest {
-protected:
+  protected:
     void fill(const char* start, const char* stop, const char* due = "4/15/2017") {
         v[Box::txtStart] = start;
         v[Box::txtStop] = stop;
@@ -139,8 +139,9 @@ TEST_F(InitInputs, InvalidDatesWarnAndStoreZero) {
     EXPECT_EQ(gInit.StartPt.PtDate, 0);
     EXPECT_EQ(gInit.DueDate, 0);
     ASSERT_EQ(msgs.shown.size(), 2u);
-    EXPECT_EQ(msgs.shown[0].text, "The Calculation Start date entered as 13/45/2018 is not valid.  Unless it is "
-                                  "changed, somewhere at an inconvenient moment this program is likely to abort.");
+    EXPECT_EQ(msgs.shown[0].text,
+              "The Calculation Start date entered as 13/45/2018 is not valid.  Unless it is "
+              "changed, somewhere at an inconvenient moment this program is likely to abort.");
     EXPECT_EQ(msgs.shown[0].title, "WARNING");
 }
 
@@ -171,7 +172,8 @@ TEST_F(InitInputs, PayrollBalanceWarningAboveOneDollar) {
         int pr;
         const char* balance;
         bool warns;
-    } cases[] = {{0, "1.00", false}, {0, "1.01", true}, {1, "500", false}, {0, "abc", false}, {0, "0", false}};
+    } cases[] = {
+        {0, "1.00", false}, {0, "1.01", true}, {1, "500", false}, {0, "abc", false}, {0, "0", false}};
     for (const auto& k : cases) {
         msgs.shown.clear();
         v.pr = k.pr;
@@ -179,8 +181,9 @@ TEST_F(InitInputs, PayrollBalanceWarningAboveOneDollar) {
         c.WarnPayrollBalance();
         ASSERT_EQ(msgs.shown.size(), k.warns ? 1u : 0u) << k.balance;
         if (k.warns) {
-            EXPECT_EQ(msgs.shown[0].text, "For payroll tax situations the Balance Due should be $0 and the Start "
-                                          "Calculation Date should be the first day of the quarter.");
+            EXPECT_EQ(msgs.shown[0].text,
+                      "For payroll tax situations the Balance Due should be $0 and the Start "
+                      "Calculation Date should be the first day of the quarter.");
             EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Exclamation);
         }
     }
@@ -215,12 +218,13 @@ TEST_F(InitInputs, StateTableRangeQuestion) {
         EXPECT_EQ(q.title, "State Rate Table Problem");
         EXPECT_EQ(q.icon, MsgIcon::Critical);
         EXPECT_EQ(q.buttons, MsgButtons::YesNo);
-        EXPECT_EQ(q.text, std::string(k.named) +
-                              "is not between the first date, 01/01/1990, and the last date, 03/31/2018, in the "
-                              "state's rate table file. If you press the YES button, the program will let you "
-                              "continue, but, if you don't change that date, it will abort without warning later. "
-                              "If you press the NO button, the program will save your data and exit afterwards. "
-                              "Continue?");
+        EXPECT_EQ(q.text,
+                  std::string(k.named) +
+                      "is not between the first date, 01/01/1990, and the last date, 03/31/2018, in the "
+                      "state's rate table file. If you press the YES button, the program will let you "
+                      "continue, but, if you don't change that date, it will abort without warning later. "
+                      "If you press the NO button, the program will save your data and exit afterwards. "
+                      "Continue?");
     }
 }
 

@@ -20,7 +20,8 @@ TEST_F(MenuState, StartStateHidesSavePrintViewButtonsAndGreysPrintAndReports) {
         EXPECT_FALSE(gMainWnd[m].visible) << menuName(m);
         EXPECT_FALSE(gMainWnd[m].enabled) << menuName(m);
     }
-    for (const auto& item : gMainWnd.items) EXPECT_FALSE(item.checked);
+    for (const auto& item : gMainWnd.items)
+        EXPECT_FALSE(item.checked);
     EXPECT_EQ(gMainWnd.note, "");
 }
 

@@ -17,7 +17,7 @@
 namespace guitest {
 
 class ShellTestHost : public ard::ShellHost {
-public:
+  public:
     ShellTestHost() : previous_(ard::setShellHost(this)) {}
     ~ShellTestHost() override {
         ard::setShellHost(previous_);
@@ -61,7 +61,7 @@ public:
     std::vector<std::string> log;
     std::string finalText, alertText;
 
-private:
+  private:
     ard::ShellHost* previous_;
 };
 

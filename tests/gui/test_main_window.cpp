@@ -2,8 +2,8 @@
 // rules, the caption's saved mark, and the Initial Inputs dialog filled as a person would.
 #include "shell_test_host.h"
 
-#include "platform/profile.h"
 #include "platform/gui/line_box.h"
+#include "platform/profile.h"
 #include "shell/case_file.h"
 #include "shell/globals.h"
 #include "shell/main_commands.h"
@@ -46,7 +46,7 @@ void fillInitialInputs(InitInputsDialog& dlg, const QString& name, const QString
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QTemporaryDir dir;
     std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
     QStringList visibleButtons(MainWindow* w) const {
@@ -57,7 +57,7 @@ private:
         return keys;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
         for (const char* t : {"fed.tbl", "ca_pers.tbl"})
@@ -99,11 +99,13 @@ private slots:
         w->toolButton("New")->trigger();
         QCOMPARE(w->windowTitle(), QString("2018, 1st Quarter Ardentry - UNTITLED.INT*"));
         QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Smith"));
-        QCOMPARE(w->note()->text(), QString("Next Step: Click on the Inputs menu to enter other information"));
+        QCOMPARE(w->note()->text(),
+                 QString("Next Step: Click on the Inputs menu to enter other information"));
         QVERIFY(w->menuAction(Mnu::mnuInputsInitial)->isChecked());
         QVERIFY(w->menuAction(Mnu::mnuFilePrint)->isEnabled());
         QVERIFY(!w->menuAction(Mnu::mnuFileSave)->isEnabled());
-        QCOMPARE(visibleButtons(w), (QStringList{"New", "Open", "|", "View", "Print", "|", "Help", "|", "Exit"}));
+        QCOMPARE(visibleButtons(w),
+                 (QStringList{"New", "Open", "|", "View", "Print", "|", "Help", "|", "Exit"}));
         QVERIFY(QFile::exists(dir.filePath("DEBUG.INT")));
 
         // Ctrl+S does nothing while Save is off; F12 is Save As at any time.
@@ -113,7 +115,8 @@ private slots:
         QVERIFY(w->windowTitle().endsWith("*"));
         host.boxes.nextFileName(path("smith.int"));
         QTest::keyClick(w, Qt::Key_F12);
-        QCOMPARE(w->windowTitle(), QString::fromStdString("2018, 1st Quarter Ardentry - " + path("smith.int")));
+        QCOMPARE(w->windowTitle(),
+                 QString::fromStdString("2018, 1st Quarter Ardentry - " + path("smith.int")));
         QVERIFY(w->menuAction(Mnu::mnuFileSave)->isEnabled());
         QVERIFY(w->toolButton("Save")->isVisible());
 
@@ -150,7 +153,8 @@ private slots:
         QVERIFY(w->menuAction(Mnu::mnuInputsInitial)->isChecked());
         QCOMPARE(visibleButtons(w),
                  (QStringList{"New", "Open", "Save", "|", "View", "Print", "|", "Help", "|", "Exit"}));
-        QCOMPARE(ReadProfileValue("Data Files", "Data File Path", gIniFile).value_or(""), dir.path().toStdString());
+        QCOMPARE(ReadProfileValue("Data Files", "Data File Path", gIniFile).value_or(""),
+                 dir.path().toStdString());
 
         // An unsaved case: New asks first, and Exit asks too.
         host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Jones"); };
@@ -159,9 +163,10 @@ private slots:
         host.onInitialInputs = nullptr;
         w->menuAction(Mnu::mnuFileNew)->trigger();
         QCOMPARE(msgs.shown.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(msgs.shown[0].text),
-                 QString::fromStdString("File " + path("smith.int") +
-                                        " has not been saved.  Do you want to save your data before exiting?"));
+        QCOMPARE(
+            QString::fromStdString(msgs.shown[0].text),
+            QString::fromStdString("File " + path("smith.int") +
+                                   " has not been saved.  Do you want to save your data before exiting?"));
 
         host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Brown"); };
         w->menuAction(Mnu::mnuInputsInitial)->trigger();
@@ -197,8 +202,10 @@ private slots:
         w->toolButton("Help")->trigger();
         QCOMPARE(host.opener.files, std::vector<std::string>{dir.filePath("manvexa.pdf").toStdString()});
         w->menuAction(Mnu::mnuPenPR)->trigger();
-        QCOMPARE(QString::fromStdString(msgs.shown.back().text),
-                 QString("To run payroll penalties, the Initial Inputs window must have Payroll Tax indicated Yes."));
+        QCOMPARE(
+            QString::fromStdString(msgs.shown.back().text),
+            QString(
+                "To run payroll penalties, the Initial Inputs window must have Payroll Tax indicated Yes."));
     }
 
     void initialInputsFieldRules() {

@@ -26,12 +26,14 @@ void grab(QWidget* w, const char* name) {
     if (folder.isEmpty()) return;
     w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
 }
-QString buttonText(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name)->text(); }
+QString buttonText(QWidget* w, const char* name) {
+    return w->findChild<QPushButton*>(name)->text();
+}
 } // namespace
 
 class TestShellWindows : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void aboutBox() {
         AboutBox box;
         box.setVersion(kVersionTag);
@@ -59,10 +61,11 @@ private slots:
     }
 
     void updateAlert() {
-        const QString message =
-            "This program has verified interest rates through March 31, 2018.  The program has estimated interest "
-            "rates through June 30, 2018.  Since your stop date of 4/1/2018 is past March 31, 2018, but not past "
-            "June 30, 2018, this calculation should be considered an ESTIMATE.  ";
+        const QString message = "This program has verified interest rates through March 31, 2018.  The "
+                                "program has estimated interest "
+                                "rates through June 30, 2018.  Since your stop date of 4/1/2018 is past "
+                                "March 31, 2018, but not past "
+                                "June 30, 2018, this calculation should be considered an ESTIMATE.  ";
         UpdateAlert notice(message, false);
         notice.show();
         QVERIFY(QTest::qWaitForWindowExposed(&notice));
