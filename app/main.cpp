@@ -2,14 +2,20 @@
 #include "platform/gui/guarded_application.h"
 #include "platform/gui/qt_platform.h"
 #include "shell/error.h"
+#include "shell/gui/product_picture.h"
 #include "shell/gui/qt_shell_host.h"
+#include "shell/messages.h"
 #include "shell/start_up.h"
 
+#include <QIcon>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 int main(int argc, char** argv) {
     ard::gui::GuardedApplication app(argc, argv);
+    app.setWindowIcon(QIcon(ard::productPicture(64)));
     ard::gui::QtPlatform platform;
     ard::QtShellHost windows;
     // The end of the program leaves at once, as the platform's End does: no window is asked
@@ -18,6 +24,13 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         std::_Exit(code);
     });
-    ard::Main(ard::ProgramFolder(), ard::ExecutableName());
+    try {
+        ard::Main(ard::ProgramFolder(), ard::ExecutableName());
+    } catch (const std::exception& e) {
+        // Start-up has no error tail of its own: the error is reported as it is and the
+        // program does not start.
+        QMessageBox::critical(nullptr, ard::kProgramTitle, QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
     return app.exec();
 }
