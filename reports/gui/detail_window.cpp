@@ -21,6 +21,7 @@ DetailWindow::DetailWindow(QWidget* parent)
     : ReportWindow("frmRptDetail", "Detailed Interest Analysis", true, parent) {
     vsGrdIntDetail_ = new gui::Grid(this);
     vsGrdIntDetail_->setObjectName("vsGrdIntDetail");
+    styleReportGrid(vsGrdIntDetail_);
     setContent(vsGrdIntDetail_);
     // Eight columns of 1300 twips and one of 2600, with the scroll bar.
     resize(vsGrdIntDetail_->twipsToPixels(13000) + 50, 480);
@@ -74,7 +75,9 @@ void DetailIntDisp(const DetailLines& lines) {
     withErrorTail("DetailIntDisp", [&] {
         SetupDetailIntDisp(lines);
         FillDetailIntDisp(lines);
-        DetailWindow::instance()->exec();
+        DetailWindow* w = DetailWindow::instance();
+        w->grid()->setCurrentCell(1, 0); // the first line, not a title
+        w->exec();
     });
 }
 

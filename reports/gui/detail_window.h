@@ -1,8 +1,9 @@
 // frmRptDetail: the detailed interest analysis as a grid, modal.
 #pragma once
 
-#include "engine/detail_line.h"
+// The window first: moc reads the C++20 library headers only after Qt's own.
 #include "reports/gui/report_window.h"
+#include "engine/detail_line.h"
 
 namespace ard::gui {
 class Grid;

@@ -2,11 +2,13 @@
 
 #include "platform/gui/grid.h"
 #include "platform/gui/single_byte_text.h"
+#include "reports/gui/report_window.h"
 #include "reports/input_grid_cells.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace ard {
@@ -89,6 +91,7 @@ InputGridDialog::InputGridDialog(QWidget* parent) : gui::InputDialog(parent) {
     setSizeGripEnabled(true);
     vsGrdDispIP_ = new gui::Grid(this);
     vsGrdDispIP_->setObjectName("vsGrdDispIP");
+    styleReportGrid(vsGrdDispIP_);
     btnClose_ = new QPushButton("Close", this);
     btnClose_->setObjectName("btnClose");
     btnClose_->setAutoDefault(false);
@@ -113,6 +116,8 @@ InputGridDialog::InputGridDialog(QWidget* parent) : gui::InputDialog(parent) {
     default:
         break;
     }
+    // The cursor starts on the first element, not on a title.
+    if (vsGrdDispIP_->rows() > 1) vsGrdDispIP_->setCurrentCell(1, 0);
     resize(std::max(gridWidth(vsGrdDispIP_) + 50, 320), 320);
 }
 

@@ -1,5 +1,6 @@
 #include "reports/gui/report_window.h"
 
+#include "platform/gui/grid.h"
 #include "platform/gui/single_byte_text.h"
 #include "reports/gui/qt_printer.h"
 #include "reports/print_master.h"
@@ -55,6 +56,13 @@ void ReportWindow::reject() {
     // Escape unloads the window as Close does, so the next View builds it afresh.
     gui::InputDialog::reject();
     deleteLater();
+}
+
+void styleReportGrid(gui::Grid* grid) {
+    QFont f = grid->font();
+    f.setPointSizeF(8.25);
+    grid->setFont(f);
+    grid->setTextElideMode(Qt::ElideNone);
 }
 
 QFont reportTextFont() {

@@ -48,6 +48,13 @@ W* reportWindowInstance(QPointer<W>& slot) {
     return slot;
 }
 
+namespace gui {
+class Grid;
+}
+// The report grids' look: the 8.25-point face that lets two-line titles fit their 600-twip
+// row, and right-aligned cells that give up their leading blanks before any digit.
+void styleReportGrid(gui::Grid* grid);
+
 // The fixed-pitch report text: "Courier New" 8.25 point bold, or its metric twin.
 QFont reportTextFont();
 // A read-only multi-line text box in that font.

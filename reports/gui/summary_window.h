@@ -1,8 +1,9 @@
 // frmRptSummary: the summary of results as text, modeless.
 #pragma once
 
-#include "engine/tl_point.h"
+// The window first: moc reads the C++20 library headers only after Qt's own.
 #include "reports/gui/report_window.h"
+#include "engine/tl_point.h"
 #include "shell/case_record.h"
 
 class QPlainTextEdit;
