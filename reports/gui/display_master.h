@@ -1,0 +1,28 @@
+// The screen road: Report Choices, one engine run on copies of the case, the chosen report
+// windows in their order (payroll, accuracy-related, failure to file and pay, detailed
+// analysis, summary, Inputs); and the routing of View and Print between the two roads.
+#pragma once
+
+#include "shell/case_record.h"
+
+#include <functional>
+
+namespace ard {
+
+// kind 1: the printer road (PrintMaster); any other value: the screen road.
+void RouteOutput(Integer kind);
+void DisplayMaster();
+
+// The penalty analyses' screen forms as the dispatcher calls them; tests replace them.
+struct PenaltyScreens {
+    std::function<void(InitRec& c)> payroll;       // ReportPRPen(c, 0), modeless
+    std::function<void(InitRec& c)> accuracy;      // DispAccRelPen(c), modeless
+    std::function<void()> failFilePay;             // FailFilePayDisp(), modal
+};
+PenaltyScreens& penaltyScreens();
+
+// Installs the Report Choices dialog for both roads and RouteOutput for the main window's
+// View and Print commands.
+void InstallReportWindows();
+
+} // namespace ard
