@@ -3,6 +3,7 @@
 #include "reports/amount_format.h"
 #include "reports/bool_yes_no.h"
 #include "reports/page_manager.h"
+#include "reports/plain_number.h"
 #include "reports/printer.h"
 #include "shell/date.h"
 #include "shell/error.h"
@@ -58,14 +59,6 @@ const char* const kDepHead[3] = {
 };
 
 } // namespace
-
-std::string plainAmountText(Currency amount) {
-    if (amount.isZero()) return std::string(1, '0');
-    std::string s = amount.toString4();
-    const std::size_t last = s.find_last_not_of('0');
-    s.resize(s[last] == '.' ? last : last + 1);
-    return s;
-}
 
 std::string accRelRateText(Single rate) {
     char buf[64];
@@ -208,7 +201,7 @@ void PrintInputs() {
         group({{"Calculate Failure To Pay Penalty: ", BoolYesNo(c.FtoPay)}});
         if (c.FtoPay != 0)
             group({{"Date Failure To Pay Assessed: ", date(c.FtoPAssess)},
-                   {"Unpaid Tax Shown On Return: ", plainAmountText(c.AmtOnRet)},
+                   {"Unpaid Tax Shown On Return: ", PlainNumber(c.AmtOnRet)},
                    {"Calculate Failure To Pay 6651(d)(1) Penalty: ", BoolYesNo(c.FtoP6651d1)}});
         if (c.FtoPay != 0 && c.FtoP6651d1 != 0)
             group({{"Date of Failure To Pay Switched to 1%: ", date(c.FtoP6651d1Start)}});
@@ -216,7 +209,7 @@ void PrintInputs() {
                {"Calculate Other Penalty: ", BoolYesNo(c.OtherPen)},
                {"Calculate Accuracy Related Penalty: ", BoolYesNo(c.AccRel)}});
         if (c.AccRel != 0)
-            group({{"Accuracy Related Penalty Underpayment Amount: ", plainAmountText(c.AccRelAmt)},
+            group({{"Accuracy Related Penalty Underpayment Amount: ", PlainNumber(c.AccRelAmt)},
                    {"Accuracy Related Penalty Rate: ", accRelRateText(c.AccRelRate)}});
         group({blank, {"Use Corporate Underpayment Rate: ", BoolYesNo(c.CorpUPRate)}});
         if (c.CorpUPRate != 0) group({{"Start Corporate Underpayment Rate: ", date(c.CorpUPStart)}});

@@ -18,9 +18,6 @@ void PrnChrgHeadings();
 void PrnPmtsHeadings();
 void PrnDepHeadings();
 
-// An amount as the labelled lines join it to their label: plain decimal text, no thousands
-// separators, no trailing zeros ("1500", "1234.5", "-0.0001").
-std::string plainAmountText(Currency amount);
 // The accuracy-related rate in the pattern ".#0": ".20" for 0.2, "1.50" for 1.5.
 std::string accRelRateText(Single rate);
 

@@ -4,36 +4,14 @@
 #include "penalties/penalty_reports.h"
 #include "reports/print_detail.h"
 #include "reports/print_inputs.h"
-#include "reports/print_road.h"
 #include "reports/printer.h"
+#include "reports/report_choices.h"
 #include "reports/summary.h"
 #include "shell/error.h"
 #include "shell/globals.h"
+#include "shell/main_menu_state.h"
 
 namespace ard {
-
-namespace {
-
-PrintRoad gRoad;
-
-void note(const std::string& text) {
-    if (gRoad.setNote) gRoad.setNote(text);
-}
-
-void refresh() {
-    if (gRoad.refreshMainWindow) gRoad.refreshMainWindow();
-}
-
-} // namespace
-
-PrintRoad setPrintRoad(PrintRoad road) {
-    std::swap(road, gRoad);
-    return road;
-}
-
-const PrintRoad& ThePrintRoad() {
-    return gRoad;
-}
 
 void PrintMaster(Integer copies) {
     withErrorTail("PrintMaster", [&] {
@@ -44,10 +22,8 @@ void PrintMaster(Integer copies) {
         DetailLines lines;
         Currency total;
 
-        runIgnoring380([&] {
-            if (gRoad.showReportChoices) gRoad.showReportChoices(true);
-        });
-        runIgnoring380([&] { refresh(); });
+        runIgnoring380([&] { ShowReportChoices(true); });
+        runIgnoring380([&] { notifyMainWindow(); });
 
         if (gRptChoices >= 2) {
             c = gInit;
@@ -64,37 +40,36 @@ void PrintMaster(Integer copies) {
         }
 
         const Long mask = gRptChoices;
-        auto chosen = [&](Long bit) { return (mask & bit) != 0; };
         for (Integer copy = 1; copy <= copies; ++copy) {
-            if (chosen(1)) {
-                runIgnoring380([&] { note("Printing Inputs..."); });
+            if (ReportChosen(mask, kRptInputs)) {
+                runIgnoring380([&] { SetNote("Printing Inputs..."); });
                 runIgnoring380([&] { PrintInputs(); });
             }
-            if (chosen(2)) {
-                runIgnoring380([&] { note("Printing Summary..."); });
+            if (ReportChosen(mask, kRptSummary)) {
+                runIgnoring380([&] { SetNote("Printing Summary..."); });
                 runIgnoring380([&] { PrnSummary(tl, c, total); });
             }
-            if (chosen(4)) {
-                runIgnoring380([&] { note("Printing Detailed Analysis..."); });
+            if (ReportChosen(mask, kRptDetail)) {
+                runIgnoring380([&] { SetNote("Printing Detailed Analysis..."); });
                 runIgnoring380([&] { PrintDetail(lines); });
             }
-            if (chosen(8) && (c.FtoFile != 0 || c.FtoPay != 0)) {
-                runIgnoring380([&] { note("Printing Failure To File and Pay Analysis..."); });
+            if (ReportChosen(mask, kRptFailFilePay) && (c.FtoFile != 0 || c.FtoPay != 0)) {
+                runIgnoring380([&] { SetNote("Printing Failure To File and Pay Analysis..."); });
                 runIgnoring380([&] { PrnFtoFilePay(); });
             }
-            if (chosen(16) && c.AccRel != 0) {
-                runIgnoring380([&] { note("Printing Accuracy Related Penalty Analysis..."); });
+            if (ReportChosen(mask, kRptAccRel) && c.AccRel != 0) {
+                runIgnoring380([&] { SetNote("Printing Accuracy Related Penalty Analysis..."); });
                 runIgnoring380([&] { PrnAccRelPen(c); });
             }
-            if (chosen(32) && c.nDeposits >= 1) {
-                runIgnoring380([&] { note("Printing Payroll Penalty Analysis..."); });
+            if (ReportChosen(mask, kRptPayroll) && c.nDeposits >= 1) {
+                runIgnoring380([&] { SetNote("Printing Payroll Penalty Analysis..."); });
                 runIgnoring380([&] { ReportPRPen(c, 1); });
             }
-            runIgnoring380([&] { refresh(); });
+            runIgnoring380([&] { notifyMainWindow(); });
         }
 
         runIgnoring380([&] { ThePrinter().endDoc(); });
-        runIgnoring380([&] { note("Printing Done"); });
+        runIgnoring380([&] { SetNote("Printing Done"); });
     });
 }
 

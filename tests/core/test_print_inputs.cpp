@@ -226,12 +226,7 @@ TEST_F(PrintInputsTest, ConditionalGroupsAndValueTexts) {
     setPrinter(&printer);
 }
 
-TEST(PrintInputsValues, PlainAmountsAndTheRatePattern) {
-    EXPECT_EQ(plainAmountText(M("1500")), "1500");
-    EXPECT_EQ(plainAmountText(M("1234.5")), "1234.5");
-    EXPECT_EQ(plainAmountText(M("-0.0001")), "-0.0001");
-    EXPECT_EQ(plainAmountText(M("1234567.89")), "1234567.89");
-    EXPECT_EQ(plainAmountText(M("0")), "0");
+TEST(PrintInputsValues, TheRatePattern) {
     EXPECT_EQ(accRelRateText(0.2f), ".20");
     EXPECT_EQ(accRelRateText(0.4f), ".40");
     EXPECT_EQ(accRelRateText(0.0f), ".00");

@@ -5,9 +5,10 @@
 
 #include "engine/interest.h"
 #include "reports/print_master.h"
-#include "reports/print_road.h"
+#include "reports/report_choices.h"
 #include "shell/case_file.h"
 #include "shell/date.h"
+#include "shell/main_menu_state.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -35,6 +36,12 @@ VbList<RateRec> rateTable() {
     return t;
 }
 
+// The main window as the driver sees it: every refresh, with the note it then shows.
+struct WindowRecorder : MainWindowView {
+    std::vector<std::string> shown;
+    void mainStateChanged() override { shown.push_back(gMainWnd.note); }
+};
+
 class PrintMasterTest : public PrintFixture {
   protected:
     void SetUp() override {
@@ -52,16 +59,25 @@ class PrintMasterTest : public PrintFixture {
         gInit.StartPt.PtDate = DateSerial(2010, 3, 31);
         gInit.StartPt.Tax = Currency::fromText("10000");
         gInit.StopPt.PtDate = DateSerial(2010, 6, 30);
-        previousRoad = setPrintRoad({[this](bool withSetup) {
-                                         setupShown.push_back(withSetup);
-                                         if (nextChoice) gRptChoices = *nextChoice; // OK; none is Cancel
-                                     },
-                                     [this](const std::string& text) { notes.push_back(text); },
-                                     [this] { ++refreshes; }});
+        gMainWnd.note.clear();
+        previousBox = setReportChoicesBox([this](bool printerRoad) {
+            setupShown.push_back(printerRoad);
+            if (nextChoice) gRptChoices = *nextChoice; // OK; none is Cancel
+        });
+        previousView = setMainWindowView(&window);
     }
     void TearDown() override {
-        setPrintRoad(previousRoad);
+        setMainWindowView(previousView);
+        setReportChoicesBox(previousBox);
         PrintFixture::TearDown();
+    }
+    // The notes in the order shown, each once however often the window was refreshed.
+    Lines notes() const {
+        Lines out;
+        std::string last;
+        for (const auto& n : window.shown)
+            if (n != last) out.push_back(last = n);
+        return out;
     }
     // Reads a case file of tests/data/cases with the federal rate table of the build.
     void openCase(const std::string& name) {
@@ -82,11 +98,11 @@ class PrintMasterTest : public PrintFixture {
     }
 
     testutil::TempDir dir;
-    PrintRoad previousRoad;
+    ReportChoicesBox previousBox;
+    MainWindowView* previousView = nullptr;
+    WindowRecorder window;
     std::optional<Long> nextChoice;
     std::vector<bool> setupShown;
-    Lines notes;
-    int refreshes = 0;
 };
 
 } // namespace
@@ -98,9 +114,9 @@ TEST_F(PrintMasterTest, CancelOfTheFirstChoicePrintsNothing) {
     EXPECT_EQ(gRptChoices, 0);
     EXPECT_TRUE(printer.pages().empty());
     EXPECT_EQ(printer.jobsSent(), 0);
-    EXPECT_EQ(notes, Lines{"Printing Done"});
+    EXPECT_EQ(notes(), Lines{"Printing Done"});
     EXPECT_TRUE(msgs->shown.empty());
-    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(window.shown.size(), 3u); // after the dialog, after the copy, with the last note
 }
 
 TEST_F(PrintMasterTest, InputsAloneNeedNoEngineRun) {
@@ -108,7 +124,7 @@ TEST_F(PrintMasterTest, InputsAloneNeedNoEngineRun) {
     nextChoice = 1;
     PrintMaster(1);
     EXPECT_TRUE(msgs->shown.empty());
-    EXPECT_EQ(notes, (Lines{"Printing Inputs...", "Printing Done"}));
+    EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Done"}));
     EXPECT_EQ(titles(), Lines{"   Inputs"});
     EXPECT_EQ(printer.jobsSent(), 1);
 }
@@ -117,8 +133,8 @@ TEST_F(PrintMasterTest, InputsAloneNeedNoEngineRun) {
 TEST_F(PrintMasterTest, ReportsInTheirOrderOnOneJob) {
     nextChoice = 7;
     PrintMaster(1);
-    EXPECT_EQ(notes, (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
-                            "Printing Done"}));
+    EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
+                              "Printing Done"}));
     EXPECT_EQ(titles(), (Lines{"   Inputs", "   Summary From 3/31/2010 to 6/30/2010",
                                "   Detailed Interest Analysis"}));
     expectPagesNumberedOnward();
@@ -144,16 +160,17 @@ TEST_F(PrintMasterTest, ReportsInTheirOrderOnOneJob) {
 TEST_F(PrintMasterTest, PenaltyReportsOnlyWhenTheirPenaltyIsInTheCase) {
     nextChoice = 8 | 16 | 32;
     PrintMaster(1);
-    EXPECT_EQ(notes, Lines{"Printing Done"});
+    EXPECT_EQ(notes(), Lines{"Printing Done"});
     EXPECT_EQ(printer.jobsSent(), 0);
 
-    notes.clear();
+    window.shown.clear();
+    gMainWnd.note.clear();
     openCase("summary_all_penalties.int"); // failure to file and pay, accuracy related, no deposits
     nextChoice = 63;
     PrintMaster(1);
-    EXPECT_EQ(notes, (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
-                            "Printing Failure To File and Pay Analysis...",
-                            "Printing Accuracy Related Penalty Analysis...", "Printing Done"}));
+    EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
+                              "Printing Failure To File and Pay Analysis...",
+                              "Printing Accuracy Related Penalty Analysis...", "Printing Done"}));
     const Lines t = titles();
     ASSERT_GE(t.size(), 3u);
     EXPECT_EQ(t[0], "   Inputs");
@@ -174,10 +191,10 @@ TEST_F(PrintMasterTest, WholeChoiceWithEveryPenalty) {
     gInit.nDeposits = 1;
     nextChoice = 63;
     PrintMaster(1);
-    EXPECT_EQ(notes, (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
-                            "Printing Failure To File and Pay Analysis...",
-                            "Printing Accuracy Related Penalty Analysis...",
-                            "Printing Payroll Penalty Analysis...", "Printing Done"}));
+    EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
+                              "Printing Failure To File and Pay Analysis...",
+                              "Printing Accuracy Related Penalty Analysis...",
+                              "Printing Payroll Penalty Analysis...", "Printing Done"}));
     EXPECT_EQ(titles(), (Lines{"   Inputs", "   Inputs", "   Summary From 4/15/2014 to 6/30/2017",
                                "   Detailed Interest Analysis", "   Period By Period Results",
                                "   Failure To File and/or Pay Analysis",
@@ -191,22 +208,22 @@ TEST_F(PrintMasterTest, PayrollReportWithDeposits) {
     openCase("summary_payroll.int");
     nextChoice = 32 | 16 | 8;
     PrintMaster(1);
-    EXPECT_EQ(notes, (Lines{"Printing Payroll Penalty Analysis...", "Printing Done"}));
+    EXPECT_EQ(notes(), (Lines{"Printing Payroll Penalty Analysis...", "Printing Done"}));
 }
 
 // Two copies: the six tests repeat and the second copy's pages continue the numbering.
 TEST_F(PrintMasterTest, TwoCopiesNumberOn) {
     nextChoice = 63;
     PrintMaster(2);
-    EXPECT_EQ(notes, (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
-                            "Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
-                            "Printing Done"}));
+    EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
+                              "Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
+                              "Printing Done"}));
     EXPECT_EQ(titles(), (Lines{"   Inputs", "   Summary From 3/31/2010 to 6/30/2010",
                                "   Detailed Interest Analysis", "   Inputs",
                                "   Summary From 3/31/2010 to 6/30/2010", "   Detailed Interest Analysis"}));
     expectPagesNumberedOnward();
     EXPECT_EQ(printer.jobsSent(), 1);
-    EXPECT_EQ(refreshes, 1 + 2);
+    EXPECT_EQ(window.shown.size(), 7u + 1 + 2); // each note, after the dialog, after each copy
     Lines first = page(0), second = page(3);
     EXPECT_EQ(second.back(), "   Page  4 ");
     first.pop_back(), second.pop_back();
@@ -222,21 +239,27 @@ TEST_F(PrintMasterTest, RefusedRunPrintsNothing) {
     EXPECT_NE(msgs->shown[0].text.find("lies after the last rate period"), std::string::npos);
     EXPECT_TRUE(printer.pages().empty());
     EXPECT_EQ(printer.jobsSent(), 0);
-    EXPECT_TRUE(notes.empty());
+    EXPECT_TRUE(notes().empty());
     EXPECT_EQ(nPrnLines, 0);
 }
 
 // Error 380 in the driver's own steps is passed over; any other error ends the program.
 TEST_F(PrintMasterTest, InvalidPropertyValueIsPassedOver) {
-    nextChoice = 1;
-    setPrintRoad({[](bool) { gRptChoices = 1; }, [](const std::string&) { raiseError(380); },
-                  [] { raiseError(380); }});
+    struct Refusing : MainWindowView {
+        void mainStateChanged() override { raiseError(380); }
+    } refusing;
+    setMainWindowView(&refusing);
+    setReportChoicesBox([](bool) {
+        gRptChoices = 1;
+        raiseError(380);
+    });
     EXPECT_NO_THROW(PrintMaster(1));
     EXPECT_EQ(titles(), Lines{"   Inputs"});
     EXPECT_EQ(printer.jobsSent(), 1);
+    EXPECT_EQ(gMainWnd.note, "Printing Done");
     EXPECT_TRUE(msgs->shown.empty());
 
-    setPrintRoad({[](bool) { gRptChoices = 1; }, [](const std::string&) { raiseError(5); }, {}});
+    setReportChoicesBox([](bool) { raiseError(5); });
     EXPECT_THROW(PrintMaster(1), ProgramEnded);
     ASSERT_FALSE(msgs->shown.empty());
     EXPECT_NE(msgs->shown[0].text.find("Location of error: PrintMaster."), std::string::npos)

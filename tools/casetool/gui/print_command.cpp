@@ -8,10 +8,11 @@
 
 #include "reports/gui/qt_printer.h"
 #include "reports/print_master.h"
-#include "reports/print_road.h"
 #include "reports/printer.h"
 #include "reports/recording_printer.h"
+#include "reports/report_choices.h"
 #include "shell/globals.h"
+#include "shell/main_menu_state.h"
 
 #include <QGuiApplication>
 #include <QPageSize>
@@ -26,16 +27,22 @@ namespace {
 // Runs the print driver with the mask as the Report Choices answer; false when the engine
 // refused the case (its warning went to stderr) and nothing was printed.
 bool printChosen(ard::Long mask) {
-    bool done = false;
-    ard::PrintRoad previous = ard::setPrintRoad({[mask](bool) { ard::gRptChoices = mask; },
-                                                 [&done](const std::string& text) {
-                                                     std::fprintf(stderr, "%s\n", text.c_str());
-                                                     if (text == "Printing Done") done = true;
-                                                 },
-                                                 {}});
+    // The main window's notes, as the driver sets them, go to stderr.
+    struct NotesToStderr : ard::MainWindowView {
+        std::string last;
+        void mainStateChanged() override {
+            if (ard::gMainWnd.note == last) return;
+            last = ard::gMainWnd.note;
+            std::fprintf(stderr, "%s\n", last.c_str());
+        }
+    } notes;
+    ard::gMainWnd.note.clear();
+    ard::ReportChoicesBox box = ard::setReportChoicesBox([mask](bool) { ard::gRptChoices = mask; });
+    ard::MainWindowView* view = ard::setMainWindowView(&notes);
     ard::PrintMaster(1);
-    ard::setPrintRoad(previous);
-    return done;
+    ard::setMainWindowView(view);
+    ard::setReportChoicesBox(box);
+    return ard::gMainWnd.note == "Printing Done";
 }
 
 int print(const std::vector<std::string>& args) {
