@@ -5,6 +5,8 @@
 #include "penalties/penalty_reports.h"
 #include "reports/gui/detail_window.h"
 #include "reports/gui/inputs_window.h"
+#include "reports/gui/program_printer.h"
+#include "reports/gui/qt_printer.h"
 #include "reports/gui/report_choices_dialog.h"
 #include "reports/gui/summary_window.h"
 #include "reports/print_master.h"
@@ -74,6 +76,9 @@ void RouteOutput(Integer kind) {
 
 void InstallReportWindows() {
     setReportChoicesBox(ShowReportChoicesDialog);
+    // The print driver's jobs go to the printer the Setup box chooses.
+    static QtPrinter printer(programPrinter());
+    setPrinter(&printer);
     mainCommandHooks().routeOutput = [](int kind) { RouteOutput(static_cast<Integer>(kind)); };
 }
 

@@ -21,8 +21,8 @@ struct PenaltyScreens {
 };
 PenaltyScreens& penaltyScreens();
 
-// Installs the Report Choices dialog for both roads and RouteOutput for the main window's
-// View and Print commands.
+// Installs the Report Choices dialog for both roads, the program's printer for the print
+// driver and RouteOutput for the main window's View and Print commands.
 void InstallReportWindows();
 
 } // namespace ard
