@@ -238,3 +238,26 @@ TEST_F(PrintDetailTest, OtherErrorsEndTheProgramWithTheLocation) {
               std::string::npos)
         << msgs->shown[0].text;
 }
+
+// The printout has no limit of its own on the number of lines: every one is printed, the
+// pages numbered on, none running off the sheet.
+TEST_F(PrintDetailTest, EveryLineIsPrintedHoweverMany) {
+    DetailLines lines;
+    for (int i = 0; i < 700; ++i)
+        lines.push_back(
+            line("Period          ", D(1, 1, 2010), D(1, 2, 2010), 0.04f, "100", "0", 1, 0.0001, "0.01"));
+    PrintDetail(lines);
+    printer.endDoc();
+    int rows = 0;
+    for (std::size_t p = 0; p < printer.pages().size(); ++p) {
+        const auto pg = page(p);
+        EXPECT_EQ(pg.back(), "   Page  " + std::to_string(p + 1) + " ");
+        for (const auto& l : pg)
+            rows += l.rfind("         Period ", 0) == 0;
+    }
+    EXPECT_EQ(rows, 700);
+    EXPECT_EQ(printer.pages().size(), 10u); // 72 rows a page
+    // The last page: headings, 52 rows, the rule and the total.
+    EXPECT_EQ(page(9)[6 + 4 + 52 + 1], Row{}.at(103, "          7.00").s);
+    EXPECT_EQ(printer.linesOffSheet(), 0);
+}
