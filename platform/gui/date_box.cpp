@@ -3,6 +3,7 @@
 #include "shell/error.h"
 
 #include <QFocusEvent>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
@@ -43,7 +44,10 @@ protected:
 
 } // namespace
 
-DateBox::DateBox(QWidget* parent) : LineBox(new DateEdit, parent) {}
+DateBox::DateBox(QWidget* parent) : LineBox(new DateEdit, parent) {
+    layout()->setAlignment(editor(), Qt::AlignLeft | Qt::AlignVCenter);
+    setMaximumWidth(editor()->maximumWidth());
+}
 
 QString DateBox::text() const {
     const QStringList parts = editor()->displayText().split(QLatin1Char('/'));

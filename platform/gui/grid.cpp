@@ -52,7 +52,7 @@ QTableWidgetItem* Grid::cell(int row, int col) {
 void Grid::styleCell(int row, int col, QTableWidgetItem* it) const {
     const bool fixed = row < fixedRows_ || col < fixedCols_;
     it->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    it->setBackground(fixed ? palette().button() : QBrush());
+    it->setBackground(fixed ? QBrush(palette().color(QPalette::Button).darker(108)) : QBrush());
     QFont f = font();
     f.setBold(row < fixedRows_);
     it->setFont(f);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -57,7 +58,13 @@ std::optional<std::string> QtFileBoxes::showFileBox(const FileBoxRequest& r) {
     QString ext = fromSingleByte(r.defaultExt);
     while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
     if (!ext.isEmpty()) dlg.setDefaultSuffix(ext);
-    if (!r.fileName.empty()) dlg.selectFile(fromSingleByte(r.fileName));
+    if (!r.fileName.empty()) {
+        // A proposed name with a folder: the box opens there when the folder exists, and
+        // proposes the bare name in any case.
+        const QFileInfo proposed(fromSingleByte(r.fileName));
+        if (r.fileName.find('/') != std::string::npos && proposed.dir().exists()) dlg.setDirectory(proposed.dir());
+        dlg.selectFile(proposed.fileName());
+    }
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dlg.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
