@@ -1,5 +1,6 @@
 // Check list: captioned check boxes, each item given as "value;caption" ("1;Inputs").
-// value() is the sum of the values of the checked items.
+// value() is the sum of the values of the checked items. The list is one field: Tab reaches
+// it once, the arrow keys move between its items and the space bar checks or unchecks one.
 //
 //   auto* choices = new ard::gui::CheckList("Reports", this);
 //   choices->addItem("1;Inputs"); choices->addItem("2;Summary");
@@ -9,7 +10,6 @@
 #include "platform/gui/input_control.h"
 #include "shell/storage.h"
 
-class QCheckBox;
 class QGroupBox;
 class QVBoxLayout;
 
@@ -26,9 +26,12 @@ class CheckList : public InputControl {
     int count() const;
     Long itemValue(int i) const;
     QString itemText(int i) const;
+    QWidget* itemWidget(int i) const;
     bool isChecked(int i) const;
     void setChecked(int i, bool on);
     void clearChecks();
+    // The item the space bar works on.
+    int currentItem() const { return current_; }
 
     Long value() const;
     // Checks exactly the items whose (non-zero) value lies wholly within v.
@@ -37,11 +40,19 @@ class CheckList : public InputControl {
   signals:
     void changed();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
   private:
+    void setCurrent(int i);
     QGroupBox* box_;
     QVBoxLayout* layout_;
-    QList<QCheckBox*> boxes_;
+    QList<QWidget*> items_;
     QList<Long> values_;
+    int current_ = 0;
 };
 
 } // namespace ard::gui

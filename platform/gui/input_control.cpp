@@ -15,11 +15,22 @@ class FocusTracker : public QObject {
         static FocusTracker* tracker = nullptr;
         if (!tracker && qApp) {
             tracker = new FocusTracker(qApp);
+            instance = tracker;
             connect(qApp, &QApplication::focusChanged, tracker, &FocusTracker::changed);
             qApp->installEventFilter(tracker);
         }
     }
     static int leaveDepth;
+    static FocusTracker* instance;
+
+    // Whether the press being delivered must be dropped; a mouse press also drops the
+    // release that directly follows it.
+    bool takeDrop(bool mouse) {
+        if (!dropPress_) return false;
+        dropPress_ = false;
+        dropRelease_ = mouse;
+        return true;
+    }
 
   protected:
     // A click that leaves a field whose check put a window up is spent on that window: the
@@ -82,6 +93,7 @@ class FocusTracker : public QObject {
 };
 
 int FocusTracker::leaveDepth = 0;
+FocusTracker* FocusTracker::instance = nullptr;
 
 InputControl::InputControl(QWidget* parent) : QWidget(parent) {
     FocusTracker::ensure();
@@ -99,6 +111,14 @@ bool InputControl::leaveInProgress() {
 
 void InputControl::watch(QWidget* inner) {
     inner->installEventFilter(this);
+}
+
+bool InputControl::takeFocusFor(QEvent* event) {
+    const bool mouse =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (hasFocus() || !isEnabled() || !(mouse || event->type() == QEvent::Shortcut)) return false;
+    setFocus(mouse ? Qt::MouseFocusReason : Qt::ShortcutFocusReason);
+    return FocusTracker::instance && FocusTracker::instance->takeDrop(mouse);
 }
 
 void InputControl::showEvent(QShowEvent* event) {

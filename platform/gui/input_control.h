@@ -47,6 +47,10 @@ class InputControl : public QWidget {
     // Inner widgets whose keys this control reports and handles.
     void watch(QWidget* inner);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // For a field whose inner widgets take no focus: a press or shortcut on one of them
+    // gives the field the focus first. True when the event must be dropped, because leaving
+    // the previous field put a window up (see FocusTracker).
+    bool takeFocusFor(QEvent* event);
     void showEvent(QShowEvent* event) override;
 
   private:

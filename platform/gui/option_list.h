@@ -1,11 +1,13 @@
 // Option list: a captioned group of choices, one selected, read and written as an index
 // (0 for the first item; -1 only while no item exists). "&" in an item marks its access key.
+// The list is one field: Tab reaches it once, the arrow keys choose inside it.
 //
 //   auto* pr = new ard::gui::OptionList("Payroll Tax", {"&Yes", "&No"}, this);
 //   pr->setIndex(gInit.PayrollTax ? 0 : 1);
 //   connect(pr, &ard::gui::OptionList::picked, this, [=](int i) { ... });
 //
-// picked(i) follows the user's choice; indexChanged(i) any change, the program's included.
+// picked(i) follows the user's choice (click, arrow key, access key); indexChanged(i) any
+// change, the program's included.
 #pragma once
 
 #include "platform/gui/input_control.h"
@@ -15,7 +17,6 @@
 class QButtonGroup;
 class QGroupBox;
 class QBoxLayout;
-class QRadioButton;
 
 namespace ard::gui {
 
@@ -30,6 +31,8 @@ class OptionList : public InputControl {
     void addItem(const QString& text);
     int count() const;
     QString itemText(int i) const;
+    // The widget that shows item i (for tests and buddies).
+    QWidget* itemWidget(int i) const;
     // Items side by side instead of one under the other.
     void setHorizontal(bool on);
 
@@ -40,12 +43,18 @@ class OptionList : public InputControl {
     void picked(int index);
     void indexChanged(int index);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
   private:
-    void updateTabStops();
+    void markCurrent();
     QGroupBox* box_;
     QBoxLayout* layout_;
     QButtonGroup* group_;
-    QList<QRadioButton*> buttons_;
+    QList<QWidget*> items_;
 };
 
 } // namespace ard::gui
