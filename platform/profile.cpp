@@ -174,8 +174,9 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
                                const std::string& file) {
     // A line end inside would add lines of its own to the file (a folder name may hold one).
     auto hasLineEnd = [](std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; };
-    if (hasLineEnd(section) || hasLineEnd(key) || hasLineEnd(value) || key.find('=') != std::string_view::npos ||
-        section.find(']') != std::string_view::npos || trim(key).empty())
+    if (hasLineEnd(section) || hasLineEnd(key) || hasLineEnd(value) ||
+        key.find('=') != std::string_view::npos || section.find(']') != std::string_view::npos ||
+        trim(key).empty())
         return false;
     ProfileFile pf;
     const bool existed = load(file, pf);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <utility>
 
 namespace ard::gui {
 
@@ -26,11 +27,13 @@ class FocusTracker : public QObject {
     // Whether the press being delivered must be dropped; a mouse press also drops the
     // release that directly follows it.
     bool takeDrop(bool mouse) {
+        if (!mouse) return std::exchange(leaveRaisedWindow_, false);
         if (!dropPress_) return false;
         dropPress_ = false;
-        dropRelease_ = mouse;
+        dropRelease_ = true;
         return true;
     }
+    void forgetLeave() { leaveRaisedWindow_ = false; }
 
   protected:
     // A click that leaves a field whose check put a window up is spent on that window: the
@@ -64,6 +67,7 @@ class FocusTracker : public QObject {
     using QObject::QObject;
     bool dropPress_ = false;
     bool dropRelease_ = false;
+    bool leaveRaisedWindow_ = false; // the last leaving put a window up
     int windowSwitches_ = 0;
     void changed(QWidget* old, QWidget* now) {
         QPointer<InputControl> from = old ? InputControl::controlOf(old) : nullptr;
@@ -85,8 +89,12 @@ class FocusTracker : public QObject {
                 struct Done {
                     ~Done() { --leaveDepth; }
                 } done;
+                leaveRaisedWindow_ = false;
                 emit from->leaving();
-                if (byMouse && windowSwitches_ != switches) dropPress_ = true;
+                if (windowSwitches_ != switches) {
+                    leaveRaisedWindow_ = true;
+                    if (byMouse) dropPress_ = true;
+                }
             }
         }
     }
@@ -113,11 +121,14 @@ void InputControl::watch(QWidget* inner) {
     inner->installEventFilter(this);
 }
 
-bool InputControl::takeFocusFor(QEvent* event) {
+bool focusBeforeActing(QWidget* target, QEvent* event) {
     const bool mouse =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (hasFocus() || !isEnabled() || !(mouse || event->type() == QEvent::Shortcut)) return false;
-    setFocus(mouse ? Qt::MouseFocusReason : Qt::ShortcutFocusReason);
+    if (!target || target->hasFocus() || !target->isEnabled() ||
+        !(mouse || event->type() == QEvent::Shortcut))
+        return false;
+    if (FocusTracker::instance) FocusTracker::instance->forgetLeave();
+    target->setFocus(mouse ? Qt::MouseFocusReason : Qt::ShortcutFocusReason);
     return FocusTracker::instance && FocusTracker::instance->takeDrop(mouse);
 }
 

@@ -130,7 +130,8 @@ TEST_F(Profile, UnwritableFileFailsAndLeavesItAlone) {
 TEST_F(Profile, TextsThatWouldBreakTheLayoutAreRefused) {
     const std::string f = copyOfFixture();
     const std::string before = readFile(f);
-    EXPECT_FALSE(WritePrivateProfileString("Data Files", "Data File Path", "/home/pat\n[Options]\nToolBar=x", f));
+    EXPECT_FALSE(
+        WritePrivateProfileString("Data Files", "Data File Path", "/home/pat\n[Options]\nToolBar=x", f));
     EXPECT_FALSE(WritePrivateProfileString("Data Files", "Data File Path", "/home/pat\r", f));
     EXPECT_FALSE(WritePrivateProfileString("Data Files", "Data=File", "x", f));
     EXPECT_FALSE(WritePrivateProfileString("Data] Files", "Key", "x", f));

@@ -479,6 +479,36 @@ class TestInputControls : public QObject {
         InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
+    // The OK button's access key from a date box leaves the box first: its warning takes the
+    // key, and the next press of the key is the click. A quiet leaving clicks at once.
+    void accessKeyAfterALeaveWarning() {
+        QtMessageSink sink;
+        int boxes = 0;
+        bool boxUpAtClick = true;
+        answerBoxesWithOk(sink, &boxes);
+        InputDialog::setDateCheck([&](const std::string&, const std::string&) { MsgBox("Not a date."); });
+        Form f;
+        f.dlg.checkDateOnLeave(f.date, "Payment");
+        QObject::connect(f.ok, &QPushButton::clicked,
+                         [&] { boxUpAtClick = QApplication::activeModalWidget() != nullptr; });
+        f.show();
+        f.date->setFocus();
+        QTest::keyClicks(f.date->editor(), "13/45/2018");
+        QTest::keyClick(f.date->editor(), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(boxes, 1);
+        QTRY_VERIFY(f.dlg.isActiveWindow());
+        QTest::qWait(150);
+        QCOMPARE(f.okClicks, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(f.okClicks, 1);
+        QVERIFY(!boxUpAtClick);
+        QCOMPARE(boxes, 1);
+        f.text->setFocus();
+        QTest::keyClick(f.text->editor(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(f.okClicks, 2);
+        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
+    }
+
     // A check whose own warning moves the focus elsewhere does not start a second check.
     void leaveChecksNeverNest() {
         QtMessageSink sink;
