@@ -2,9 +2,7 @@
 
 #include "platform/gui/list_items.h"
 
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
 namespace ard::gui {
 
@@ -14,19 +12,7 @@ ListCheck* asCheck(QWidget* w) {
 }
 } // namespace
 
-CheckList::CheckList(const QString& caption, QWidget* parent) : InputControl(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-    watch(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    box_ = new QGroupBox(caption);
-    outer->addWidget(box_);
-    layout_ = new QVBoxLayout(box_);
-}
-
-void CheckList::setCaption(const QString& caption) {
-    box_->setTitle(caption);
-}
+CheckList::CheckList(const QString& caption, QWidget* parent) : ItemList(caption, parent) {}
 
 void CheckList::addItem(const QString& item) {
     const qsizetype semi = item.indexOf(QLatin1Char(';'));
@@ -37,25 +23,17 @@ void CheckList::addItem(const QString& item) {
         caption = item.mid(semi + 1);
     }
     auto* b = new ListCheck(caption);
-    items_.push_back(b);
     values_.push_back(v);
-    layout_->addWidget(b);
-    watch(b);
+    addItemWidget(b);
     connect(b, &QCheckBox::toggled, this, &CheckList::changed);
     setCurrent(current_);
 }
 
-int CheckList::count() const {
-    return static_cast<int>(items_.size());
-}
 Long CheckList::itemValue(int i) const {
     return i >= 0 && i < count() ? values_[i] : 0;
 }
 QString CheckList::itemText(int i) const {
     return i >= 0 && i < count() ? asCheck(items_[i])->text() : QString();
-}
-QWidget* CheckList::itemWidget(int i) const {
-    return i >= 0 && i < count() ? items_[i] : nullptr;
 }
 bool CheckList::isChecked(int i) const {
     return i >= 0 && i < count() && asCheck(items_[i])->isChecked();
@@ -92,9 +70,8 @@ bool CheckList::eventFilter(QObject* watched, QEvent* event) {
     if (watched != this) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Shortcut)
             setCurrent(static_cast<int>(items_.indexOf(static_cast<QWidget*>(watched))));
-        if (takeFocusFor(event)) return true;
     }
-    return InputControl::eventFilter(watched, event);
+    return ItemList::eventFilter(watched, event);
 }
 
 void CheckList::keyPressEvent(QKeyEvent* event) {
@@ -114,16 +91,6 @@ void CheckList::keyPressEvent(QKeyEvent* event) {
         InputControl::keyPressEvent(event);
         return;
     }
-}
-
-void CheckList::focusInEvent(QFocusEvent* event) {
-    InputControl::focusInEvent(event);
-    setCurrent(current_);
-}
-
-void CheckList::focusOutEvent(QFocusEvent* event) {
-    InputControl::focusOutEvent(event);
-    setCurrent(current_);
 }
 
 } // namespace ard::gui

@@ -7,26 +7,20 @@
 //   gRptChoices = choices->value();
 #pragma once
 
-#include "platform/gui/input_control.h"
+#include "platform/gui/item_list.h"
 #include "shell/storage.h"
-
-class QGroupBox;
-class QVBoxLayout;
 
 namespace ard::gui {
 
-class CheckList : public InputControl {
+class CheckList : public ItemList {
     Q_OBJECT
   public:
     explicit CheckList(const QString& caption = QString(), QWidget* parent = nullptr);
 
-    void setCaption(const QString& caption);
     // "value;caption"; an item without ";" has the value 0.
     void addItem(const QString& item);
-    int count() const;
     Long itemValue(int i) const;
     QString itemText(int i) const;
-    QWidget* itemWidget(int i) const;
     bool isChecked(int i) const;
     void setChecked(int i, bool on);
     void clearChecks();
@@ -43,14 +37,10 @@ class CheckList : public InputControl {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void refreshMarks() override { setCurrent(current_); }
 
   private:
     void setCurrent(int i);
-    QGroupBox* box_;
-    QVBoxLayout* layout_;
-    QList<QWidget*> items_;
     QList<Long> values_;
     int current_ = 0;
 };

@@ -10,29 +10,22 @@
 // change, the program's included.
 #pragma once
 
-#include "platform/gui/input_control.h"
+#include "platform/gui/item_list.h"
 
 #include <QStringList>
 
 class QButtonGroup;
-class QGroupBox;
-class QBoxLayout;
 
 namespace ard::gui {
 
-class OptionList : public InputControl {
+class OptionList : public ItemList {
     Q_OBJECT
   public:
     explicit OptionList(const QString& caption = QString(), const QStringList& items = {},
                         QWidget* parent = nullptr);
 
-    void setCaption(const QString& caption);
-    QString caption() const;
     void addItem(const QString& text);
-    int count() const;
     QString itemText(int i) const;
-    // The widget that shows item i (for tests and buddies).
-    QWidget* itemWidget(int i) const;
     // Items side by side instead of one under the other.
     void setHorizontal(bool on);
 
@@ -44,17 +37,11 @@ class OptionList : public InputControl {
     void indexChanged(int index);
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void refreshMarks() override;
 
   private:
-    void markCurrent();
-    QGroupBox* box_;
-    QBoxLayout* layout_;
     QButtonGroup* group_;
-    QList<QWidget*> items_;
 };
 
 } // namespace ard::gui
