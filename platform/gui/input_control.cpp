@@ -39,9 +39,15 @@ class FocusTracker : public QObject {
     // A click that leaves a field whose check put a window up is spent on that window: the
     // press arrives only after the window is gone, and delivered then it would leave the
     // button half pressed (its release went to the window). So it is dropped, with a release
-    // that follows it directly; the user clicks again after reading the warning.
+    // that follows it directly; the user clicks again after reading the warning. Should the
+    // press never come (its widget went with the check), the next input forgets it.
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            dropPress_ = false;
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (dropPress_) {
@@ -52,6 +58,7 @@ class FocusTracker : public QObject {
             dropRelease_ = false;
             break;
         case QEvent::MouseButtonRelease:
+            dropPress_ = false;
             if (dropRelease_) {
                 dropRelease_ = false;
                 return true;

@@ -472,10 +472,24 @@ class TestInputControls : public QObject {
         QTest::mouseClick(f.ok, Qt::LeftButton);
         QCOMPARE(f.okClicks, 1);
         QCOMPARE(checks, 1);
+        // A check that closes its window: the click it was raised by never arrives, and the
+        // next click is an ordinary one.
+        InputDialog::setDateCheck([&](const std::string&, const std::string&) {
+            MsgBox("Closing.");
+            f.dlg.hide();
+        });
+        f.date->setFocus();
+        QTest::mouseClick(f.ok, Qt::LeftButton);
+        QCOMPARE(boxes, 2);
+        f.show();
+        f.text->setFocus();
+        QTest::mouseMove(f.ok);
+        QTest::mouseClick(f.ok, Qt::LeftButton);
+        QCOMPARE(f.okClicks, 2);
         // A click that leaves a field quietly is an ordinary click.
         f.text->setFocus();
         QTest::mouseClick(f.ok, Qt::LeftButton);
-        QCOMPARE(f.okClicks, 2);
+        QCOMPARE(f.okClicks, 3);
         InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
