@@ -596,6 +596,17 @@ class TestInputControls : public QObject {
         QCOMPARE(d.x(), s.x() + (s.width() - d.frameGeometry().width()) / 2);
         QCOMPARE(d.y(), s.y() + (s.height() - d.frameGeometry().height()) / 2);
     }
+
+    // The one window that is not centred stays where it is put.
+    void dialogNotCentred() {
+        InputDialog d;
+        d.setCentreOnLoad(false);
+        d.resize(300, 200);
+        d.move(10, 20);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.pos(), QPoint(10, 20));
+    }
 };
 
 QTEST_MAIN(TestInputControls)
