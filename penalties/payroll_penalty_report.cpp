@@ -82,24 +82,32 @@ void ShowPRPenCalc(const InitRec& c, const PRPenTbl& tbl, std::string& text, Int
     });
 }
 
+std::string PRPenScreenText(const InitRec& c) {
+    return withErrorTail("ReportPRPen", [&] {
+        std::string text;
+        text += "   " + c.Taxpayer.str() + "\r\n";
+        text += "   " + c.SecondLine.str() + "\r\n";
+        text += std::string("   ") + kTitle + "\r\n";
+        if (c.nDeposits < 1) {
+            text += std::string(kNoDeposits) + "\r\n";
+        } else {
+            PRPenTbl tbl;
+            CalcUSPRPen(tbl, gPmts);
+            ShowPRPenCalc(c, tbl, text, 0);
+        }
+        return text;
+    });
+}
+
 void ReportPRPen(InitRec& c, Integer mode) {
     withErrorTail("ReportPRPen", [&] {
-        std::string text;
         if (mode == 0) {
-            text += "   " + c.Taxpayer.str() + "\r\n";
-            text += "   " + c.SecondLine.str() + "\r\n";
-            text += std::string("   ") + kTitle + "\r\n";
-            if (c.nDeposits < 1) {
-                text += std::string(kNoDeposits) + "\r\n";
-            } else {
-                PRPenTbl tbl;
-                CalcUSPRPen(tbl, gPmts);
-                ShowPRPenCalc(c, tbl, text, 0);
-            }
+            const std::string text = PRPenScreenText(c);
             if (screenHook()) screenHook()(text);
             return;
         }
 
+        std::string text;
         FontRec saved;
         runIgnoring380([&] { SetNewFont("Courier New", 8, saved); });
         if (c.nDeposits < 1) {
