@@ -33,9 +33,10 @@ void emit(std::string& text, Integer mode, const std::string& line) {
 
 std::string rowLine(const PRPenTblElement& r) {
     const Single percent = r.Rate * 100.0f;
-    return "   " + FormatSummAmt(r.BegBal) + " " + FormatSummAmt(r.PmtApplied) + "  " + FormatMMDDYYYY(r.PmtDate) +
-           " " + RightJust(FormatWhole(r.DaysLate), 5) + " " + RightJust(FormatFixed2(static_cast<double>(percent)), 5) +
-           " " + FormatSummAmt(r.PenBase) + " " + FormatSummAmt(r.Penalty);
+    return "   " + FormatSummAmt(r.BegBal) + " " + FormatSummAmt(r.PmtApplied) + "  " +
+           FormatMMDDYYYY(r.PmtDate) + " " + RightJust(FormatWhole(r.DaysLate), 5) + " " +
+           RightJust(FormatFixed2(static_cast<double>(percent)), 5) + " " + FormatSummAmt(r.PenBase) + " " +
+           FormatSummAmt(r.Penalty);
 }
 
 } // namespace
@@ -50,7 +51,8 @@ void PRPenHeadings(const InitRec& c, std::string& text, Integer mode) {
         emit(text, mode, "");
         emit(text, mode, "     BEG. BALANCE                                   PEN");
         emit(text, mode, "         FOR             PAYMENT    PAYMENT   DAYS  RATE        PENALTY");
-        emit(text, mode, "       DEPOSIT           AMOUNT       DATE    LATE  (%)          BASE          PENALTY");
+        emit(text, mode,
+             "       DEPOSIT           AMOUNT       DATE    LATE  (%)          BASE          PENALTY");
     });
 }
 

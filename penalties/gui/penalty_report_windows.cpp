@@ -37,7 +37,8 @@ QPlainTextEdit* reportTextBox(const char* name, bool wrap) {
 QSize textArea(const QPlainTextEdit* box, int columns, int lines) {
     const QFontMetrics fm(box->font());
     const int frame = 2 * box->frameWidth() + 2 * static_cast<int>(box->document()->documentMargin());
-    return {fm.horizontalAdvance(QString(columns, 'M')) + frame + box->verticalScrollBar()->sizeHint().width(),
+    return {fm.horizontalAdvance(QString(columns, 'M')) + frame +
+                box->verticalScrollBar()->sizeHint().width(),
             fm.lineSpacing() * lines + frame + box->horizontalScrollBar()->sizeHint().height()};
 }
 
@@ -67,7 +68,8 @@ class EnterMovesOn : public QObject {
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 if (auto* w = qobject_cast<QWidget*>(watched)) {
                     for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
-                        if ((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() && n->isVisibleTo(w->window())) {
+                        if ((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() &&
+                            n->isVisibleTo(w->window())) {
                             n->setFocus(Qt::TabFocusReason);
                             break;
                         }
@@ -117,7 +119,8 @@ void FillFailFilePay(gui::Grid& grid) {
 // The payroll deposit penalty text of ReportPRPen(c, 0) goes into its window.
 const bool kPRPenWindowInstalled = [] {
     setPRPenScreenHook([](const std::string& text) {
-        showTextReport(frmRptPRDepPen, "frmRptPRDepPen", "Payroll Deposit Penalty", "txtSumm", false, 90, 26, text);
+        showTextReport(frmRptPRDepPen, "frmRptPRDepPen", "Payroll Deposit Penalty", "txtSumm", false, 90, 26,
+                       text);
     });
     return true;
 }();
@@ -128,8 +131,8 @@ void DispAccRelPen(InitRec& c) {
     // The text carries the error tail of "DispAccRelPen".
     const std::string text = AccRelPenText(c);
     withErrorTail("DispAccRelPen", [&] {
-        showTextReport(frmRptAccRelPen, "frmRptAccRelPen", "Accuracy Related Penalty", "txtAccRelPen", true, 80, 24,
-                       text);
+        showTextReport(frmRptAccRelPen, "frmRptAccRelPen", "Accuracy Related Penalty", "txtAccRelPen", true,
+                       80, 24, text);
     });
 }
 

@@ -72,7 +72,8 @@ QString crLfText(const std::string& text) {
     return s;
 }
 
-FailFilePayRec month(Date d, const char* unpaid, const char* gross, Single rate, const char* ftop, const char* net) {
+FailFilePayRec month(Date d, const char* unpaid, const char* gross, Single rate, const char* ftop,
+                     const char* net) {
     FailFilePayRec m;
     m.CompDate = d;
     m.NetUnpaidTax = Currency::fromText(unpaid);
@@ -191,7 +192,8 @@ class TestPenaltyReportWindows : public QObject {
     void failFilePayWindow() {
         gFailFilePay.clear();
         gFailFilePay.push_back(month(DateSerial(2015, 11, 15), "10000", "500", 0.005f, "50", "450"));
-        gFailFilePay.push_back(month(DateSerial(2015, 12, 15), "1234567.89", "-20", 0.01f, "100.5", "-120.5"));
+        gFailFilePay.push_back(
+            month(DateSerial(2015, 12, 15), "1234567.89", "-20", 0.01f, "100.5", "-120.5"));
         gFailFilePay.push_back(month(DateSerial(2016, 1, 15), "0", "0", 0.0f, "0", "0"));
 
         bool seen = false;
@@ -225,8 +227,8 @@ class TestPenaltyReportWindows : public QObject {
             for (int col = 0; col < 6; ++col) {
                 // Every title wraps within its cell; every amount fits without its leading blanks.
                 const QFontMetrics title(grid->item(0, col)->font());
-                const QRect r = title.boundingRect(QRect(0, 0, grid->columnWidth(col) - 4, 1000), Qt::TextWordWrap,
-                                                   grid->text(0, col));
+                const QRect r = title.boundingRect(QRect(0, 0, grid->columnWidth(col) - 4, 1000),
+                                                   Qt::TextWordWrap, grid->text(0, col));
                 QVERIFY2(r.width() <= grid->columnWidth(col) - 4 && r.height() <= grid->rowHeight(0),
                          qPrintable(grid->text(0, col)));
                 const QFontMetrics cell(grid->item(2, col)->font());
