@@ -19,7 +19,8 @@ std::string grouped(unsigned long long mag) {
 } // namespace
 
 std::string FormatFixed2(double value) {
-    const long long cents = std::llround(value * 100.0);
+    // Halves to even, as the amounts are shown, so a rate reads the same on screen and paper.
+    const long long cents = std::llrint(value * 100.0);
     const unsigned long long mag =
         cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
     const unsigned frac = static_cast<unsigned>(mag % 100);

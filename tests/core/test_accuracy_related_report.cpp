@@ -115,6 +115,7 @@ TEST_F(AccRelReport, RateShowsToCentsButThePenaltyUsesAllOfIt) {
         {"12345.67", 0.4f, "0.40", "12,345.67", "4,938.27"},
         {"-500", 0.2f, "0.20", "-500.00", "-100.00"},
         {"0", 0.2f, "0.20", "0.00", "0.00"},
+        {"1000", 0.125f, "0.12", "1,000.00", "125.00"}, // a half cent of rate: to even, as on screen
     };
     for (const Case& k : cases) {
         gInit.AccRelAmt = M(k.amount);
