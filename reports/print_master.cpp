@@ -4,6 +4,7 @@
 #include "penalties/penalty_reports.h"
 #include "reports/print_detail.h"
 #include "reports/print_inputs.h"
+#include "reports/print_road.h"
 #include "reports/printer.h"
 #include "reports/report_choices.h"
 #include "reports/summary.h"
@@ -12,6 +13,38 @@
 #include "shell/main_menu_state.h"
 
 namespace ard {
+
+namespace {
+
+PrintRoad gRoad;
+
+void chooseReports() {
+    if (gRoad.showReportChoices)
+        gRoad.showReportChoices(true);
+    else
+        ShowReportChoices(true);
+}
+
+void note(const std::string& text) {
+    if (gRoad.setNote)
+        gRoad.setNote(text);
+    else
+        SetNote(text);
+}
+
+void refresh() {
+    if (gRoad.refreshMainWindow)
+        gRoad.refreshMainWindow();
+    else
+        notifyMainWindow();
+}
+
+} // namespace
+
+PrintRoad setPrintRoad(PrintRoad road) {
+    std::swap(road, gRoad);
+    return road;
+}
 
 void PrintMaster(Integer copies) {
     withErrorTail("PrintMaster", [&] {
@@ -22,8 +55,8 @@ void PrintMaster(Integer copies) {
         DetailLines lines;
         Currency total;
 
-        runIgnoring380([&] { ShowReportChoices(true); });
-        runIgnoring380([&] { notifyMainWindow(); });
+        runIgnoring380([&] { chooseReports(); });
+        runIgnoring380([&] { refresh(); });
 
         if (gRptChoices >= 2) {
             c = gInit;
@@ -42,34 +75,34 @@ void PrintMaster(Integer copies) {
         const Long mask = gRptChoices;
         for (Integer copy = 1; copy <= copies; ++copy) {
             if (ReportChosen(mask, kRptInputs)) {
-                runIgnoring380([&] { SetNote("Printing Inputs..."); });
+                runIgnoring380([&] { note("Printing Inputs..."); });
                 runIgnoring380([&] { PrintInputs(); });
             }
             if (ReportChosen(mask, kRptSummary)) {
-                runIgnoring380([&] { SetNote("Printing Summary..."); });
+                runIgnoring380([&] { note("Printing Summary..."); });
                 runIgnoring380([&] { PrnSummary(tl, c, total); });
             }
             if (ReportChosen(mask, kRptDetail)) {
-                runIgnoring380([&] { SetNote("Printing Detailed Analysis..."); });
+                runIgnoring380([&] { note("Printing Detailed Analysis..."); });
                 runIgnoring380([&] { PrintDetail(lines); });
             }
             if (ReportChosen(mask, kRptFailFilePay) && (c.FtoFile != 0 || c.FtoPay != 0)) {
-                runIgnoring380([&] { SetNote("Printing Failure To File and Pay Analysis..."); });
+                runIgnoring380([&] { note("Printing Failure To File and Pay Analysis..."); });
                 runIgnoring380([&] { PrnFtoFilePay(); });
             }
             if (ReportChosen(mask, kRptAccRel) && c.AccRel != 0) {
-                runIgnoring380([&] { SetNote("Printing Accuracy Related Penalty Analysis..."); });
+                runIgnoring380([&] { note("Printing Accuracy Related Penalty Analysis..."); });
                 runIgnoring380([&] { PrnAccRelPen(c); });
             }
             if (ReportChosen(mask, kRptPayroll) && c.nDeposits >= 1) {
-                runIgnoring380([&] { SetNote("Printing Payroll Penalty Analysis..."); });
+                runIgnoring380([&] { note("Printing Payroll Penalty Analysis..."); });
                 runIgnoring380([&] { ReportPRPen(c, 1); });
             }
-            runIgnoring380([&] { notifyMainWindow(); });
+            runIgnoring380([&] { refresh(); });
         }
 
         runIgnoring380([&] { ThePrinter().endDoc(); });
-        runIgnoring380([&] { SetNote("Printing Done"); });
+        runIgnoring380([&] { note("Printing Done"); });
     });
 }
 

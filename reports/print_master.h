@@ -6,9 +6,9 @@
 
 namespace ard {
 
-// The Report Choices dialog (ShowReportChoices with its Setup button), the main window's note
-// (SetNote) and its refresh (notifyMainWindow) are the windows' own. Every caller passes 1 copy. A run the
-// engine refuses (a date after the rate table) prints nothing and returns once its warning has been shown.
+// The dialog and the main window are reached through the print road (print_road.h). Every
+// caller passes 1 copy. A run the engine refuses (a date after the rate table) prints nothing
+// and returns once its warning has been shown.
 void PrintMaster(Integer copies);
 
 } // namespace ard

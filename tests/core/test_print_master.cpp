@@ -5,6 +5,7 @@
 
 #include "engine/interest.h"
 #include "reports/print_master.h"
+#include "reports/print_road.h"
 #include "reports/report_choices.h"
 #include "shell/case_file.h"
 #include "shell/date.h"
@@ -275,4 +276,20 @@ TEST_F(PrintMasterTest, PaymentsMissingFromTheListEndTheProgram) {
                                        "PrintMaster."),
               std::string::npos)
         << msgs->shown[0].text;
+}
+
+// A road of its own replaces the program's dialog and note; an empty road restores them.
+TEST_F(PrintMasterTest, InstalledRoadAndBack) {
+    Lines own;
+    setPrintRoad({[](bool) { gRptChoices = 1; }, [&own](const std::string& t) { own.push_back(t); }, {}});
+    PrintMaster(1);
+    EXPECT_EQ(own, (Lines{"Printing Inputs...", "Printing Done"}));
+    EXPECT_TRUE(setupShown.empty());
+    EXPECT_TRUE(notes().empty());
+
+    setPrintRoad({});
+    nextChoice = 4;
+    PrintMaster(1);
+    EXPECT_EQ(setupShown, std::vector<bool>{true});
+    EXPECT_EQ(notes(), (Lines{"Printing Detailed Analysis...", "Printing Done"}));
 }
