@@ -3,6 +3,7 @@
 // set, a picture of each.
 // Qt first: moc reads the C++20 library headers only after Qt's own.
 #include <QApplication>
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -244,6 +245,46 @@ class TestReportWindows : public QObject {
         QCOMPARE(printerBoxes, 1);
         QCOMPARE(gRptChoices, 0);
         ReportChoicesDialog::setPrinterBox(previousBox);
+    }
+
+    void enterMovesOnInTheListAndTheGrid() {
+        gRptChoices = 5;
+        // The focus after Enter, by name: the windows are gone when the checks run.
+        QString focusAfter;
+        bool openAfter = false;
+        auto focusName = [] {
+            QWidget* f = QApplication::focusWidget();
+            return f ? QString(f->metaObject()->className()) + ":" + f->objectName() : QString();
+        };
+        onNextModal([&](QWidget* w) {
+            auto* dlg = qobject_cast<ReportChoicesDialog*>(w);
+            auto* first = dlg->choices()->findChildren<QCheckBox*>().value(0);
+            QVERIFY(first);
+            first->setFocus();
+            QTest::keyClick(first, Qt::Key_Return);
+            focusAfter = focusName();
+            openAfter = dlg->isVisible();
+            QVERIFY(!first->isChecked());
+            click(dlg, "btnCancel");
+        });
+        ShowReportChoicesDialog(false);
+        QVERIFY(openAfter);
+        QVERIFY2(!focusAfter.isEmpty() && !focusAfter.startsWith("QCheckBox"), qPrintable(focusAfter));
+        QCOMPARE(gRptChoices, 5);
+
+        DetailLines lines;
+        lines.push_back(DetailLine{});
+        onNextModal([&](QWidget* w) {
+            auto* win = qobject_cast<DetailWindow*>(w);
+            win->grid()->setFocus();
+            QTest::keyClick(win->grid(), Qt::Key_Return);
+            focusAfter = focusName();
+            openAfter = win->isVisible();
+            click(win, "btnClose");
+        });
+        DetailIntDisp(lines);
+        QVERIFY(openAfter);
+        QCOMPARE(focusAfter, QString("QPushButton:btnPrn"));
     }
 
     void displayMasterOrderAndModality() {
