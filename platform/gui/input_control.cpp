@@ -1,6 +1,7 @@
 #include "platform/gui/input_control.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -15,17 +16,49 @@ public:
         if (!tracker && qApp) {
             tracker = new FocusTracker(qApp);
             connect(qApp, &QApplication::focusChanged, tracker, &FocusTracker::changed);
+            qApp->installEventFilter(tracker);
         }
     }
     static int leaveDepth;
 
+protected:
+    // A click that leaves a field whose check put a window up is spent on that window: the
+    // press arrives only after the window is gone, and delivered then it would leave the
+    // button half pressed (its release went to the window). So it is dropped, with a release
+    // that follows it directly; the user clicks again after reading the warning.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (dropPress_) {
+                dropPress_ = false;
+                dropRelease_ = true;
+                return true;
+            }
+            dropRelease_ = false;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (dropRelease_) {
+                dropRelease_ = false;
+                return true;
+            }
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
     using QObject::QObject;
+    bool dropPress_ = false;
+    bool dropRelease_ = false;
+    int windowSwitches_ = 0;
     void changed(QWidget* old, QWidget* now) {
         QPointer<InputControl> from = old ? InputControl::controlOf(old) : nullptr;
         QPointer<InputControl> to = now ? InputControl::controlOf(now) : nullptr;
-        if (from == to) return;
         const bool sameWindow = old && now && old->window() == now->window();
+        if (!sameWindow) ++windowSwitches_;
+        if (from == to) return;
         if (to) {
             if (sameWindow || !to->away_) emit to->focusIn();
             to->away_ = false;
@@ -34,11 +67,14 @@ private:
             if (!sameWindow) {
                 from->away_ = true;
             } else if (leaveDepth == 0) {
+                const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
+                const int switches = windowSwitches_;
                 ++leaveDepth;
                 struct Done {
                     ~Done() { --leaveDepth; }
                 } done;
                 emit from->leaving();
+                if (byMouse && windowSwitches_ != switches) dropPress_ = true;
             }
         }
     }

@@ -350,6 +350,37 @@ private slots:
         InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
+    // Clicking OK while a date box holds a bad date: the warning takes that click; OK runs
+    // on the next click, which warns no more.
+    void clickThatRaisesAWarningIsSpentOnIt() {
+        QtMessageSink sink;
+        int boxes = 0;
+        answerBoxesWithOk(sink, &boxes);
+        int checks = 0;
+        InputDialog::setDateCheck([&](const std::string& text, const std::string&) {
+            ++checks;
+            MsgBox("The Payment date entered as " + text + " is not valid.");
+        });
+        Form f;
+        f.dlg.checkDateOnLeave(f.date, "Payment");
+        f.show();
+        f.date->setFocus();
+        QTest::keyClicks(f.date->editor(), "13/45/2018");
+        QTest::mouseClick(f.ok, Qt::LeftButton);
+        QCOMPARE(boxes, 1);
+        QCOMPARE(f.okClicks, 0);
+        QVERIFY(!f.ok->isDown());
+        QTRY_VERIFY(f.dlg.isActiveWindow());
+        QTest::mouseClick(f.ok, Qt::LeftButton);
+        QCOMPARE(f.okClicks, 1);
+        QCOMPARE(checks, 1);
+        // A click that leaves a field quietly is an ordinary click.
+        f.text->setFocus();
+        QTest::mouseClick(f.ok, Qt::LeftButton);
+        QCOMPARE(f.okClicks, 2);
+        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
+    }
+
     // A check whose own warning moves the focus elsewhere does not start a second check.
     void leaveChecksNeverNest() {
         QtMessageSink sink;
