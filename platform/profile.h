@@ -24,8 +24,9 @@ std::optional<std::string> ReadProfileValue(std::string_view section, std::strin
 
 // The value, or defaultValue when absent; cut to bufferSize - 1 characters as the platform's
 // reader cuts it (bufferSize 0 gives "").
-std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
-                                    std::size_t bufferSize, const std::string& file);
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::size_t bufferSize,
+                                    const std::string& file);
 
 // Writes key=value into section, creating the file, the section or the key when missing; an
 // existing key keeps its spelling and place. False when the file cannot be written.

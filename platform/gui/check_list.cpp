@@ -14,7 +14,9 @@ CheckList::CheckList(const QString& caption, QWidget* parent) : InputControl(par
     layout_ = new QVBoxLayout(box_);
 }
 
-void CheckList::setCaption(const QString& caption) { box_->setTitle(caption); }
+void CheckList::setCaption(const QString& caption) {
+    box_->setTitle(caption);
+}
 
 void CheckList::addItem(const QString& item) {
     const qsizetype semi = item.indexOf(QLatin1Char(';'));
@@ -33,17 +35,26 @@ void CheckList::addItem(const QString& item) {
     connect(b, &QCheckBox::toggled, this, &CheckList::changed);
 }
 
-int CheckList::count() const { return static_cast<int>(boxes_.size()); }
-Long CheckList::itemValue(int i) const { return i >= 0 && i < count() ? values_[i] : 0; }
-QString CheckList::itemText(int i) const { return i >= 0 && i < count() ? boxes_[i]->text() : QString(); }
-bool CheckList::isChecked(int i) const { return i >= 0 && i < count() && boxes_[i]->isChecked(); }
+int CheckList::count() const {
+    return static_cast<int>(boxes_.size());
+}
+Long CheckList::itemValue(int i) const {
+    return i >= 0 && i < count() ? values_[i] : 0;
+}
+QString CheckList::itemText(int i) const {
+    return i >= 0 && i < count() ? boxes_[i]->text() : QString();
+}
+bool CheckList::isChecked(int i) const {
+    return i >= 0 && i < count() && boxes_[i]->isChecked();
+}
 
 void CheckList::setChecked(int i, bool on) {
     if (i >= 0 && i < count()) boxes_[i]->setChecked(on);
 }
 
 void CheckList::clearChecks() {
-    for (QCheckBox* b : boxes_) b->setChecked(false);
+    for (QCheckBox* b : boxes_)
+        b->setChecked(false);
 }
 
 Long CheckList::value() const {
@@ -54,7 +65,8 @@ Long CheckList::value() const {
 }
 
 void CheckList::setValue(Long v) {
-    for (int i = 0; i < count(); ++i) boxes_[i]->setChecked(values_[i] != 0 && (values_[i] & v) == values_[i]);
+    for (int i = 0; i < count(); ++i)
+        boxes_[i]->setChecked(values_[i] != 0 && (values_[i] & v) == values_[i]);
 }
 
 } // namespace ard::gui

@@ -17,7 +17,7 @@ namespace ard::gui {
 
 class CheckList : public InputControl {
     Q_OBJECT
-public:
+  public:
     explicit CheckList(const QString& caption = QString(), QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
@@ -34,10 +34,10 @@ public:
     // Checks exactly the items whose (non-zero) value lies wholly within v.
     void setValue(Long v);
 
-signals:
+  signals:
     void changed();
 
-private:
+  private:
     QGroupBox* box_;
     QVBoxLayout* layout_;
     QList<QCheckBox*> boxes_;

@@ -10,7 +10,7 @@ namespace ard::gui {
 // One observer of the application's focus changes decides what is a field's focus-in and
 // what is its leaving; the focus events alone cannot tell a message box from a Tab.
 class FocusTracker : public QObject {
-public:
+  public:
     static void ensure() {
         static FocusTracker* tracker = nullptr;
         if (!tracker && qApp) {
@@ -21,7 +21,7 @@ public:
     }
     static int leaveDepth;
 
-protected:
+  protected:
     // A click that leaves a field whose check put a window up is spent on that window: the
     // press arrives only after the window is gone, and delivered then it would leave the
     // button half pressed (its release went to the window). So it is dropped, with a release
@@ -43,12 +43,13 @@ protected:
                 return true;
             }
             break;
-        default: break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     using QObject::QObject;
     bool dropPress_ = false;
     bool dropRelease_ = false;
@@ -82,7 +83,9 @@ private:
 
 int FocusTracker::leaveDepth = 0;
 
-InputControl::InputControl(QWidget* parent) : QWidget(parent) { FocusTracker::ensure(); }
+InputControl::InputControl(QWidget* parent) : QWidget(parent) {
+    FocusTracker::ensure();
+}
 
 InputControl* InputControl::controlOf(QWidget* w) {
     for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
@@ -90,9 +93,13 @@ InputControl* InputControl::controlOf(QWidget* w) {
     return nullptr;
 }
 
-bool InputControl::leaveInProgress() { return FocusTracker::leaveDepth > 0; }
+bool InputControl::leaveInProgress() {
+    return FocusTracker::leaveDepth > 0;
+}
 
-void InputControl::watch(QWidget* inner) { inner->installEventFilter(this); }
+void InputControl::watch(QWidget* inner) {
+    inner->installEventFilter(this);
+}
 
 void InputControl::showEvent(QShowEvent* event) {
     away_ = false; // a window shown again: its field's focus is new

@@ -22,7 +22,7 @@ namespace ard::gui {
 
 class InputControl : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit InputControl(QWidget* parent = nullptr);
 
     void setEnterMovesOn(bool on) { enterMovesOn_ = on; }
@@ -37,19 +37,19 @@ public:
     // True while a leaving() is being handled.
     static bool leaveInProgress();
 
-signals:
+  signals:
     void focusIn();
     void leaving();
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     void keyPress(QChar ch);
 
-protected:
+  protected:
     // Inner widgets whose keys this control reports and handles.
     void watch(QWidget* inner);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     friend class FocusTracker;
     bool enterMovesOn_ = true;
     bool away_ = false; // lost the focus to another window; its return is no focus-in

@@ -34,7 +34,9 @@ void Center(QWidget* window) {
 
 InputDialog::InputDialog(QWidget* parent) : QDialog(parent) {}
 
-void InputDialog::setDateCheck(DateCheck check) { gDateCheck = std::move(check); }
+void InputDialog::setDateCheck(DateCheck check) {
+    gDateCheck = std::move(check);
+}
 
 InputDialog::DateCheck InputDialog::defaultDateCheck() {
     return [](const std::string& text, const std::string& label) {
@@ -52,9 +54,12 @@ void InputDialog::setNotesBox(QWidget* notes) {
 
 void InputDialog::showNote(const QString& text) {
     if (!notes_) return;
-    if (auto* l = qobject_cast<QLabel*>(notes_)) l->setText(text);
-    else if (auto* e = qobject_cast<QLineEdit*>(notes_)) e->setText(text);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(notes_)) p->setPlainText(text);
+    if (auto* l = qobject_cast<QLabel*>(notes_))
+        l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(notes_))
+        e->setText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(notes_))
+        p->setPlainText(text);
 }
 
 void InputDialog::setHint(QWidget* field, const QString& hint) {

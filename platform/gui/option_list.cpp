@@ -8,7 +8,8 @@
 
 namespace ard::gui {
 
-OptionList::OptionList(const QString& caption, const QStringList& items, QWidget* parent) : InputControl(parent) {
+OptionList::OptionList(const QString& caption, const QStringList& items, QWidget* parent)
+    : InputControl(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     box_ = new QGroupBox(caption);
@@ -25,11 +26,16 @@ OptionList::OptionList(const QString& caption, const QStringList& items, QWidget
         updateTabStops();
         emit indexChanged(id);
     });
-    for (const QString& s : items) addItem(s);
+    for (const QString& s : items)
+        addItem(s);
 }
 
-void OptionList::setCaption(const QString& caption) { box_->setTitle(caption); }
-QString OptionList::caption() const { return box_->title(); }
+void OptionList::setCaption(const QString& caption) {
+    box_->setTitle(caption);
+}
+QString OptionList::caption() const {
+    return box_->title();
+}
 
 void OptionList::addItem(const QString& text) {
     auto* b = new QRadioButton(text);
@@ -45,15 +51,21 @@ void OptionList::addItem(const QString& text) {
     updateTabStops();
 }
 
-int OptionList::count() const { return static_cast<int>(buttons_.size()); }
+int OptionList::count() const {
+    return static_cast<int>(buttons_.size());
+}
 
-QString OptionList::itemText(int i) const { return i >= 0 && i < count() ? buttons_[i]->text() : QString(); }
+QString OptionList::itemText(int i) const {
+    return i >= 0 && i < count() ? buttons_[i]->text() : QString();
+}
 
 void OptionList::setHorizontal(bool on) {
     layout_->setDirection(on ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
-int OptionList::index() const { return group_->checkedId(); }
+int OptionList::index() const {
+    return group_->checkedId();
+}
 
 void OptionList::setIndex(int i) {
     if (i >= 0 && i < count()) buttons_[i]->setChecked(true);

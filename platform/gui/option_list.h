@@ -21,8 +21,9 @@ namespace ard::gui {
 
 class OptionList : public InputControl {
     Q_OBJECT
-public:
-    explicit OptionList(const QString& caption = QString(), const QStringList& items = {}, QWidget* parent = nullptr);
+  public:
+    explicit OptionList(const QString& caption = QString(), const QStringList& items = {},
+                        QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
     QString caption() const;
@@ -35,11 +36,11 @@ public:
     int index() const;
     void setIndex(int i);
 
-signals:
+  signals:
     void picked(int index);
     void indexChanged(int index);
 
-private:
+  private:
     void updateTabStops();
     QGroupBox* box_;
     QBoxLayout* layout_;

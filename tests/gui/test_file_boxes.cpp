@@ -34,12 +34,12 @@ void onFileDialog(std::function<void(QFileDialog&)> act) {
 
 class TestFileBoxes : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void filtersInQtForm_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("qt");
-        QTest::newRow("case file box") << kCaseFilter
-                                       << QStringList{"Interest/Penalties (*.INT)", "Rate (*.TBL)", "All Files (*)"};
+        QTest::newRow("case file box")
+            << kCaseFilter << QStringList{"Interest/Penalties (*.INT)", "Rate (*.TBL)", "All Files (*)"};
         QTest::newRow("two patterns") << "Cases|*.INT;*.BAK" << QStringList{"Cases (*.INT *.BAK)"};
         QTest::newRow("none") << "" << QStringList{};
     }

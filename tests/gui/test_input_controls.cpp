@@ -42,7 +42,8 @@ struct Form {
 
     Form() {
         auto* lay = new QVBoxLayout(&dlg);
-        for (QWidget* w : std::initializer_list<QWidget*>{date, text, yesNo, check, amount, notes, ok}) lay->addWidget(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{date, text, yesNo, check, amount, notes, ok})
+            lay->addWidget(w);
         ok->setDefault(true);
         QObject::connect(ok, &QPushButton::clicked, [this] { ++okClicks; });
         dlg.setNotesBox(notes);
@@ -65,7 +66,7 @@ void answerBoxesWithOk(QtMessageSink& sink, int* shown) {
 
 class TestInputControls : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void dateBoxEmpty() {
         DateBox b;
         QCOMPARE(b.value(), EmptyDate);
@@ -101,11 +102,16 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("read");
         QTest::addColumn<double>("value");
-        QTest::newRow("short parts") << "3/5/2018" << "3/5/2018" << DateSerial(2018, 3, 5);
-        QTest::newRow("full parts") << "03052018" << "03/05/2018" << DateSerial(2018, 3, 5);
-        QTest::newRow("mixed") << "12/5/2018" << "12/5/2018" << DateSerial(2018, 12, 5);
-        QTest::newRow("no date") << "13/45/2018" << "13/45/2018" << EmptyDate;
-        QTest::newRow("unfinished") << "03/" << "03/__/____" << EmptyDate;
+        QTest::newRow("short parts") << "3/5/2018"
+                                     << "3/5/2018" << DateSerial(2018, 3, 5);
+        QTest::newRow("full parts") << "03052018"
+                                    << "03/05/2018" << DateSerial(2018, 3, 5);
+        QTest::newRow("mixed") << "12/5/2018"
+                               << "12/5/2018" << DateSerial(2018, 12, 5);
+        QTest::newRow("no date") << "13/45/2018"
+                                 << "13/45/2018" << EmptyDate;
+        QTest::newRow("unfinished") << "03/"
+                                    << "03/__/____" << EmptyDate;
     }
     void dateBoxTyped() {
         QFETCH(QString, keys);
@@ -135,11 +141,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("amountText");
         QTest::addColumn<QString>("rateText");
-        QTest::newRow("empty") << "" << "0" << "0";
-        QTest::newRow("sign only") << "-" << "0" << "0";
-        QTest::newRow("point only") << "." << "0" << "0";
-        QTest::newRow("number") << "12.5" << "12.5" << "12.5";
-        QTest::newRow("blank first") << " 25" << "25" << "25";
+        QTest::newRow("empty") << ""
+                               << "0"
+                               << "0";
+        QTest::newRow("sign only") << "-"
+                                   << "0"
+                                   << "0";
+        QTest::newRow("point only") << "."
+                                    << "0"
+                                    << "0";
+        QTest::newRow("number") << "12.5"
+                                << "12.5"
+                                << "12.5";
+        QTest::newRow("blank first") << " 25"
+                                     << "25"
+                                     << "25";
     }
     void amountAndRateAlwaysConvert() {
         QFETCH(QString, typed);
@@ -315,8 +331,8 @@ private slots:
             ++checks;
             checkedText = text;
             checkedLabel = label;
-            MsgBox("The Payment date entered as " + text + " is not valid.", MsgIcon::Exclamation, MsgButtons::Ok,
-                   "WARNING");
+            MsgBox("The Payment date entered as " + text + " is not valid.", MsgIcon::Exclamation,
+                   MsgButtons::Ok, "WARNING");
         });
         Form f;
         f.dlg.checkDateOnLeave(f.date, "Payment");
@@ -422,8 +438,10 @@ private slots:
         QTest::keyClicks(f.date->editor(), "1/1/2018");
         QTest::keyClick(f.date->editor(), Qt::Key_Tab);
         QCOMPARE(int(msgs.shown.size()), 1);
-        QVERIFY(QString::fromStdString(msgs.shown[0].text).startsWith("Payment date is on or before the start date"));
-        QVERIFY(QString::fromStdString(msgs.shown[0].text).endsWith("You might want to use 1/2/2018 instead."));
+        QVERIFY(QString::fromStdString(msgs.shown[0].text)
+                    .startsWith("Payment date is on or before the start date"));
+        QVERIFY(
+            QString::fromStdString(msgs.shown[0].text).endsWith("You might want to use 1/2/2018 instead."));
         QCOMPARE(f.date->text(), QString("1/1/2018")); // nothing is changed
         f.date->setFocus();
         f.date->setText("03/15/2018");
