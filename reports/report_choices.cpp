@@ -1,22 +1,21 @@
 #include "reports/report_choices.h"
 
+#include "reports/print_road.h"
+
 #include <utility>
 
 namespace ard {
 
-namespace {
-ReportChoicesBox& currentBox() {
-    static ReportChoicesBox box;
-    return box;
-}
-} // namespace
-
+// One dialog for both roads: the print road's.
 ReportChoicesBox setReportChoicesBox(ReportChoicesBox box) {
-    return std::exchange(currentBox(), std::move(box));
+    PrintRoad road = ThePrintRoad();
+    ReportChoicesBox previous = std::exchange(road.showReportChoices, std::move(box));
+    setPrintRoad(std::move(road));
+    return previous;
 }
 
 void ShowReportChoices(bool printerRoad) {
-    if (auto& box = currentBox()) box(printerRoad);
+    if (const auto& box = ThePrintRoad().showReportChoices) box(printerRoad);
 }
 
 } // namespace ard

@@ -22,16 +22,20 @@ inline bool ReportChosen(Long mask, Long bit) {
 
 inline constexpr const char* kReportChoicesTitle = "Check Desired Report(s)";
 // "value;caption", in the order the dialog lists them.
-inline constexpr std::array<const char*, 6> kReportChoiceItems = {
-    "1;Inputs", "2;Summary of Results", "4;Detailed Analysis", "8;Failure To File or Pay",
-    "16;Accuracy Related Pen", "32;Payroll Deposit Pen"};
+inline constexpr std::array<const char*, 6> kReportChoiceItems = {"1;Inputs",
+                                                                  "2;Summary of Results",
+                                                                  "4;Detailed Analysis",
+                                                                  "8;Failure To File or Pay",
+                                                                  "16;Accuracy Related Pen",
+                                                                  "32;Payroll Deposit Pen"};
 
 // Shows the Report Choices dialog modally, its Setup button only on the printer road, and
 // returns when it has closed: OK has stored gRptChoices, Cancel has left it as it was.
 void ShowReportChoices(bool printerRoad);
 
-// The dialog that ShowReportChoices opens: the windows install theirs, tests a script.
-// With none installed nothing is asked and the mask stays.
+// The dialog that ShowReportChoices opens, the print road's showReportChoices (print_road.h):
+// the windows install theirs, tests a script. With none installed nothing is asked and the
+// mask stays.
 using ReportChoicesBox = std::function<void(bool printerRoad)>;
 ReportChoicesBox setReportChoicesBox(ReportChoicesBox box); // returns the previous one
 

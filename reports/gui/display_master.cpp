@@ -5,13 +5,20 @@
 #include "penalties/penalty_reports.h"
 #include "reports/gui/detail_window.h"
 #include "reports/gui/inputs_window.h"
+#include "reports/gui/program_printer.h"
+#include "reports/gui/qt_printer.h"
 #include "reports/gui/report_choices_dialog.h"
 #include "reports/gui/summary_window.h"
 #include "reports/print_master.h"
+#include "reports/print_road.h"
+#include "reports/printer.h"
 #include "reports/report_choices.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/main_commands.h"
+#include "shell/main_menu_state.h"
+
+#include <QApplication>
 
 namespace ard {
 
@@ -73,7 +80,17 @@ void RouteOutput(Integer kind) {
 }
 
 void InstallReportWindows() {
-    setReportChoicesBox(ShowReportChoicesDialog);
+    PrintRoad road;
+    road.showReportChoices = ShowReportChoicesDialog;
+    road.setNote = [](const std::string& text) { SetNote(text); };
+    road.refreshMainWindow = [] {
+        notifyMainWindow();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmMain" && w->isVisible()) w->repaint();
+    };
+    setPrintRoad(std::move(road));
+    static QtPrinter printer(programPrinter());
+    setPrinter(&printer);
     mainCommandHooks().routeOutput = [](int kind) { RouteOutput(static_cast<Integer>(kind)); };
 }
 

@@ -15,14 +15,15 @@ void DisplayMaster();
 
 // The penalty analyses' screen forms as the dispatcher calls them; tests replace them.
 struct PenaltyScreens {
-    std::function<void(InitRec& c)> payroll;       // ReportPRPen(c, 0), modeless
-    std::function<void(InitRec& c)> accuracy;      // DispAccRelPen(c), modeless
-    std::function<void()> failFilePay;             // FailFilePayDisp(), modal
+    std::function<void(InitRec& c)> payroll;  // ReportPRPen(c, 0), modeless
+    std::function<void(InitRec& c)> accuracy; // DispAccRelPen(c), modeless
+    std::function<void()> failFilePay;        // FailFilePayDisp(), modal
 };
 PenaltyScreens& penaltyScreens();
 
-// Installs the Report Choices dialog for both roads and RouteOutput for the main window's
-// View and Print commands.
+// Wires the reports into the program: the Report Choices dialog for both roads, the print
+// road's note and refresh of the main window, the page printer on the program's printer,
+// and RouteOutput behind the main window's View and Print commands.
 void InstallReportWindows();
 
 } // namespace ard

@@ -44,8 +44,7 @@ class ReportWindow : public gui::InputDialog {
 };
 
 // A report window's one instance: loaded at first use, gone when it is unloaded.
-template <class W>
-W* reportWindowInstance(QPointer<W>& slot) {
+template <class W> W* reportWindowInstance(QPointer<W>& slot) {
     if (!slot) slot = new W;
     return slot;
 }

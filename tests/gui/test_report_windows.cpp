@@ -21,14 +21,17 @@
 #include "reports/gui/report_choices_dialog.h"
 #include "reports/gui/summary_window.h"
 #include "reports/inputs_text.h"
+#include "reports/print_road.h"
+#include "reports/printer.h"
+#include "reports/recording_printer.h"
 #include "reports/report_choices.h"
 #include "reports/summary.h"
 #include "shell/date.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/main_commands.h"
+#include "shell/main_menu_state.h"
 #include "shell/messages.h"
-
 
 #include <functional>
 #include <string>
@@ -73,8 +76,9 @@ void flushDeletes() {
 }
 
 void closeReportWindows() {
-    for (QWidget* w : {static_cast<QWidget*>(SummaryWindow::loaded()), static_cast<QWidget*>(DetailWindow::loaded()),
-                       static_cast<QWidget*>(InputsWindow::loaded())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(SummaryWindow::loaded()), static_cast<QWidget*>(DetailWindow::loaded()),
+          static_cast<QWidget*>(InputsWindow::loaded())})
         if (w) w->close();
     flushDeletes();
 }
@@ -178,8 +182,12 @@ class TestReportWindows : public QObject {
         gui::CheckList* list = dlg.choices();
         QCOMPARE(list->objectName(), QString("chkReport"));
         QCOMPARE(list->count(), 6);
-        const char* texts[] = {"Inputs", "Summary of Results", "Detailed Analysis", "Failure To File or Pay",
-                               "Accuracy Related Pen", "Payroll Deposit Pen"};
+        const char* texts[] = {"Inputs",
+                               "Summary of Results",
+                               "Detailed Analysis",
+                               "Failure To File or Pay",
+                               "Accuracy Related Pen",
+                               "Payroll Deposit Pen"};
         const Long values[] = {1, 2, 4, 8, 16, 32};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(list->itemText(i), QString(texts[i]));
@@ -370,12 +378,50 @@ class TestReportWindows : public QObject {
         ScriptedChoices choices;
         choices.next = 0;
         auto saved = mainCommandHooks().routeOutput;
+        const PrintRoad savedRoad = ThePrintRoad();
+        Printer* savedPrinter = setPrinter(nullptr);
         InstallReportWindows();
+        QVERIFY(ThePrintRoad().showReportChoices && ThePrintRoad().setNote &&
+                ThePrintRoad().refreshMainWindow);
+        ThePrintRoad().setNote("Printing Done");
+        QCOMPARE(gMainWnd.note, std::string("Printing Done"));
         setReportChoicesBox([&](bool printer) { choices.roads.push_back(printer); });
         ViewReports();
         RouteOutput(5); // any kind but 1 is the screen
         QCOMPARE(choices.roads, (std::vector<bool>{false, false}));
         mainCommandHooks().routeOutput = saved;
+        setPrintRoad(savedRoad);
+        setPrinter(savedPrinter);
+    }
+
+    void printInAModalWindowStartsThePrinterRoad() {
+        // The real dialog over the modal detailed analysis; OK with nothing checked prints
+        // nothing, and the report window is still open and modal afterwards.
+        RecordingPrinter printer;
+        Printer* savedPrinter = setPrinter(&printer);
+        auto savedBox = setReportChoicesBox(ShowReportChoicesDialog);
+        gRptChoices = 0;
+        DetailLines lines;
+        lines.push_back(DetailLine{});
+        bool setupShown = false, stillModal = false;
+        onNextModal([&](QWidget* w) {
+            QPointer<QWidget> detail = w;
+            onNextModal([&](QWidget* choices) {
+                QCOMPARE(choices->objectName(), QString("dlgRptChoices"));
+                setupShown = qobject_cast<ReportChoicesDialog*>(choices)->setupButton()->isVisible();
+                click(choices, "btnOK");
+            });
+            click(w, "btnPrn");
+            stillModal = detail && detail->isVisible() && QApplication::activeModalWidget() == detail;
+            click(w, "btnClose");
+        });
+        DetailIntDisp(lines);
+        QVERIFY(setupShown);
+        QVERIFY(stillModal);
+        QCOMPARE(gRptChoices, 0);
+        QVERIFY(printer.pages().empty());
+        setReportChoicesBox(savedBox);
+        setPrinter(savedPrinter);
     }
 
     void summaryWindow() {
@@ -395,7 +441,8 @@ class TestReportWindows : public QObject {
         QVERIFY(w->text()->font().bold());
         QVERIFY(w->text()->font().fixedPitch() || QFontInfo(w->text()->font()).fixedPitch());
         QCOMPARE(w->text()->toPlainText(), reportTextForBox(SummaryText(tl, c, interest)));
-        QVERIFY(w->text()->toPlainText().startsWith("John Q. Sample\nForm 1040, 2009\nFrom 4/15/2010 to 6/30/2012\n"));
+        QVERIFY(w->text()->toPlainText().startsWith(
+            "John Q. Sample\nForm 1040, 2009\nFrom 4/15/2010 to 6/30/2012\n"));
         grab(w, "summary");
 
         // Refilled in place, the one window.
