@@ -172,6 +172,12 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& file) {
+    // A line end inside would add lines of its own to the file (a folder name may hold one).
+    auto hasLineEnd = [](std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; };
+    if (hasLineEnd(section) || hasLineEnd(key) || hasLineEnd(value) ||
+        key.find('=') != std::string_view::npos || section.find(']') != std::string_view::npos ||
+        trim(key).empty())
+        return false;
     ProfileFile pf;
     const bool existed = load(file, pf);
     if (!existed && std::filesystem::exists(file)) return false; // there but unreadable

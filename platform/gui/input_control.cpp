@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <utility>
 
 namespace ard::gui {
 
@@ -15,19 +16,38 @@ class FocusTracker : public QObject {
         static FocusTracker* tracker = nullptr;
         if (!tracker && qApp) {
             tracker = new FocusTracker(qApp);
+            instance = tracker;
             connect(qApp, &QApplication::focusChanged, tracker, &FocusTracker::changed);
             qApp->installEventFilter(tracker);
         }
     }
     static int leaveDepth;
+    static FocusTracker* instance;
+
+    // Whether the press being delivered must be dropped; a mouse press also drops the
+    // release that directly follows it.
+    bool takeDrop(bool mouse) {
+        if (!mouse) return std::exchange(leaveRaisedWindow_, false);
+        if (!dropPress_) return false;
+        dropPress_ = false;
+        dropRelease_ = true;
+        return true;
+    }
+    void forgetLeave() { leaveRaisedWindow_ = false; }
 
   protected:
     // A click that leaves a field whose check put a window up is spent on that window: the
     // press arrives only after the window is gone, and delivered then it would leave the
     // button half pressed (its release went to the window). So it is dropped, with a release
-    // that follows it directly; the user clicks again after reading the warning.
+    // that follows it directly; the user clicks again after reading the warning. Should the
+    // press never come (its widget went with the check), the next input forgets it.
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            dropPress_ = false;
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (dropPress_) {
@@ -38,6 +58,7 @@ class FocusTracker : public QObject {
             dropRelease_ = false;
             break;
         case QEvent::MouseButtonRelease:
+            dropPress_ = false;
             if (dropRelease_) {
                 dropRelease_ = false;
                 return true;
@@ -53,6 +74,7 @@ class FocusTracker : public QObject {
     using QObject::QObject;
     bool dropPress_ = false;
     bool dropRelease_ = false;
+    bool leaveRaisedWindow_ = false; // the last leaving put a window up
     int windowSwitches_ = 0;
     void changed(QWidget* old, QWidget* now) {
         QPointer<InputControl> from = old ? InputControl::controlOf(old) : nullptr;
@@ -74,14 +96,19 @@ class FocusTracker : public QObject {
                 struct Done {
                     ~Done() { --leaveDepth; }
                 } done;
+                leaveRaisedWindow_ = false;
                 emit from->leaving();
-                if (byMouse && windowSwitches_ != switches) dropPress_ = true;
+                if (windowSwitches_ != switches) {
+                    leaveRaisedWindow_ = true;
+                    if (byMouse) dropPress_ = true;
+                }
             }
         }
     }
 };
 
 int FocusTracker::leaveDepth = 0;
+FocusTracker* FocusTracker::instance = nullptr;
 
 InputControl::InputControl(QWidget* parent) : QWidget(parent) {
     FocusTracker::ensure();
@@ -99,6 +126,17 @@ bool InputControl::leaveInProgress() {
 
 void InputControl::watch(QWidget* inner) {
     inner->installEventFilter(this);
+}
+
+bool focusBeforeActing(QWidget* target, QEvent* event) {
+    const bool mouse =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (!target || target->hasFocus() || !target->isEnabled() ||
+        !(mouse || event->type() == QEvent::Shortcut))
+        return false;
+    if (FocusTracker::instance) FocusTracker::instance->forgetLeave();
+    target->setFocus(mouse ? Qt::MouseFocusReason : Qt::ShortcutFocusReason);
+    return FocusTracker::instance && FocusTracker::instance->takeDrop(mouse);
 }
 
 void InputControl::showEvent(QShowEvent* event) {

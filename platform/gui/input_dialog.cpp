@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -93,6 +94,9 @@ void InputDialog::applyConventions() {
         if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QComboBox*>(w) ||
             qobject_cast<QAbstractItemView*>(w))
             enterMovesOn(w);
+        // A button's access key moves the focus to it first, so the field it is pressed in is
+        // left (and checked) before the button acts.
+        if (qobject_cast<QPushButton*>(w) && (w->focusPolicy() & Qt::TabFocus)) w->installEventFilter(this);
     }
 }
 
@@ -107,6 +111,9 @@ void InputDialog::showEvent(QShowEvent* event) {
 
 bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
+    if (w && event->type() == QEvent::Shortcut && qobject_cast<QPushButton*>(w) &&
+        focusBeforeActing(w, event))
+        return true;
     if (w && event->type() == QEvent::KeyPress && w->property("ardEnterMovesOn").toBool()) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (isEnterKey(ke)) {

@@ -125,3 +125,18 @@ TEST_F(Profile, UnwritableFileFailsAndLeavesItAlone) {
     EXPECT_FALSE(WritePrivateProfileString("Options", "ToolBar", "False", f));
     EXPECT_EQ(readFile(f), "[Options]\r\nToolBar=True\r\n");
 }
+
+// A folder name may hold a line end; written as it is it would add a line of its own.
+TEST_F(Profile, TextsThatWouldBreakTheLayoutAreRefused) {
+    const std::string f = copyOfFixture();
+    const std::string before = readFile(f);
+    EXPECT_FALSE(
+        WritePrivateProfileString("Data Files", "Data File Path", "/home/pat\n[Options]\nToolBar=x", f));
+    EXPECT_FALSE(WritePrivateProfileString("Data Files", "Data File Path", "/home/pat\r", f));
+    EXPECT_FALSE(WritePrivateProfileString("Data Files", "Data=File", "x", f));
+    EXPECT_FALSE(WritePrivateProfileString("Data] Files", "Key", "x", f));
+    EXPECT_FALSE(WritePrivateProfileString("Data Files", "  ", "x", f));
+    EXPECT_EQ(readFile(f), before);
+    EXPECT_TRUE(WritePrivateProfileString("Data Files", "Data File Path", "/home/pat/a=b [c]", f));
+    EXPECT_EQ(*ReadProfileValue("Data Files", "Data File Path", f), "/home/pat/a=b [c]");
+}

@@ -84,6 +84,7 @@ class TestFileBoxes : public QObject {
             filters = d.nameFilters();
             mode = d.acceptMode();
             d.selectFile(dir.filePath("SMITH.INT"));
+            d.grab().save(QStringLiteral(ARD_BIN_DIR) + "/../open_box.png"); // to look at
             QMetaObject::invokeMethod(&d, "accept");
         });
         FileBoxRequest r;
@@ -98,6 +99,23 @@ class TestFileBoxes : public QObject {
         QCOMPARE(mode, QFileDialog::AcceptOpen);
         QVERIFY(path.has_value());
         QCOMPARE(QString::fromStdString(*path), dir.filePath("SMITH.INT"));
+    }
+
+    void printerBoxShowsItsTitle() {
+        QtFileBoxes boxes;
+        QString title;
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            poll->stop();
+            poll->deleteLater();
+            title = dlg->windowTitle();
+            dlg->reject();
+        });
+        poll->start(10);
+        QVERIFY(!ShowPrinterBox({"Printer Setup", 0}));
+        QCOMPARE(title, QString("Printer Setup"));
     }
 
     void saveBoxAddsTheExtensionAndCancels() {

@@ -136,6 +136,13 @@ class TestGallery : public QObject {
         const QString out = QStringLiteral(ARD_BIN_DIR) + "/../gallery.png";
         QVERIFY(dlg.grab().save(out));
         qInfo("gallery written to %s", qPrintable(out));
+        // The lists with the focus: the focus mark sits on the current item.
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.setAttribute(Qt::WA_KeyboardFocusChange); // as after moving with the keyboard
+        yesNo->setFocus(Qt::TabFocusReason);
+        QVERIFY(yesNo->hasFocus());
+        QTest::qWait(20);
+        QVERIFY(yesNo->grab().save(QStringLiteral(ARD_BIN_DIR) + "/../gallery_option_focus.png"));
     }
 };
 

@@ -10,7 +10,7 @@ using namespace ard::gui;
 
 class TestPlatform : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void installsAndRemovesItsServices() {
         MessageSink* sinkBefore = messageSink();
         FileBoxes* boxesBefore = fileBoxes();
