@@ -3,6 +3,7 @@
 #include "engine/interest.h"
 #include "penalties/gui/penalty_report_windows.h"
 #include "penalties/penalty_reports.h"
+#include "platform/gui/qt_file_boxes.h"
 #include "reports/gui/detail_window.h"
 #include "reports/gui/inputs_window.h"
 #include "reports/gui/program_printer.h"
@@ -79,7 +80,8 @@ void RouteOutput(Integer kind) {
     });
 }
 
-void InstallReportWindows() {
+void InstallReportWindows(gui::QtFileBoxes& boxes) {
+    boxes.setPrinter(&programPrinter());
     PrintRoad road;
     road.showReportChoices = ShowReportChoicesDialog;
     road.setNote = [](const std::string& text) { SetNote(text); };

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace ard::gui {
+class QtFileBoxes;
+}
+
 namespace ard {
 
 // kind 1: the printer road (PrintMaster); any other value: the screen road.
@@ -23,7 +27,8 @@ PenaltyScreens& penaltyScreens();
 
 // Wires the reports into the program: the Report Choices dialog for both roads, the print
 // road's note and refresh of the main window, the page printer on the program's printer,
-// and RouteOutput behind the main window's View and Print commands.
-void InstallReportWindows();
+// and RouteOutput behind the main window's View and Print commands. The platform's printer
+// set-up box configures that printer.
+void InstallReportWindows(gui::QtFileBoxes& boxes);
 
 } // namespace ard

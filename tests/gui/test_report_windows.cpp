@@ -3,21 +3,23 @@
 // set, a picture of each.
 // Qt first: moc reads the C++20 library headers only after Qt's own.
 #include <QApplication>
-#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "engine/interest.h"
+#include "platform/file_boxes.h"
 #include "platform/gui/check_list.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/qt_file_boxes.h"
 #include "reports/amount_format.h"
 #include "reports/detail_cells.h"
 #include "reports/gui/detail_window.h"
 #include "reports/gui/display_master.h"
 #include "reports/gui/input_grid_dialog.h"
 #include "reports/gui/inputs_window.h"
+#include "reports/gui/program_printer.h"
 #include "reports/gui/report_choices_dialog.h"
 #include "reports/gui/summary_window.h"
 #include "reports/inputs_text.h"
@@ -202,8 +204,7 @@ class TestReportWindows : public QObject {
     }
 
     void reportChoicesOkCancelAndSetup() {
-        int printerBoxes = 0;
-        auto previousBox = ReportChoicesDialog::setPrinterBox([&](QWidget*) { ++printerBoxes; });
+        ScriptedFileBoxes boxes;
         gRptChoices = 0;
 
         // OK stores the sum of the checked values.
@@ -250,9 +251,10 @@ class TestReportWindows : public QObject {
         });
         ShowReportChoicesDialog(true);
         QVERIFY(stillOpen);
-        QCOMPARE(printerBoxes, 1);
+        QCOMPARE(int(boxes.printerShown.size()), 1);
+        QCOMPARE(boxes.printerShown[0].title, std::string("Print Reports"));
+        QCOMPARE(boxes.printerShown[0].flags, 0x10000CL);
         QCOMPARE(gRptChoices, 0);
-        ReportChoicesDialog::setPrinterBox(previousBox);
     }
 
     void enterMovesOnInTheListAndTheGrid() {
@@ -266,18 +268,18 @@ class TestReportWindows : public QObject {
         };
         onNextModal([&](QWidget* w) {
             auto* dlg = qobject_cast<ReportChoicesDialog*>(w);
-            auto* first = dlg->choices()->findChildren<QCheckBox*>().value(0);
-            QVERIFY(first);
-            first->setFocus();
-            QTest::keyClick(first, Qt::Key_Return);
+            dlg->choices()->setFocus();
+            QWidget* field = QApplication::focusWidget();
+            QVERIFY(field && (field == dlg->choices() || dlg->choices()->isAncestorOf(field)));
+            QTest::keyClick(field, Qt::Key_Return);
             focusAfter = focusName();
             openAfter = dlg->isVisible();
-            QVERIFY(!first->isChecked());
+            QCOMPARE(dlg->choices()->value(), Long(0));
             click(dlg, "btnCancel");
         });
         ShowReportChoicesDialog(false);
         QVERIFY(openAfter);
-        QVERIFY2(!focusAfter.isEmpty() && !focusAfter.startsWith("QCheckBox"), qPrintable(focusAfter));
+        QCOMPARE(focusAfter, QString("QPushButton:btnOK"));
         QCOMPARE(gRptChoices, 5);
 
         DetailLines lines;
@@ -380,7 +382,9 @@ class TestReportWindows : public QObject {
         auto saved = mainCommandHooks().routeOutput;
         const PrintRoad savedRoad = ThePrintRoad();
         Printer* savedPrinter = setPrinter(nullptr);
-        InstallReportWindows();
+        gui::QtFileBoxes qtBoxes;
+        InstallReportWindows(qtBoxes);
+        QCOMPARE(qtBoxes.printer(), &programPrinter());
         QVERIFY(ThePrintRoad().showReportChoices && ThePrintRoad().setNote &&
                 ThePrintRoad().refreshMainWindow);
         ThePrintRoad().setNote("Printing Done");
