@@ -25,37 +25,38 @@ Currency accRelPenalty(const InitRec& c) {
 
 // Unset like the penalty's point takes it: an empty or failed extended due date is the due date.
 std::string interestRunsLine(const InitRec& c) {
-    return "Interest runs from the due date, including extensions, of " + FormatMMDDYYYY(PenaltyExtDueDate(c)) + ".";
+    return "Interest runs from the due date, including extensions, of " +
+           FormatMMDDYYYY(PenaltyExtDueDate(c)) + ".";
 }
 
 } // namespace
 
 std::string AccRelPenText(const InitRec& c) {
     return withErrorTail("DispAccRelPen", [&] {
-    std::string text;
-    auto line = [&](const std::string& l) { text += l + "\r\n"; };
-    line(c.Taxpayer.str());
-    line(c.SecondLine.str());
-    line("Accuracy Related Penalty Calculation");
-    line("");
-    line("ACCURACY RELATED PENALTY:");
-    line("");
-    line(std::string("The Accuracy Related penalty, I.R.C. ") + kSec + "6662, is calculated " +
-         "by taking the product of the penalty rate and the amount of understatement.  " +
-         "The amount of understatement is defined in I.R.C. " + kSec + "6664  ." +
-         "This penalty was part of the Revenue Reconciliation Act of 1989 and may be " +
-         "assessed for returns due after 1989. Interest runs on this penalty from " +
-         "the extended due date of the return.");
-    line("");
-    line(sFormatSumm("Understated Taxes", c.AccRelAmt));
-    line(sFormatSumm("Penalty Rate", Currency::fromDouble(static_cast<double>(gInit.AccRelRate))));
-    line(std::string(30, ' ') + "--------------");
-    line("");
-    line(sFormatSumm("Accuracy Related penalty", accRelPenalty(c)));
-    line(std::string(30, ' ') + "==============");
-    line("");
-    line(interestRunsLine(c));
-    return text;
+        std::string text;
+        auto line = [&](const std::string& l) { text += l + "\r\n"; };
+        line(c.Taxpayer.str());
+        line(c.SecondLine.str());
+        line("Accuracy Related Penalty Calculation");
+        line("");
+        line("ACCURACY RELATED PENALTY:");
+        line("");
+        line(std::string("The Accuracy Related penalty, I.R.C. ") + kSec + "6662, is calculated " +
+             "by taking the product of the penalty rate and the amount of understatement.  " +
+             "The amount of understatement is defined in I.R.C. " + kSec + "6664  ." +
+             "This penalty was part of the Revenue Reconciliation Act of 1989 and may be " +
+             "assessed for returns due after 1989. Interest runs on this penalty from " +
+             "the extended due date of the return.");
+        line("");
+        line(sFormatSumm("Understated Taxes", c.AccRelAmt));
+        line(sFormatSumm("Penalty Rate", Currency::fromDouble(static_cast<double>(gInit.AccRelRate))));
+        line(std::string(30, ' ') + "--------------");
+        line("");
+        line(sFormatSumm("Accuracy Related penalty", accRelPenalty(c)));
+        line(std::string(30, ' ') + "==============");
+        line("");
+        line(interestRunsLine(c));
+        return text;
     });
 }
 
@@ -65,7 +66,8 @@ void PrnAccRelPen(InitRec& c) {
         FontRec saved;
         runIgnoring380([&] { SetNewFont("Courier New", 12, saved); });
         runIgnoring380([&] {
-            PrnManager2(20, gInit.Taxpayer.str(), gInit.SecondLine.str(), "Accuracy Related Penalty Calculation");
+            PrnManager2(20, gInit.Taxpayer.str(), gInit.SecondLine.str(),
+                        "Accuracy Related Penalty Calculation");
         });
         const Currency penalty = accRelPenalty(c);
         const std::vector<std::vector<PrintItem>> lines = {
@@ -103,7 +105,8 @@ void PrnAccRelPen(InitRec& c) {
         runIgnoring380([&] { p.print({}); });
         runIgnoring380([&] { p.print({Tab(3), interestRunsLine(c)}); });
         runIgnoring380([&] {
-            PrnManager2(-200, gInit.Taxpayer.str(), gInit.SecondLine.str(), "Accuracy Related Penalty Calculation");
+            PrnManager2(-200, gInit.Taxpayer.str(), gInit.SecondLine.str(),
+                        "Accuracy Related Penalty Calculation");
         });
         runIgnoring380([&] { SetOldFont(saved); });
     });

@@ -106,11 +106,13 @@ void PrnFtoFilePay() {
             runIgnoring380([&] { p.print({}); });
             runIgnoring380([&] { p.print({"FAILURE TO FILE:"}); });
             runIgnoring380([&] { p.print({}); });
-            runIgnoring380([&] { p.print({"Penalty starts to run after extended due date of return: " + ext}); });
+            runIgnoring380(
+                [&] { p.print({"Penalty starts to run after extended due date of return: " + ext}); });
             runIgnoring380([&] {
                 p.print({"Penalty stops on filing date of return: " + FormatMMDDYYYY(gInit.FiledDate)});
             });
-            runIgnoring380([&] { p.print({"If after 1984, interest runs on penalty from extended due date: " + ext}); });
+            runIgnoring380(
+                [&] { p.print({"If after 1984, interest runs on penalty from extended due date: " + ext}); });
         }
 
         if (gInit.FtoPay != 0) {
@@ -119,7 +121,8 @@ void PrnFtoFilePay() {
             runIgnoring380([&] { p.print({}); });
             runIgnoring380([&] { p.print({"FAILURE TO PAY:"}); });
             runIgnoring380([&] { p.print({}); });
-            runIgnoring380([&] { p.print({"Original due date of return: " + FormatMMDDYYYY(gInit.DueDate)}); });
+            runIgnoring380(
+                [&] { p.print({"Original due date of return: " + FormatMMDDYYYY(gInit.DueDate)}); });
             runIgnoring380([&] { p.print({"First date of penalty: " + FormatMMDDYYYY(gInit.DueDate + 1)}); });
             runIgnoring380([&] {
                 p.print({"Interest accrues on penalty starting: " + FormatMMDDYYYY(gInit.FtoPAssess)});

@@ -33,9 +33,10 @@ void emit(std::string& text, Integer mode, const std::string& line) {
 
 std::string rowLine(const PRPenTblElement& r) {
     const Single percent = r.Rate * 100.0f;
-    return "   " + FormatSummAmt(r.BegBal) + " " + FormatSummAmt(r.PmtApplied) + "  " + FormatMMDDYYYY(r.PmtDate) +
-           " " + RightJust(FormatWhole(r.DaysLate), 5) + " " + RightJust(FormatFixed2(static_cast<double>(percent)), 5) +
-           " " + FormatSummAmt(r.PenBase) + " " + FormatSummAmt(r.Penalty);
+    return "   " + FormatSummAmt(r.BegBal) + " " + FormatSummAmt(r.PmtApplied) + "  " +
+           FormatMMDDYYYY(r.PmtDate) + " " + RightJust(FormatWhole(r.DaysLate), 5) + " " +
+           RightJust(FormatFixed2(static_cast<double>(percent)), 5) + " " + FormatSummAmt(r.PenBase) + " " +
+           FormatSummAmt(r.Penalty);
 }
 
 } // namespace
@@ -50,7 +51,8 @@ void PRPenHeadings(const InitRec& c, std::string& text, Integer mode) {
         emit(text, mode, "");
         emit(text, mode, "     BEG. BALANCE                                   PEN");
         emit(text, mode, "         FOR             PAYMENT    PAYMENT   DAYS  RATE        PENALTY");
-        emit(text, mode, "       DEPOSIT           AMOUNT       DATE    LATE  (%)          BASE          PENALTY");
+        emit(text, mode,
+             "       DEPOSIT           AMOUNT       DATE    LATE  (%)          BASE          PENALTY");
     });
 }
 
@@ -82,24 +84,32 @@ void ShowPRPenCalc(const InitRec& c, const PRPenTbl& tbl, std::string& text, Int
     });
 }
 
+std::string PRPenScreenText(const InitRec& c) {
+    return withErrorTail("ReportPRPen", [&] {
+        std::string text;
+        text += "   " + c.Taxpayer.str() + "\r\n";
+        text += "   " + c.SecondLine.str() + "\r\n";
+        text += std::string("   ") + kTitle + "\r\n";
+        if (c.nDeposits < 1) {
+            text += std::string(kNoDeposits) + "\r\n";
+        } else {
+            PRPenTbl tbl;
+            CalcUSPRPen(tbl, gPmts);
+            ShowPRPenCalc(c, tbl, text, 0);
+        }
+        return text;
+    });
+}
+
 void ReportPRPen(InitRec& c, Integer mode) {
     withErrorTail("ReportPRPen", [&] {
-        std::string text;
         if (mode == 0) {
-            text += "   " + c.Taxpayer.str() + "\r\n";
-            text += "   " + c.SecondLine.str() + "\r\n";
-            text += std::string("   ") + kTitle + "\r\n";
-            if (c.nDeposits < 1) {
-                text += std::string(kNoDeposits) + "\r\n";
-            } else {
-                PRPenTbl tbl;
-                CalcUSPRPen(tbl, gPmts);
-                ShowPRPenCalc(c, tbl, text, 0);
-            }
+            const std::string text = PRPenScreenText(c);
             if (screenHook()) screenHook()(text);
             return;
         }
 
+        std::string text;
         FontRec saved;
         runIgnoring380([&] { SetNewFont("Courier New", 8, saved); });
         if (c.nDeposits < 1) {

@@ -28,6 +28,8 @@ void PrnAccRelPen(InitRec& c);
 
 // Payroll deposit penalty: 0 builds the window's text and hands it to the screen hook, 1 prints.
 void ReportPRPen(InitRec& c, Integer mode);
+// The screen form's text: three heading lines, then the table or the note that there is none.
+std::string PRPenScreenText(const InitRec& c);
 void ShowPRPenCalc(const InitRec& c, const PRPenTbl& tbl, std::string& text, Integer mode);
 void PRPenHeadings(const InitRec& c, std::string& text, Integer mode);
 

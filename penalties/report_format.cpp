@@ -19,18 +19,20 @@ std::string grouped(unsigned long long mag) {
 } // namespace
 
 std::string FormatFixed2(double value) {
-    const long long cents = std::llround(value * 100.0);
-    const unsigned long long mag = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents)
-                                             : static_cast<unsigned long long>(cents);
+    // Halves to even, as the amounts are shown, so a rate reads the same on screen and paper.
+    const long long cents = std::llrint(value * 100.0);
+    const unsigned long long mag =
+        cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
     const unsigned frac = static_cast<unsigned>(mag % 100);
     std::string s = cents < 0 ? "-" : "";
-    s += std::to_string(mag / 100) + '.' + static_cast<char>('0' + frac / 10) + static_cast<char>('0' + frac % 10);
+    s += std::to_string(mag / 100) + '.' + static_cast<char>('0' + frac / 10) +
+         static_cast<char>('0' + frac % 10);
     return s;
 }
 
 std::string FormatWhole(long long value) {
-    const unsigned long long mag = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
+    const unsigned long long mag =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     return (value < 0 ? "-" : "") + grouped(mag);
 }
 

@@ -5,7 +5,7 @@
 
 namespace ard {
 
-// "0.00": two decimals, halves away from zero, a leading minus sign.
+// "0.00": two decimals, halves to even, a leading minus sign.
 std::string FormatFixed2(double value);
 // "#,##0": thousands separators, no decimals.
 std::string FormatWhole(long long value);

@@ -28,26 +28,27 @@ class AccRelReport : public PenaltyReportTest {
     }
     std::vector<std::string> expectedScreen(const char* understated, const char* rate, const char* penalty,
                                             const char* from) const {
-        return {gInit.Taxpayer.str(),
-                gInit.SecondLine.str(),
-                kTitle,
-                "",
-                "ACCURACY RELATED PENALTY:",
-                "",
-                "The Accuracy Related penalty, I.R.C. Sec. 6662, is calculated by taking the product of the "
-                "penalty rate and the amount of understatement.  The amount of understatement is defined in "
-                "I.R.C. Sec. 6664  .This penalty was part of the Revenue Reconciliation Act of 1989 and may be "
-                "assessed for returns due after 1989. Interest runs on this penalty from the extended due date "
-                "of the return.",
-                "",
-                at({{1, "Understated Taxes"}, {31, amt(understated)}}),
-                at({{1, "Penalty Rate"}, {31, amt(rate)}}),
-                std::string(30, ' ') + "--------------",
-                "",
-                at({{1, "Accuracy Related penalty"}, {31, amt(penalty)}}),
-                std::string(30, ' ') + "==============",
-                "",
-                std::string("Interest runs from the due date, including extensions, of ") + from + "."};
+        return {
+            gInit.Taxpayer.str(),
+            gInit.SecondLine.str(),
+            kTitle,
+            "",
+            "ACCURACY RELATED PENALTY:",
+            "",
+            "The Accuracy Related penalty, I.R.C. Sec. 6662, is calculated by taking the product of the "
+            "penalty rate and the amount of understatement.  The amount of understatement is defined in "
+            "I.R.C. Sec. 6664  .This penalty was part of the Revenue Reconciliation Act of 1989 and may be "
+            "assessed for returns due after 1989. Interest runs on this penalty from the extended due date "
+            "of the return.",
+            "",
+            at({{1, "Understated Taxes"}, {31, amt(understated)}}),
+            at({{1, "Penalty Rate"}, {31, amt(rate)}}),
+            std::string(30, ' ') + "--------------",
+            "",
+            at({{1, "Accuracy Related penalty"}, {31, amt(penalty)}}),
+            std::string(30, ' ') + "==============",
+            "",
+            std::string("Interest runs from the due date, including extensions, of ") + from + "."};
     }
     std::vector<std::string> expectedPrint(const char* understated, const char* rate, const char* penalty,
                                            const char* from) const {
@@ -89,8 +90,9 @@ TEST_F(AccRelReport, PrintedBlockOfTwentyLines) {
     PrnAccRelPen(c);
     // 12 point Courier New: 272 twips a line, 52 lines on the page.
     ASSERT_EQ(printer.pages().size(), 1u);
-    EXPECT_EQ(page(0), fullPage(headingBlock(kTitle) + expectedPrint("10,000.00", "0.20", "2,000.00", "04/15/2011"),
-                                52, 1));
+    EXPECT_EQ(
+        page(0),
+        fullPage(headingBlock(kTitle) + expectedPrint("10,000.00", "0.20", "2,000.00", "04/15/2011"), 52, 1));
     for (const auto& l : printer.pages()[0]) {
         EXPECT_EQ(l.font, "Courier New");
         EXPECT_EQ(l.size, 12.0f);
@@ -113,6 +115,7 @@ TEST_F(AccRelReport, RateShowsToCentsButThePenaltyUsesAllOfIt) {
         {"12345.67", 0.4f, "0.40", "12,345.67", "4,938.27"},
         {"-500", 0.2f, "0.20", "-500.00", "-100.00"},
         {"0", 0.2f, "0.20", "0.00", "0.00"},
+        {"1000", 0.125f, "0.12", "1,000.00", "125.00"}, // a half cent of rate: to even, as on screen
     };
     for (const Case& k : cases) {
         gInit.AccRelAmt = M(k.amount);
@@ -122,8 +125,8 @@ TEST_F(AccRelReport, RateShowsToCentsButThePenaltyUsesAllOfIt) {
         InitRec c = gInit;
         PrnAccRelPen(c);
         ASSERT_EQ(printer.pages().size(), before + 1);
-        EXPECT_EQ(page(before), fullPage(headingBlock(kTitle) + expectedPrint(k.understated, k.shownRate, k.penalty,
-                                                                              "10/17/2011"),
+        EXPECT_EQ(page(before), fullPage(headingBlock(kTitle) + expectedPrint(k.understated, k.shownRate,
+                                                                              k.penalty, "10/17/2011"),
                                          52, static_cast<int>(before) + 1))
             << k.amount;
     }
@@ -143,8 +146,9 @@ TEST_F(AccRelReport, BlockIsNeverSplitAcrossPages) {
     PrnAccRelPen(c);
     ASSERT_EQ(printer.pages().size(), 2u);
     EXPECT_EQ(page(0).back(), "   Page  1 ");
-    EXPECT_EQ(page(1), fullPage(headingBlock(kTitle) + expectedPrint("10,000.00", "0.20", "2,000.00", "10/17/2011"),
-                                52, 2));
+    EXPECT_EQ(
+        page(1),
+        fullPage(headingBlock(kTitle) + expectedPrint("10,000.00", "0.20", "2,000.00", "10/17/2011"), 52, 2));
 }
 
 TEST_F(AccRelReport, RefusedFontIsPassedOver) {
@@ -154,8 +158,9 @@ TEST_F(AccRelReport, RefusedFontIsPassedOver) {
     PrnAccRelPen(c);
     ASSERT_EQ(printer.pages().size(), 1u);
     EXPECT_EQ(printer.pages()[0].front().font, "Arial");
-    EXPECT_EQ(page(0), fullPage(headingBlock(kTitle) + expectedPrint("10,000.00", "0.20", "2,000.00", "10/17/2011"),
-                                52, 1));
+    EXPECT_EQ(
+        page(0),
+        fullPage(headingBlock(kTitle) + expectedPrint("10,000.00", "0.20", "2,000.00", "10/17/2011"), 52, 1));
 }
 
 TEST_F(AccRelReport, PenaltyTooLargeForCurrencyIsReported) {

@@ -17,7 +17,8 @@ const std::vector<std::string> kColumnHeads = {
     "    COMPUTATION            TAX       TO FILE   RATE %       PENALTY   FILE PENALTY",
 };
 
-FailFilePayRec month(Date d, const char* unpaid, const char* gross, Single rate, const char* ftop, const char* net) {
+FailFilePayRec month(Date d, const char* unpaid, const char* gross, Single rate, const char* ftop,
+                     const char* net) {
     FailFilePayRec m;
     m.CompDate = d;
     m.NetUnpaidTax = M(unpaid);
@@ -88,11 +89,12 @@ TEST_F(FailFilePayReport, HeadingWordsStandAtTheirColumns) {
         const char* word;
         std::size_t column;
     };
-    const Word words[] = {{1, "DATE", 8},        {1, "NET", 28},    {1, "GROSS", 39},    {1, "FAIL", 49},
-                          {1, "FAILURE", 61},    {1, "NET", 76},    {2, "OF", 9},        {2, "UNPAID", 26},
-                          {2, "FAILURE", 38},    {2, "TO PAY", 48}, {2, "TO PAY", 62},   {2, "FAILURE TO", 72},
-                          {3, "COMPUTATION", 5}, {3, "TAX", 28},    {3, "TO FILE", 38},  {3, "RATE %", 48},
-                          {3, "PENALTY", 61},    {3, "FILE PENALTY", 71}};
+    const Word words[] = {{1, "DATE", 8},        {1, "NET", 28},     {1, "GROSS", 39},
+                          {1, "FAIL", 49},       {1, "FAILURE", 61}, {1, "NET", 76},
+                          {2, "OF", 9},          {2, "UNPAID", 26},  {2, "FAILURE", 38},
+                          {2, "TO PAY", 48},     {2, "TO PAY", 62},  {2, "FAILURE TO", 72},
+                          {3, "COMPUTATION", 5}, {3, "TAX", 28},     {3, "TO FILE", 38},
+                          {3, "RATE %", 48},     {3, "PENALTY", 61}, {3, "FILE PENALTY", 71}};
     for (const Word& w : words)
         EXPECT_EQ(kColumnHeads[w.line].substr(w.column - 1, std::string(w.word).size()), w.word)
             << w.word << " on line " << w.line;
@@ -129,7 +131,7 @@ TEST_F(FailFilePayReport, NotesFollowTheSelectedPenalties) {
         std::vector<std::string> notes;
     };
     const Case cases[] = {
-        {kTrue, kFalse, kTrue, fileNotes()},     // no failure to pay notes at all
+        {kTrue, kFalse, kTrue, fileNotes()},      // no failure to pay notes at all
         {kFalse, kTrue, kFalse, payNotes(false)}, // the rate increase line stays, blank
         {kFalse, kTrue, kTrue, payNotes(true)},
     };
@@ -140,9 +142,9 @@ TEST_F(FailFilePayReport, NotesFollowTheSelectedPenalties) {
         const std::size_t before = printer.pages().size();
         PrnFtoFilePay();
         ASSERT_EQ(printer.pages().size(), before + 1);
-        EXPECT_EQ(page(before),
-                  fullPage(headingBlock(kTitle) + kColumnHeads + rows() + totals("150.50", "329.50") + c.notes, 79,
-                           static_cast<int>(before) + 1, kHeadsUnprinted));
+        EXPECT_EQ(page(before), fullPage(headingBlock(kTitle) + kColumnHeads + rows() +
+                                             totals("150.50", "329.50") + c.notes,
+                                         79, static_cast<int>(before) + 1, kHeadsUnprinted));
     }
 }
 
@@ -159,7 +161,9 @@ TEST_F(FailFilePayReport, UnsetExtendedDueDateIsTheDueDateAsThePenaltyTakesIt) {
 TEST_F(FailFilePayReport, EmptyTableGivesHeadingsTotalsAndNotes) {
     gInit.FtoPay = kTrue;
     PrnFtoFilePay();
-    EXPECT_EQ(page(0), fullPage(headingBlock(kTitle) + kColumnHeads + totals("0.00", "0.00") + payNotes(false), 79, 1, kHeadsUnprinted));
+    EXPECT_EQ(page(0),
+              fullPage(headingBlock(kTitle) + kColumnHeads + totals("0.00", "0.00") + payNotes(false), 79, 1,
+                       kHeadsUnprinted));
 }
 
 TEST_F(FailFilePayReport, PageBreakInsideTheMonthsRepeatsTheColumnHeadings) {
@@ -216,9 +220,10 @@ TEST_F(FailFilePayReport, GridRowsShareThePrintedFormats) {
     auto one = rowsOf();
     ASSERT_EQ(one.size(), 3u); // titles, the month, totals
     EXPECT_EQ(one[0], (FailFilePayRow{"DATE OF COMPUTATION", "NET UNPAID TAX", "GROSS FAILURE TO FILE",
-                                      "FAILURE TO PAY RATE", "FAILURE TO PAY PENALTY", "NET FAILURE TO FILE PENALTY"}));
-    EXPECT_EQ(one[1], (FailFilePayRow{"11/15/2015", "     10,000.00", "        500.00", "0.50", "         50.00",
-                                      "        450.00"}));
+                                      "FAILURE TO PAY RATE", "FAILURE TO PAY PENALTY",
+                                      "NET FAILURE TO FILE PENALTY"}));
+    EXPECT_EQ(one[1], (FailFilePayRow{"11/15/2015", "     10,000.00", "        500.00", "0.50",
+                                      "         50.00", "        450.00"}));
 
     gFailFilePay.push_back(month(D(12, 15, 2015), "0", "0", 0, "0", "-120.5"));
     auto two = rowsOf();

@@ -46,9 +46,7 @@ class PayrollReport : public PenaltyReportTest {
         PenaltyReportTest::SetUp();
         gInit.PayrollTax = kTrue;
         gInit.StopPt.PtDate = D(12, 31, 2010);
-        setPRPenScreenHook([this](const std::string& text) {
-            shown.push_back(text);
-        });
+        setPRPenScreenHook([this](const std::string& text) { shown.push_back(text); });
     }
     void TearDown() override {
         setPRPenScreenHook({});
@@ -96,8 +94,8 @@ class PayrollReport : public PenaltyReportTest {
 
 TEST_F(PayrollReport, OneUnpaidDepositOnScreen) {
     addDeposit(D(4, 15, 2010), "1000");
-    const auto rows = std::vector<std::string>{
-        row("1,000.00", "0.00", "12/31/2010", "260", "10.00", "1,000.00", "100.00")};
+    const auto rows =
+        std::vector<std::string>{row("1,000.00", "0.00", "12/31/2010", "260", "10.00", "1,000.00", "100.00")};
     EXPECT_EQ(screen(), screenHead() + kColumnHeads + dueGroup("4/15/2010") + rows + totals("100.00"));
     EXPECT_EQ(rows[0].size(), 86u);
 }
@@ -110,9 +108,10 @@ TEST_F(PayrollReport, RowsOfOneDepositShareTheirGroupLine) {
     const std::vector<std::string> first = {
         row("1,000.00", "300.00", "04/20/2010", "5", "2.00", "300.00", "6.00"),
         row("700.00", "700.00", "05/01/2010", "16", "10.00", "700.00", "70.00")};
-    const std::vector<std::string> second = {row("500.00", "0.00", "12/31/2010", "230", "10.00", "500.00", "50.00")};
-    EXPECT_EQ(screen(), screenHead() + kColumnHeads + dueGroup("4/15/2010") + first + dueGroup("5/15/2010") + second +
-                            totals("126.00"));
+    const std::vector<std::string> second = {
+        row("500.00", "0.00", "12/31/2010", "230", "10.00", "500.00", "50.00")};
+    EXPECT_EQ(screen(), screenHead() + kColumnHeads + dueGroup("4/15/2010") + first + dueGroup("5/15/2010") +
+                            second + totals("126.00"));
 }
 
 TEST_F(PayrollReport, DaysLateKeepTheirFirstFiveCharacters) {
@@ -143,7 +142,8 @@ TEST_F(PayrollReport, PrintedLinesAreTheScreenLinesBelowItsHeadings) {
     print();
 
     ASSERT_EQ(printer.pages().size(), 1u);
-    EXPECT_EQ(page(0), fullPage(headingBlock(kTitle) + std::vector<std::string>(text.begin() + 3, text.end()), 79, 1));
+    EXPECT_EQ(page(0),
+              fullPage(headingBlock(kTitle) + std::vector<std::string>(text.begin() + 3, text.end()), 79, 1));
     for (const auto& l : printer.pages()[0])
         EXPECT_EQ(l.size, 8.0f);
     EXPECT_EQ(printer.pages()[0].front().font, "Courier New");
@@ -161,7 +161,8 @@ TEST_F(PayrollReport, NewPageRepeatsTheColumnHeadingsBeforeTheNextGroup) {
     print();
 
     const auto r = [](const char* days) {
-        return std::vector<std::string>{row("100.00", "0.00", "12/31/2010", days, "10.00", "100.00", "10.00")};
+        return std::vector<std::string>{
+            row("100.00", "0.00", "12/31/2010", days, "10.00", "100.00", "10.00")};
     };
     ASSERT_EQ(printer.pages().size(), 2u);
     // Headings 11, two groups with their rows 17; the third group (19) breaks the page.
@@ -194,5 +195,6 @@ TEST_F(PayrollReport, RefusedFontIsPassedOver) {
     ASSERT_EQ(printer.pages().size(), 1u);
     EXPECT_EQ(printer.pages()[0].front().font, "Arial");
     EXPECT_EQ(page(0).size(), 73u);
-    EXPECT_EQ(page(0)[6 + 4 + 2], row("1,000.00", "0.00", "12/31/2010", "260", "10.00", "1,000.00", "100.00"));
+    EXPECT_EQ(page(0)[6 + 4 + 2],
+              row("1,000.00", "0.00", "12/31/2010", "260", "10.00", "1,000.00", "100.00"));
 }
