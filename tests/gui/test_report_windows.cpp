@@ -3,8 +3,10 @@
 // set, a picture of each.
 // Qt first: moc reads the C++20 library headers only after Qt's own.
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +30,7 @@
 #include "reports/recording_printer.h"
 #include "reports/report_choices.h"
 #include "reports/summary.h"
+#include "shell/case_file.h"
 #include "shell/date.h"
 #include "shell/error.h"
 #include "shell/globals.h"
@@ -35,6 +38,7 @@
 #include "shell/main_menu_state.h"
 #include "shell/messages.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -343,6 +347,60 @@ class TestReportWindows : public QObject {
         QVERIFY(summary->text()->toPlainText().contains("Unpaid tax                         20,000.00"));
     }
 
+    void displayMasterOnAWholeCase_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("all penalties") << "summary_all_penalties";
+        QTest::newRow("payroll") << "summary_payroll";
+    }
+
+    void displayMasterOnAWholeCase() {
+        // Case files with penalties, the real penalty windows and the federal table.
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(QString(ARD_BIN_DIR) + "/fed.tbl", dir.filePath("fed.tbl")));
+        ResetGlobals();
+        gProgramDir = dir.path().toStdString();
+        const std::string base = std::string(ARD_TEST_DATA) + "/cases/" + name.toStdString();
+        gFileName = base + ".int";
+        QVERIFY(RetrieveData());
+        ScriptedChoices choices;
+        choices.next = 63;
+        const bool ftofp = gInit.FtoFile != 0 || gInit.FtoPay != 0;
+        std::vector<QString> expectedModal;
+        if (ftofp) expectedModal.push_back("frmRptFailFilePay");
+        expectedModal.push_back("frmRptDetail");
+
+        // Each modal window in turn: what else is open then, and closed to go on.
+        std::vector<QString> modal;
+        std::vector<std::vector<QString>> openAt;
+        std::function<void(QWidget*)> take = [&](QWidget* m) {
+            modal.push_back(m->objectName());
+            openAt.emplace_back();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != m) openAt.back().push_back(w->objectName());
+            grab(m, qPrintable(name + "_" + m->objectName()));
+            if (modal.size() < expectedModal.size()) onNextModal(take);
+            click(m, "btnClose");
+        };
+        onNextModal(take);
+        DisplayMaster();
+        QCOMPARE(modal, expectedModal);
+        const auto openFirst = [&](const char* w) {
+            return std::find(openAt[0].begin(), openAt[0].end(), QString(w)) != openAt[0].end();
+        };
+        QCOMPARE(openFirst("frmRptAccRelPen"), gInit.AccRel != 0);
+        QCOMPARE(openFirst("frmRptPRDepPen"), gInit.nDeposits >= 1);
+        QVERIFY(!openFirst("frmRptSummary") && !openFirst("frmDispIP") && !openFirst("frmRptDetail"));
+        QVERIFY(SummaryWindow::loaded());
+        QFile expected(QString::fromStdString(base + ".screen.txt"));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QCOMPARE(SummaryWindow::loaded()->text()->toPlainText(),
+                 reportTextForBox(expected.readAll().toStdString()));
+        QVERIFY(InputsWindow::loaded() && InputsWindow::loaded()->isVisible());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmRptAccRelPen" || w->objectName() == "frmRptPRDepPen") w->close();
+    }
+
     void displayMasterCancelledFirstAndEmptyMask() {
         ScriptedChoices choices; // Cancel before any OK: mask 0
         ScriptedMessages msgs;
@@ -374,6 +432,27 @@ class TestReportWindows : public QObject {
         DisplayMaster();
         QCOMPARE(int(msgs.shown.size()), 1); // the engine's warning, nothing after it
         QVERIFY(!SummaryWindow::loaded() && !DetailWindow::loaded() && !InputsWindow::loaded());
+    }
+
+    void anErrorOnTheScreenRoadEndsInRouteOutput() {
+        QTemporaryDir dir;
+        gProgramDir = dir.path().toStdString();
+        gInit.nDeposits = 1;
+        ScriptedChoices choices;
+        choices.next = 32;
+        RecordedPenalties pen;
+        penaltyScreens().payroll = [](InitRec&) { raiseError(5); };
+        ScriptedMessages msgs;
+        msgs.answer(MsgAnswer::No); // no Save As
+        bool ended = false;
+        try {
+            RouteOutput(0);
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        QVERIFY(ended);
+        QVERIFY(!msgs.shown.empty());
+        QCOMPARE(msgs.shown[0].text, ErrorQuestion(5, "Output.RouteOutput"));
     }
 
     void routeOutputScreenRoad() {
