@@ -14,7 +14,6 @@ namespace ard {
 ReportChoicesDialog::ReportChoicesDialog(QWidget* parent) : gui::InputDialog(parent) {
     setObjectName("dlgRptChoices");
     setWindowTitle("Report Choices");
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     chkReport_ = new gui::CheckList(kReportChoicesTitle, this);
     chkReport_->setObjectName("chkReport");
