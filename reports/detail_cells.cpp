@@ -28,8 +28,8 @@ std::string FormatDetailFactor(double factor) {
 }
 
 DetailRow DetailCells(const DetailLine& l) {
-    return {FormatMMDDYYYY(l.BeginDate), FormatMMDDYYYY(l.EndDate), l.Desc.str(),
-            FormatDetailRate(l.Rate),    RtJustAmt(l.TaxPen),       RtJustAmt(l.AccruedInt),
+    return {FormatMMDDYYYY(l.BeginDate), FormatMMDDYYYY(l.EndDate),    l.Desc.str(),
+            FormatDetailRate(l.Rate),    RtJustAmt(l.TaxPen),          RtJustAmt(l.AccruedInt),
             std::to_string(l.Days),      FormatDetailFactor(l.Factor), RtJustAmt(l.Interest)};
 }
 

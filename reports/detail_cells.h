@@ -11,8 +11,8 @@ namespace ard {
 
 inline constexpr int kDetailCols = 9;
 inline constexpr std::array<const char*, kDetailCols> kDetailTitles = {
-    "BEGINNING DATE", "ENDING DATE",      "DESCRIPTION", "INTEREST RATE",  "BEGINNING TAX & PENALTIES",
-    "ACCRUED INTEREST", "DAYS", "INTEREST FACTOR", "INTEREST"};
+    "BEGINNING DATE",   "ENDING DATE", "DESCRIPTION",     "INTEREST RATE", "BEGINNING TAX & PENALTIES",
+    "ACCRUED INTEREST", "DAYS",        "INTEREST FACTOR", "INTEREST"};
 
 using DetailRow = std::array<std::string, kDetailCols>;
 

@@ -20,10 +20,13 @@ const std::vector<InputGridColumn>& DepGridColumns() {
 }
 
 const std::vector<InputGridColumn>& PmtGridColumns() {
-    static const std::vector<InputGridColumn> cols = {
-        {"DESC.", 1300, true},          {"PAYMENT DATE", 1300, true},         {"PAYMENT AMOUNT", 1300, true},
-        {"APPLIED TO TAX", 1300, true}, {"APPLIED TO PENALTIES", 1300, true}, {"APPLIED TO INTEREST", 1300, true},
-        {"METHOD", 1300, true}};
+    static const std::vector<InputGridColumn> cols = {{"DESC.", 1300, true},
+                                                      {"PAYMENT DATE", 1300, true},
+                                                      {"PAYMENT AMOUNT", 1300, true},
+                                                      {"APPLIED TO TAX", 1300, true},
+                                                      {"APPLIED TO PENALTIES", 1300, true},
+                                                      {"APPLIED TO INTEREST", 1300, true},
+                                                      {"METHOD", 1300, true}};
     return cols;
 }
 
@@ -36,8 +39,8 @@ std::vector<std::string> DepGridCells(const DepRec& r) {
 }
 
 std::vector<std::string> PmtGridCells(const PmtRec& r) {
-    return {r.Desc.str(),        FormatMMDDYYYY(r.PmtDate), FormatAmount(r.Amount), FormatAmount(r.ToTax),
-            FormatAmount(r.ToPen), FormatAmount(r.ToInt),   r.Method.str()};
+    return {r.Desc.str(),          FormatMMDDYYYY(r.PmtDate), FormatAmount(r.Amount), FormatAmount(r.ToTax),
+            FormatAmount(r.ToPen), FormatAmount(r.ToInt),     r.Method.str()};
 }
 
 } // namespace ard

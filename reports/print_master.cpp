@@ -46,6 +46,8 @@ PrintRoad setPrintRoad(PrintRoad road) {
     return road;
 }
 
+const PrintRoad& ThePrintRoad() { return gRoad; }
+
 void PrintMaster(Integer copies) {
     withErrorTail("PrintMaster", [&] {
         InitRec c = zeroedInitRec();

@@ -20,5 +20,6 @@ struct PrintRoad {
 
 // Installs the road and returns the previous one; setPrintRoad({}) goes back to the program's.
 PrintRoad setPrintRoad(PrintRoad road);
+const PrintRoad& ThePrintRoad();
 
 } // namespace ard

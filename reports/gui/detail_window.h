@@ -3,6 +3,7 @@
 
 // The window first: moc reads the C++20 library headers only after Qt's own.
 #include "reports/gui/report_window.h"
+
 #include "engine/detail_line.h"
 
 namespace ard::gui {

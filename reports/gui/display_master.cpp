@@ -3,6 +3,7 @@
 #include "engine/interest.h"
 #include "penalties/gui/penalty_report_windows.h"
 #include "penalties/penalty_reports.h"
+#include "platform/gui/qt_file_boxes.h"
 #include "reports/gui/detail_window.h"
 #include "reports/gui/inputs_window.h"
 #include "reports/gui/program_printer.h"
@@ -10,10 +11,15 @@
 #include "reports/gui/report_choices_dialog.h"
 #include "reports/gui/summary_window.h"
 #include "reports/print_master.h"
+#include "reports/print_road.h"
+#include "reports/printer.h"
 #include "reports/report_choices.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/main_commands.h"
+#include "shell/main_menu_state.h"
+
+#include <QApplication>
 
 namespace ard {
 
@@ -74,9 +80,18 @@ void RouteOutput(Integer kind) {
     });
 }
 
-void InstallReportWindows() {
+void InstallReportWindows(gui::QtFileBoxes& boxes) {
+    boxes.setPrinter(&programPrinter());
     setReportChoicesBox(ShowReportChoicesDialog);
-    // The print driver's jobs go to the printer the Setup box chooses.
+    PrintRoad road;
+    road.showReportChoices = ShowReportChoices;
+    road.setNote = [](const std::string& text) { SetNote(text); };
+    road.refreshMainWindow = [] {
+        notifyMainWindow();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmMain" && w->isVisible()) w->repaint();
+    };
+    setPrintRoad(std::move(road));
     static QtPrinter printer(programPrinter());
     setPrinter(&printer);
     mainCommandHooks().routeOutput = [](int kind) { RouteOutput(static_cast<Integer>(kind)); };

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace ard::gui {
+class QtFileBoxes;
+}
+
 namespace ard {
 
 // kind 1: the printer road (PrintMaster); any other value: the screen road.
@@ -15,14 +19,16 @@ void DisplayMaster();
 
 // The penalty analyses' screen forms as the dispatcher calls them; tests replace them.
 struct PenaltyScreens {
-    std::function<void(InitRec& c)> payroll;       // ReportPRPen(c, 0), modeless
-    std::function<void(InitRec& c)> accuracy;      // DispAccRelPen(c), modeless
-    std::function<void()> failFilePay;             // FailFilePayDisp(), modal
+    std::function<void(InitRec& c)> payroll;  // ReportPRPen(c, 0), modeless
+    std::function<void(InitRec& c)> accuracy; // DispAccRelPen(c), modeless
+    std::function<void()> failFilePay;        // FailFilePayDisp(), modal
 };
 PenaltyScreens& penaltyScreens();
 
-// Installs the Report Choices dialog for both roads, the program's printer for the print
-// driver and RouteOutput for the main window's View and Print commands.
-void InstallReportWindows();
+// Wires the reports into the program: the Report Choices dialog for both roads, the print
+// road's note and refresh of the main window, the page printer on the program's printer,
+// and RouteOutput behind the main window's View and Print commands. The platform's printer
+// set-up box configures that printer.
+void InstallReportWindows(gui::QtFileBoxes& boxes);
 
 } // namespace ard

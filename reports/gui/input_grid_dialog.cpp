@@ -8,8 +8,8 @@
 #include "shell/globals.h"
 
 #include <QPushButton>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ard {
 
@@ -28,8 +28,7 @@ void setupGrid(gui::Grid* g, Integer n, const std::vector<InputGridColumn>& cols
     }
 }
 
-template <class Rec, class Cells>
-void fillGrid(gui::Grid* g, const VbList<Rec>& list, Cells cells) {
+template <class Rec, class Cells> void fillGrid(gui::Grid* g, const VbList<Rec>& list, Cells cells) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::vector<std::string> row = cells(list[static_cast<long long>(i)]);
         for (std::size_t c = 0; c < row.size(); ++c) {
@@ -41,8 +40,7 @@ void fillGrid(gui::Grid* g, const VbList<Rec>& list, Cells cells) {
 }
 
 // The number of elements of a list (its upper bound + 1), as the setups take it.
-template <class Rec>
-Integer elements(const VbList<Rec>& list) {
+template <class Rec> Integer elements(const VbList<Rec>& list) {
     if (list.size() > 32766) raiseError(6);
     return static_cast<Integer>(list.size());
 }

@@ -1,28 +1,19 @@
 #include "reports/gui/report_choices_dialog.h"
 
+#include "platform/file_boxes.h"
 #include "platform/gui/check_list.h"
-#include "reports/gui/program_printer.h"
 #include "reports/report_choices.h"
 #include "shell/globals.h"
 
 #include <QHBoxLayout>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ard {
 
-namespace {
-ReportChoicesDialog::PrinterBox& printerBox() {
-    static ReportChoicesDialog::PrinterBox box = &ReportChoicesDialog::defaultPrinterBox;
-    return box;
-}
-} // namespace
-
 ReportChoicesDialog::ReportChoicesDialog(QWidget* parent) : gui::InputDialog(parent) {
     setObjectName("dlgRptChoices");
     setWindowTitle("Report Choices");
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     chkReport_ = new gui::CheckList(kReportChoicesTitle, this);
     chkReport_->setObjectName("chkReport");
@@ -54,24 +45,9 @@ ReportChoicesDialog::ReportChoicesDialog(QWidget* parent) : gui::InputDialog(par
         accept();
     });
     connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnPrnSetup_, &QPushButton::clicked, this, [this] {
-        if (auto& box = printerBox()) box(this);
-    });
-}
-
-ReportChoicesDialog::PrinterBox ReportChoicesDialog::setPrinterBox(PrinterBox box) {
-    return std::exchange(printerBox(), std::move(box));
-}
-
-void ReportChoicesDialog::defaultPrinterBox(QWidget* parent) {
-    // No choice of printing the selection or a page range, no print-to-file box.
-    QPrintDialog box(&programPrinter(), parent);
-    box.setWindowTitle("Print Reports");
-    box.setOption(QAbstractPrintDialog::PrintSelection, false);
-    box.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    box.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    box.setOption(QAbstractPrintDialog::PrintToFile, false);
-    box.exec();
+    // No choice of printing the selection or a page range, no print-to-file box; nothing is
+    // read back, and the dialog stays open.
+    connect(btnPrnSetup_, &QPushButton::clicked, this, [] { ShowPrinterBox({"Print Reports", 0x10000C}); });
 }
 
 void ShowReportChoicesDialog(bool printerRoad) {

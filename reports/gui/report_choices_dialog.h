@@ -4,8 +4,6 @@
 
 #include "platform/gui/input_dialog.h"
 
-#include <functional>
-
 class QPushButton;
 
 namespace ard::gui {
@@ -23,11 +21,6 @@ class ReportChoicesDialog : public gui::InputDialog {
     QPushButton* okButton() const { return btnOK_; }
     QPushButton* cancelButton() const { return btnCancel_; }
     QPushButton* setupButton() const { return btnPrnSetup_; }
-
-    // The printer box behind Setup; tests replace it. Nothing is read back from it.
-    using PrinterBox = std::function<void(QWidget* parent)>;
-    static PrinterBox setPrinterBox(PrinterBox box); // returns the previous one
-    static void defaultPrinterBox(QWidget* parent);
 
   private:
     gui::CheckList* chkReport_;

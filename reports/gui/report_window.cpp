@@ -38,7 +38,20 @@ ReportWindow::ReportWindow(const char* name, const QString& caption, bool withPr
 }
 
 void ReportWindow::setContent(QWidget* content) {
+    content_ = content;
     layout_->insertWidget(0, content, 1);
+}
+
+void ReportWindow::showEvent(QShowEvent* event) {
+    // Tab order as the window reads: the content, then the buttons from left to right.
+    QWidget* previous = content_;
+    for (int i = 0; i < buttons_->count(); ++i) {
+        QWidget* w = buttons_->itemAt(i)->widget();
+        if (!w) continue;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+    gui::InputDialog::showEvent(event);
 }
 
 void ReportWindow::addButton(QPushButton* button) {

@@ -29,12 +29,14 @@ class ReportWindow : public gui::InputDialog {
     void reject() override;
 
   protected:
+    void showEvent(QShowEvent* event) override;
     // The text box or grid above the buttons.
     void setContent(QWidget* content);
     // Buttons of the window's own, left of Close.
     void addButton(QPushButton* button);
 
   private:
+    QWidget* content_ = nullptr;
     QVBoxLayout* layout_;
     QHBoxLayout* buttons_;
     QPushButton* btnPrn_ = nullptr;
@@ -42,8 +44,7 @@ class ReportWindow : public gui::InputDialog {
 };
 
 // A report window's one instance: loaded at first use, gone when it is unloaded.
-template <class W>
-W* reportWindowInstance(QPointer<W>& slot) {
+template <class W> W* reportWindowInstance(QPointer<W>& slot) {
     if (!slot) slot = new W;
     return slot;
 }

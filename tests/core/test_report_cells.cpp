@@ -16,8 +16,8 @@ TEST(DetailCells, RateInPercentJustifiedInSeven) {
     const struct {
         Single rate;
         const char* text;
-    } cases[] = {{0.0f, " 0.0000"}, {0.08f, " 8.0000"}, {0.105f, "10.5000"}, {0.03f, " 3.0000"},
-                 {1.0f, "100.000"}, {-0.02f, "-2.0000"}};
+    } cases[] = {{0.0f, " 0.0000"},  {0.08f, " 8.0000"}, {0.105f, "10.5000"},
+                 {0.03f, " 3.0000"}, {1.0f, "100.000"},  {-0.02f, "-2.0000"}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatDetailRate(c.rate), c.text) << c.rate;
 }
@@ -41,9 +41,9 @@ TEST(DetailCells, PeriodLineAndPointLine) {
     period.Factor = 0.006265099;
     period.Interest = cy("-77.35");
     const DetailRow row = DetailCells(period);
-    const DetailRow expected = {"04/15/2015",       "06/30/2015",       "Interest        ",
-                                " 3.0000",          "     12,345.67",   "          0.00",
-                                "76",               ".006265099",       "        -77.35"};
+    const DetailRow expected = {"04/15/2015", "06/30/2015",     "Interest        ",
+                                " 3.0000",    "     12,345.67", "          0.00",
+                                "76",         ".006265099",     "        -77.35"};
     EXPECT_EQ(row, expected);
 
     DetailLine point; // a cleared description stays as stored, NULs and all
@@ -106,6 +106,6 @@ TEST(InputGridCells, ColumnsAndCells) {
     p.ToPen = cy("200");
     p.ToInt = cy("300");
     p.Method = "I";
-    EXPECT_EQ(PmtGridCells(p), (std::vector<std::string>{"Check 101       ", "06/01/2016", "1,500.00", "1,000.00",
-                                                         "200.00", "300.00", "I"}));
+    EXPECT_EQ(PmtGridCells(p), (std::vector<std::string>{"Check 101       ", "06/01/2016", "1,500.00",
+                                                         "1,000.00", "200.00", "300.00", "I"}));
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/gui/qt_file_boxes.h"
 #include "reports/gui/display_master.h"
 #include "reports/gui/program_printer.h"
 #include "reports/report_choices.h"
@@ -34,7 +35,8 @@ class TestPrintRoad : public QObject {
         const QString pdf = dir.filePath("inputs.pdf");
         programPrinter().setOutputFormat(QPrinter::PdfFormat);
         programPrinter().setOutputFileName(pdf);
-        InstallReportWindows();
+        gui::QtFileBoxes boxes;
+        InstallReportWindows(boxes);
         bool printerRoad = false;
         setReportChoicesBox([&](bool road) {
             printerRoad = road;

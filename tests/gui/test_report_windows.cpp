@@ -3,32 +3,42 @@
 // set, a picture of each.
 // Qt first: moc reads the C++20 library headers only after Qt's own.
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "engine/interest.h"
+#include "platform/file_boxes.h"
 #include "platform/gui/check_list.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/qt_file_boxes.h"
 #include "reports/amount_format.h"
 #include "reports/detail_cells.h"
 #include "reports/gui/detail_window.h"
 #include "reports/gui/display_master.h"
 #include "reports/gui/input_grid_dialog.h"
 #include "reports/gui/inputs_window.h"
+#include "reports/gui/program_printer.h"
 #include "reports/gui/report_choices_dialog.h"
 #include "reports/gui/summary_window.h"
 #include "reports/inputs_text.h"
+#include "reports/print_road.h"
+#include "reports/printer.h"
+#include "reports/recording_printer.h"
 #include "reports/report_choices.h"
 #include "reports/summary.h"
+#include "shell/case_file.h"
 #include "shell/date.h"
 #include "shell/error.h"
 #include "shell/globals.h"
 #include "shell/main_commands.h"
+#include "shell/main_menu_state.h"
 #include "shell/messages.h"
 
-
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,8 +82,9 @@ void flushDeletes() {
 }
 
 void closeReportWindows() {
-    for (QWidget* w : {static_cast<QWidget*>(SummaryWindow::loaded()), static_cast<QWidget*>(DetailWindow::loaded()),
-                       static_cast<QWidget*>(InputsWindow::loaded())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(SummaryWindow::loaded()), static_cast<QWidget*>(DetailWindow::loaded()),
+          static_cast<QWidget*>(InputsWindow::loaded())})
         if (w) w->close();
     flushDeletes();
 }
@@ -177,8 +188,12 @@ class TestReportWindows : public QObject {
         gui::CheckList* list = dlg.choices();
         QCOMPARE(list->objectName(), QString("chkReport"));
         QCOMPARE(list->count(), 6);
-        const char* texts[] = {"Inputs", "Summary of Results", "Detailed Analysis", "Failure To File or Pay",
-                               "Accuracy Related Pen", "Payroll Deposit Pen"};
+        const char* texts[] = {"Inputs",
+                               "Summary of Results",
+                               "Detailed Analysis",
+                               "Failure To File or Pay",
+                               "Accuracy Related Pen",
+                               "Payroll Deposit Pen"};
         const Long values[] = {1, 2, 4, 8, 16, 32};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(list->itemText(i), QString(texts[i]));
@@ -193,8 +208,7 @@ class TestReportWindows : public QObject {
     }
 
     void reportChoicesOkCancelAndSetup() {
-        int printerBoxes = 0;
-        auto previousBox = ReportChoicesDialog::setPrinterBox([&](QWidget*) { ++printerBoxes; });
+        ScriptedFileBoxes boxes;
         gRptChoices = 0;
 
         // OK stores the sum of the checked values.
@@ -241,9 +255,50 @@ class TestReportWindows : public QObject {
         });
         ShowReportChoicesDialog(true);
         QVERIFY(stillOpen);
-        QCOMPARE(printerBoxes, 1);
+        QCOMPARE(int(boxes.printerShown.size()), 1);
+        QCOMPARE(boxes.printerShown[0].title, std::string("Print Reports"));
+        QCOMPARE(boxes.printerShown[0].flags, 0x10000CL);
         QCOMPARE(gRptChoices, 0);
-        ReportChoicesDialog::setPrinterBox(previousBox);
+    }
+
+    void enterMovesOnInTheListAndTheGrid() {
+        gRptChoices = 5;
+        // The focus after Enter, by name: the windows are gone when the checks run.
+        QString focusAfter;
+        bool openAfter = false;
+        auto focusName = [] {
+            QWidget* f = QApplication::focusWidget();
+            return f ? QString(f->metaObject()->className()) + ":" + f->objectName() : QString();
+        };
+        onNextModal([&](QWidget* w) {
+            auto* dlg = qobject_cast<ReportChoicesDialog*>(w);
+            dlg->choices()->setFocus();
+            QWidget* field = QApplication::focusWidget();
+            QVERIFY(field && (field == dlg->choices() || dlg->choices()->isAncestorOf(field)));
+            QTest::keyClick(field, Qt::Key_Return);
+            focusAfter = focusName();
+            openAfter = dlg->isVisible();
+            QCOMPARE(dlg->choices()->value(), Long(0));
+            click(dlg, "btnCancel");
+        });
+        ShowReportChoicesDialog(false);
+        QVERIFY(openAfter);
+        QCOMPARE(focusAfter, QString("QPushButton:btnOK"));
+        QCOMPARE(gRptChoices, 5);
+
+        DetailLines lines;
+        lines.push_back(DetailLine{});
+        onNextModal([&](QWidget* w) {
+            auto* win = qobject_cast<DetailWindow*>(w);
+            win->grid()->setFocus();
+            QTest::keyClick(win->grid(), Qt::Key_Return);
+            focusAfter = focusName();
+            openAfter = win->isVisible();
+            click(win, "btnClose");
+        });
+        DetailIntDisp(lines);
+        QVERIFY(openAfter);
+        QCOMPARE(focusAfter, QString("QPushButton:btnPrn"));
     }
 
     void displayMasterOrderAndModality() {
@@ -292,6 +347,60 @@ class TestReportWindows : public QObject {
         QVERIFY(summary->text()->toPlainText().contains("Unpaid tax                         20,000.00"));
     }
 
+    void displayMasterOnAWholeCase_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("all penalties") << "summary_all_penalties";
+        QTest::newRow("payroll") << "summary_payroll";
+    }
+
+    void displayMasterOnAWholeCase() {
+        // Case files with penalties, the real penalty windows and the federal table.
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(QString(ARD_BIN_DIR) + "/fed.tbl", dir.filePath("fed.tbl")));
+        ResetGlobals();
+        gProgramDir = dir.path().toStdString();
+        const std::string base = std::string(ARD_TEST_DATA) + "/cases/" + name.toStdString();
+        gFileName = base + ".int";
+        QVERIFY(RetrieveData());
+        ScriptedChoices choices;
+        choices.next = 63;
+        const bool ftofp = gInit.FtoFile != 0 || gInit.FtoPay != 0;
+        std::vector<QString> expectedModal;
+        if (ftofp) expectedModal.push_back("frmRptFailFilePay");
+        expectedModal.push_back("frmRptDetail");
+
+        // Each modal window in turn: what else is open then, and closed to go on.
+        std::vector<QString> modal;
+        std::vector<std::vector<QString>> openAt;
+        std::function<void(QWidget*)> take = [&](QWidget* m) {
+            modal.push_back(m->objectName());
+            openAt.emplace_back();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != m) openAt.back().push_back(w->objectName());
+            grab(m, qPrintable(name + "_" + m->objectName()));
+            if (modal.size() < expectedModal.size()) onNextModal(take);
+            click(m, "btnClose");
+        };
+        onNextModal(take);
+        DisplayMaster();
+        QCOMPARE(modal, expectedModal);
+        const auto openFirst = [&](const char* w) {
+            return std::find(openAt[0].begin(), openAt[0].end(), QString(w)) != openAt[0].end();
+        };
+        QCOMPARE(openFirst("frmRptAccRelPen"), gInit.AccRel != 0);
+        QCOMPARE(openFirst("frmRptPRDepPen"), gInit.nDeposits >= 1);
+        QVERIFY(!openFirst("frmRptSummary") && !openFirst("frmDispIP") && !openFirst("frmRptDetail"));
+        QVERIFY(SummaryWindow::loaded());
+        QFile expected(QString::fromStdString(base + ".screen.txt"));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QCOMPARE(SummaryWindow::loaded()->text()->toPlainText(),
+                 reportTextForBox(expected.readAll().toStdString()));
+        QVERIFY(InputsWindow::loaded() && InputsWindow::loaded()->isVisible());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmRptAccRelPen" || w->objectName() == "frmRptPRDepPen") w->close();
+    }
+
     void displayMasterCancelledFirstAndEmptyMask() {
         ScriptedChoices choices; // Cancel before any OK: mask 0
         ScriptedMessages msgs;
@@ -325,16 +434,77 @@ class TestReportWindows : public QObject {
         QVERIFY(!SummaryWindow::loaded() && !DetailWindow::loaded() && !InputsWindow::loaded());
     }
 
+    void anErrorOnTheScreenRoadEndsInRouteOutput() {
+        QTemporaryDir dir;
+        gProgramDir = dir.path().toStdString();
+        gInit.nDeposits = 1;
+        ScriptedChoices choices;
+        choices.next = 32;
+        RecordedPenalties pen;
+        penaltyScreens().payroll = [](InitRec&) { raiseError(5); };
+        ScriptedMessages msgs;
+        msgs.answer(MsgAnswer::No); // no Save As
+        bool ended = false;
+        try {
+            RouteOutput(0);
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        QVERIFY(ended);
+        QVERIFY(!msgs.shown.empty());
+        QCOMPARE(msgs.shown[0].text, ErrorQuestion(5, "Output.RouteOutput"));
+    }
+
     void routeOutputScreenRoad() {
         ScriptedChoices choices;
         choices.next = 0;
         auto saved = mainCommandHooks().routeOutput;
-        InstallReportWindows();
+        const PrintRoad savedRoad = ThePrintRoad();
+        Printer* savedPrinter = setPrinter(nullptr);
+        gui::QtFileBoxes qtBoxes;
+        InstallReportWindows(qtBoxes);
+        QCOMPARE(qtBoxes.printer(), &programPrinter());
+        QVERIFY(ThePrintRoad().showReportChoices && ThePrintRoad().setNote &&
+                ThePrintRoad().refreshMainWindow);
+        ThePrintRoad().setNote("Printing Done");
+        QCOMPARE(gMainWnd.note, std::string("Printing Done"));
         setReportChoicesBox([&](bool printer) { choices.roads.push_back(printer); });
         ViewReports();
         RouteOutput(5); // any kind but 1 is the screen
         QCOMPARE(choices.roads, (std::vector<bool>{false, false}));
         mainCommandHooks().routeOutput = saved;
+        setPrintRoad(savedRoad);
+        setPrinter(savedPrinter);
+    }
+
+    void printInAModalWindowStartsThePrinterRoad() {
+        // The real dialog over the modal detailed analysis; OK with nothing checked prints
+        // nothing, and the report window is still open and modal afterwards.
+        RecordingPrinter printer;
+        Printer* savedPrinter = setPrinter(&printer);
+        auto savedBox = setReportChoicesBox(ShowReportChoicesDialog);
+        gRptChoices = 0;
+        DetailLines lines;
+        lines.push_back(DetailLine{});
+        bool setupShown = false, stillModal = false;
+        onNextModal([&](QWidget* w) {
+            QPointer<QWidget> detail = w;
+            onNextModal([&](QWidget* choices) {
+                QCOMPARE(choices->objectName(), QString("dlgRptChoices"));
+                setupShown = qobject_cast<ReportChoicesDialog*>(choices)->setupButton()->isVisible();
+                click(choices, "btnOK");
+            });
+            click(w, "btnPrn");
+            stillModal = detail && detail->isVisible() && QApplication::activeModalWidget() == detail;
+            click(w, "btnClose");
+        });
+        DetailIntDisp(lines);
+        QVERIFY(setupShown);
+        QVERIFY(stillModal);
+        QCOMPARE(gRptChoices, 0);
+        QVERIFY(printer.pages().empty());
+        setReportChoicesBox(savedBox);
+        setPrinter(savedPrinter);
     }
 
     void summaryWindow() {
@@ -354,7 +524,8 @@ class TestReportWindows : public QObject {
         QVERIFY(w->text()->font().bold());
         QVERIFY(w->text()->font().fixedPitch() || QFontInfo(w->text()->font()).fixedPitch());
         QCOMPARE(w->text()->toPlainText(), reportTextForBox(SummaryText(tl, c, interest)));
-        QVERIFY(w->text()->toPlainText().startsWith("John Q. Sample\nForm 1040, 2009\nFrom 4/15/2010 to 6/30/2012\n"));
+        QVERIFY(w->text()->toPlainText().startsWith(
+            "John Q. Sample\nForm 1040, 2009\nFrom 4/15/2010 to 6/30/2012\n"));
         grab(w, "summary");
 
         // Refilled in place, the one window.
