@@ -1,5 +1,7 @@
 #include "reports/print_detail.h"
 
+#include "reports/detail_cells.h"
+
 #include "reports/amount_format.h"
 #include "reports/page_manager.h"
 #include "reports/printer.h"
@@ -32,27 +34,8 @@ std::string rset(const std::string& s, std::size_t n) {
 
 } // namespace
 
-std::string detailRateField(Single rate) {
-    const Single percent = rate * 100.0f;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(percent));
-    return rset(buf, 7);
-}
-
 std::string detailDaysField(Long days) {
     return rset(std::to_string(days), 3);
-}
-
-std::string detailFactorField(double factor) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.9f", factor);
-    std::string s = buf;
-    // The pattern writes no digit before the point for a factor below 1.
-    if (s.rfind("0.", 0) == 0)
-        s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0)
-        s.erase(1, 1);
-    return s;
 }
 
 void PrnResultHead() {
@@ -86,13 +69,13 @@ void PrnResult(DetailLines& lines) {
             Printer& p = ThePrinter();
             runIgnoring380([&] {
                 p.print({Tab(9), " " + d.Desc.str(), " " + FormatMMDDYYYY(d.BeginDate),
-                         " " + FormatMMDDYYYY(d.EndDate), " " + detailRateField(d.Rate)},
+                         " " + FormatMMDDYYYY(d.EndDate), " " + FormatDetailRate(d.Rate)},
                         LineEnd::Stay);
             });
             runIgnoring380([&] { PrnAmtAt(d.TaxPen, 57); });
             runIgnoring380([&] { PrnAmtAt(d.AccruedInt, 72); });
             runIgnoring380([&] { p.print({Tab(88), detailDaysField(d.Days)}, LineEnd::Stay); });
-            runIgnoring380([&] { p.print({Tab(92), detailFactorField(d.Factor)}, LineEnd::Stay); });
+            runIgnoring380([&] { p.print({Tab(92), FormatDetailFactor(d.Factor)}, LineEnd::Stay); });
             runIgnoring380([&] { PrnAmtAt(d.Interest, 103); });
             total += d.Interest;
             runIgnoring380([&] { p.print({}); });

@@ -4,6 +4,8 @@
 
 #include "engine/detail_line.h"
 
+#include <string>
+
 namespace ard {
 
 // Sets "Courier New" 8, prints the report, puts the printer's font back.
@@ -13,10 +15,8 @@ void PrnResult(DetailLines& lines);
 // Announces 4 lines, prints an empty line and the three column heading lines.
 void PrnResultHead();
 
-// The fields of a row as printed: the rate in percent in 7 characters ("#0.0000"), the days
-// in 3 ("##0") and the factor with nine decimals (".000000000", no 0 before the point).
-std::string detailRateField(Single rate);
+// The days of a row as printed, in 3 characters ("##0"). The rate and factor fields are the
+// grid's own (FormatDetailRate, FormatDetailFactor).
 std::string detailDaysField(Long days);
-std::string detailFactorField(double factor);
 
 } // namespace ard

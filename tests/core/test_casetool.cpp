@@ -11,25 +11,8 @@ using testutil::readFile;
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun casetool(const std::string& args, const testutil::TempDir& dir) {
-    std::string errFile = dir.file("stderr.txt");
-    std::string cmd =
-        std::string(ARD_BIN_DIR) + "/casetool " + args + " --program-dir " + dir.str() + " 2>" + errFile;
-    ToolRun r{};
-    FILE* p = ::popen(cmd.c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int st = ::pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = readFile(errFile);
-    return r;
+testutil::ToolRun casetool(const std::string& args, const testutil::TempDir& dir) {
+    return testutil::runCasetool(args, dir.str());
 }
 
 class Casetool : public ::testing::Test {
@@ -45,7 +28,7 @@ class Casetool : public ::testing::Test {
 TEST_F(Casetool, DumpPrintsEveryFieldOfEachLayout) {
     for (const char* name : {"current", "cleared", "pre2000", "v2005"}) {
         SCOPED_TRACE(name);
-        ToolRun r = casetool("dump " + dataFile(std::string("cases/") + name + ".int"), tmp);
+        testutil::ToolRun r = casetool("dump " + dataFile(std::string("cases/") + name + ".int"), tmp);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out, readFile(dataFile(std::string("cases/") + name + ".json")));
         EXPECT_EQ(r.err, "");
@@ -69,7 +52,7 @@ TEST_F(Casetool, ResaveWritesTheCurrentLayout) {
 }
 
 TEST_F(Casetool, UnreadableFilesExitWithTheProgramsMessage) {
-    ToolRun r = casetool("dump " + tmp.file("missing.int"), tmp);
+    testutil::ToolRun r = casetool("dump " + tmp.file("missing.int"), tmp);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("does not exist.Please verify the file is in the correct directory."),

@@ -22,17 +22,9 @@ Date D(int m, int d, int y) {
 }
 
 std::string runInterest(const std::string& caseFile, const std::string& programDir, int& status) {
-    std::string cmd = std::string(ARD_BIN_DIR) + "/casetool interest '" + caseFile + "' --program-dir '" +
-                      programDir + "' 2>/dev/null";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    status = pclose(p);
-    return out;
+    testutil::ToolRun r = testutil::runCasetool("interest '" + caseFile + "'", programDir);
+    status = r.status;
+    return r.out;
 }
 
 // Due and start 4/15/2010, 10,000.00 owed, stop 12/31/2010, filed 7/20/2010, both penalties

@@ -32,29 +32,10 @@ std::vector<RateRec> federalFixture(bool allSimple) {
     return t;
 }
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testutil::ToolRun;
 
 ToolRun casetool(const std::string& caseFile, const std::string& programDir) {
-    TempDir tmp;
-    std::string errFile = tmp.file("stderr.txt");
-    std::string cmd = std::string(ARD_BIN_DIR) + "/casetool interest '" +
-                      testutil::dataFile("interest/" + caseFile) + "' --program-dir '" + programDir +
-                      "' 2>'" + errFile + "'";
-    ToolRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = testutil::readFile(errFile);
-    return r;
+    return testutil::runCasetool("interest '" + testutil::dataFile("interest/" + caseFile) + "'", programDir);
 }
 
 std::string totalOf(const std::string& json) {

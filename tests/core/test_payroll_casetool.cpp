@@ -12,10 +12,7 @@ using namespace payrolltest;
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
+using testutil::ToolRun;
 
 class PayrollCasetool : public PayrollTest {
   protected:
@@ -30,19 +27,7 @@ class PayrollCasetool : public PayrollTest {
         EXPECT_TRUE(SaveData(file));
         std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", tmp.file("fed.tbl"),
                                    std::filesystem::copy_options::overwrite_existing);
-        const std::string errFile = tmp.file("stderr.txt");
-        const std::string cmd = std::string(ARD_BIN_DIR) + "/casetool " + command + " '" + file +
-                                "' --program-dir '" + tmp.str() + "' 2>'" + errFile + "'";
-        ToolRun r;
-        FILE* p = ::popen(cmd.c_str(), "r");
-        char buf[65536];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-            r.out.append(buf, n);
-        const int st = ::pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        r.err = testutil::readFile(errFile);
-        return r;
+        return testutil::runCasetool(command + " '" + file + "'", tmp.str());
     }
     testutil::TempDir tmp;
 };

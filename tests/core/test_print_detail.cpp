@@ -3,6 +3,7 @@
 #include "print_fixture.h"
 #include "test_util.h"
 
+#include "reports/detail_cells.h"
 #include "reports/print_detail.h"
 #include "shell/date.h"
 
@@ -138,7 +139,7 @@ TEST(PrintDetailFields, RateDaysAndFactor) {
     } rates[] = {{0.08f, " 8.0000"}, {0.0f, " 0.0000"},   {0.0325f, " 3.2500"},
                  {0.12f, "12.0000"}, {-0.01f, "-1.0000"}, {12.5f, "1250.00"}};
     for (const auto& c : rates)
-        EXPECT_EQ(detailRateField(c.rate), c.text) << c.rate;
+        EXPECT_EQ(FormatDetailRate(c.rate), c.text) << c.rate;
     struct DaysCase {
         Long days;
         const char* text;
@@ -151,7 +152,7 @@ TEST(PrintDetailFields, RateDaysAndFactor) {
     } factors[] = {{0, ".000000000"},    {0.0100221234567, ".010022123"}, {1, "1.000000000"},
                    {1.5, "1.500000000"}, {0.9999999996, "1.000000000"},   {-0.25, "-.250000000"}};
     for (const auto& c : factors)
-        EXPECT_EQ(detailFactorField(c.factor), c.text) << c.factor;
+        EXPECT_EQ(FormatDetailFactor(c.factor), c.text) << c.factor;
 }
 
 // 72 rows fill the first page; the 73rd begins the next one under the later title, the empty

@@ -10,23 +10,10 @@
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using testutil::ToolRun;
 
 ToolRun casetool(const std::string& args, const std::string& programDir) {
-    const std::string cmd =
-        std::string(ARD_BIN_DIR) + "/casetool " + args + " --program-dir " + programDir + " 2>/dev/null";
-    ToolRun r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    r.status = pclose(p);
-    return r;
+    return testutil::runCasetool(args, programDir);
 }
 
 class SummaryCases : public ::testing::TestWithParam<const char*> {
@@ -81,7 +68,7 @@ TEST(SummaryCase, UnreadableCaseOrRefusedRunFails) {
         r = casetool(std::string(cmd) + " " + testutil::dataFile("cases/summary_worked.int") + " --summary" +
                          (cmd[0] == 'p' ? " --text" : ""),
                      dir.str());
-        EXPECT_EQ(WEXITSTATUS(r.status), 1) << cmd;
+        EXPECT_EQ(r.status, 1) << cmd;
         EXPECT_TRUE(r.out.empty()) << cmd;
     }
 }

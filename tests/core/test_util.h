@@ -8,7 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
 
 namespace testutil {
 
@@ -75,5 +77,31 @@ struct Bytes {
         return v;
     }
 };
+
+// casetool run on its own: exit status (-1 when it did not exit), standard output and error.
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// args is given to the shell as it stands (quote paths that may hold blanks).
+inline ToolRun runCasetool(const std::string& args, const std::string& programDir) {
+    TempDir tmp;
+    const std::string errFile = tmp.file("stderr.txt");
+    const std::string cmd = std::string(ARD_BIN_DIR) + "/casetool " + args + " --program-dir '" + programDir +
+                            "' 2>'" + errFile + "'";
+    ToolRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
+    const int st = ::pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.err = readFile(errFile);
+    return r;
+}
 
 } // namespace testutil
