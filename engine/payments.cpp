@@ -68,8 +68,7 @@ Currency PmtDlgController::CalcIRSPmtInt(const std::string& dateText, Integer mo
             view_.setMaxIntCaption("Max. Interest: " + FormatAmount(MaxInterest(pmt, tax, pen, owedInt)));
         } else if (mode == kModeLeaveInterest && !irs) {
             const Currency most = MaxInterest(pmt, tax, pen, owedInt);
-            const Currency limit = most + Currency::fromRaw(100);
-            if (limit > Currency() && typedInt > limit)
+            if (InterestPartTooHigh(typedInt, most))
                 Warn("The allocation of the payment to interest may be too high since it exceeds $" +
                      FormatAmount(most) + "!");
         }

@@ -78,4 +78,9 @@ Currency MaxInterest(Currency amount, Currency tax, Currency pen, Currency intr)
     return Currency::fromDouble(intr.toDouble() / owed.toDouble() * amount.toDouble());
 }
 
+bool InterestPartTooHigh(Currency typed, Currency most) {
+    const Currency limit = most + Currency::fromRaw(100);
+    return limit > Currency() && typed > limit;
+}
+
 } // namespace ard

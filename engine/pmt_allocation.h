@@ -28,4 +28,7 @@ PmtSplit IRSSplit(Currency amount, Currency tax, Currency pen, Currency intr);
 // nothing owed there is no interest to allocate to, so 0.
 Currency MaxInterest(Currency amount, Currency tax, Currency pen, Currency intr);
 
+// A typed interest part more than a cent above the largest in proportion (most).
+bool InterestPartTooHigh(Currency typed, Currency most);
+
 } // namespace ard
