@@ -34,7 +34,8 @@ std::string ChrgListLine(const ChrgRec& c) {
 }
 
 void SortChrg() {
-    withErrorTail("SortChrg", [&] { SortT(gChrgs, static_cast<long long>(gChrgs.size()), &ChrgRec::LiabDate); });
+    withErrorTail("SortChrg",
+                  [&] { SortT(gChrgs, static_cast<long long>(gChrgs.size()), &ChrgRec::LiabDate); });
 }
 
 // --- the one-charge dialog -------------------------------------------------------------------
@@ -198,8 +199,8 @@ void ChrgListController::DelChrg() {
             return;
         }
         const Date when = gChrgs[sel].LiabDate;
-        if (MsgBox("Do you want to delete charge information for charge liability date " + FormatShortDate(when) +
-                       "?",
+        if (MsgBox("Do you want to delete charge information for charge liability date " +
+                       FormatShortDate(when) + "?",
                    MsgIcon::Exclamation, MsgButtons::YesNo, "WARNING!") != MsgAnswer::Yes)
             return;
         const auto size = static_cast<long long>(gChrgs.size());

@@ -82,8 +82,8 @@ void PmtDlgController::CalcUnallocPmt() {
             CalcIRSPmtInt(view_.text(Box::CSdtPmt), kModeMethod);
             return;
         }
-        const Currency left = amount(Box::CScurPmt) - amount(Box::CScurTax) - amount(Box::CScurPen) -
-                              amount(Box::CScurInt);
+        const Currency left =
+            amount(Box::CScurPmt) - amount(Box::CScurTax) - amount(Box::CScurPen) - amount(Box::CScurInt);
         view_.setBalanceCaption("Unallocated: " + FormatAmount(left));
     });
 }
@@ -239,8 +239,8 @@ void PmtListController::AddPmtClick() {
         if (gInit.PayrollTax == 0 && gPmts[n - 1].PmtDate > rec.PmtDate)
             Warn("Payments have to be entered in chronological order for this program to be accurate.  "
                  "This payment is not in chronological order! This payment date: " +
-                 FormatShortDate(rec.PmtDate) + ". Previous payment date entered: " +
-                 FormatShortDate(gPmts[n - 1].PmtDate) + ".");
+                 FormatShortDate(rec.PmtDate) +
+                 ". Previous payment date entered: " + FormatShortDate(gPmts[n - 1].PmtDate) + ".");
     });
 }
 
@@ -284,7 +284,8 @@ void PmtListController::DelPmt() {
             return;
         }
         const Date when = gPmts[sel].PmtDate;
-        if (MsgBox("Do you want to delete payment information for payment date " + FormatShortDate(when) + "?",
+        if (MsgBox("Do you want to delete payment information for payment date " + FormatShortDate(when) +
+                       "?",
                    MsgIcon::Exclamation, MsgButtons::YesNo, "WARNING!") != MsgAnswer::Yes)
             return;
         const auto size = static_cast<long long>(gPmts.size());

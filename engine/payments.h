@@ -30,7 +30,7 @@ class PmtDlgView {
     virtual void setIrsChecked(bool on) = 0;
     // The three part boxes and their labels.
     virtual void setPartsEnabled(bool on) = 0;
-    virtual void setMaxIntCaption(const std::string& caption) = 0; // CSlblMaxInt
+    virtual void setMaxIntCaption(const std::string& caption) = 0;  // CSlblMaxInt
     virtual void setBalanceCaption(const std::string& caption) = 0; // CSLblBalance
     virtual void focusDesc() = 0;
     virtual void hideDialog() = 0;

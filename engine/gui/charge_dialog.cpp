@@ -72,7 +72,8 @@ ChargeDialog::ChargeDialog(QWidget* parent) : gui::InputDialog(parent) {
     grid->addWidget(label("Total Charge:", curChrg_), row, 0);
     grid->addWidget(curChrg_, row++, 1, Qt::AlignLeft);
     grid->addWidget(lblBalance_, row++, 1);
-    grid->addWidget(heading, row++, 0, 1, 2);
+    grid->setRowMinimumHeight(row, heading->sizeHint().height() + 8);
+    grid->addWidget(heading, row++, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(label("Applied As Tax:", curTax_), row, 0);
     grid->addWidget(curTax_, row++, 1, Qt::AlignLeft);
     grid->addWidget(label("Applied As Penalties:", curPen_), row, 0);
@@ -99,9 +100,11 @@ ChargeDialog::ChargeDialog(QWidget* parent) : gui::InputDialog(parent) {
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    connect(dtLiab_, &gui::InputControl::leaving, this, [this] { guarded([&] { rules_.CSdtLiab_LostFocus(); }); });
+    connect(dtLiab_, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { rules_.CSdtLiab_LostFocus(); }); });
     for (gui::AmountBox* a : {curChrg_, curTax_, curPen_})
-        connect(a, &gui::InputControl::leaving, this, [this] { guarded([&] { rules_.CalcUnallocCharge(); }); });
+        connect(a, &gui::InputControl::leaving, this,
+                [this] { guarded([&] { rules_.CalcUnallocCharge(); }); });
     connect(ok, &QPushButton::clicked, this, [this] { guarded([&] { rules_.OkClicked(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { guarded([&] { rules_.CancelClicked(); }); });
 

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ard {
 
 void ChargesList(QWidget* parent) {
@@ -56,8 +58,10 @@ ChargesListDialog::ChargesListDialog(QWidget* parent) : gui::InputDialog(parent)
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(8);
     buttons->addSpacing(lblList->sizeHint().height() + 6);
-    for (QPushButton* b : {btnClose, btnAdd, btnEdit_, btnDelete_})
+    for (QPushButton* b : {btnClose, btnAdd, btnEdit_, btnDelete_}) {
+        b->setFixedWidth(std::max(b->sizeHint().width(), 96));
         buttons->addWidget(b);
+    }
     buttons->addStretch(1);
 
     auto* layout = new QHBoxLayout(this);

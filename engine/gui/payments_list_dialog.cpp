@@ -92,8 +92,11 @@ PaymentsListDialog::PaymentsListDialog(QWidget* parent) : gui::InputDialog(paren
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(8);
     buttons->addSpacing(lblList->sizeHint().height() + 6);
-    for (QPushButton* b : {btnClose, btnAdd, btnEdit_, btnDelete_})
-        buttons->addWidget(b);
+    // The four keep their width when the wide hint button stands below them.
+    for (QPushButton* b : {btnClose, btnAdd, btnEdit_, btnDelete_}) {
+        b->setFixedWidth(std::max(b->sizeHint().width(), 96));
+        buttons->addWidget(b, 0, Qt::AlignHCenter);
+    }
     buttons->addStretch(1);
     buttons->addWidget(btnPRhint_);
 

@@ -127,8 +127,8 @@ struct FakeChrgDlg : ChrgDlgView {
     }
 
     ChrgDlgController rules{*this};
-    void type(const std::string& desc, const std::string& liab, const std::string& start, const std::string& total,
-              const std::string& tax, const std::string& pen) {
+    void type(const std::string& desc, const std::string& liab, const std::string& start,
+              const std::string& total, const std::string& tax, const std::string& pen) {
         boxes[Box::CStxtDesc] = desc;
         boxes[Box::CSdtLiab] = liab;
         boxes[Box::CSdtIntStart] = start;

@@ -10,8 +10,8 @@ class ChrgListTest : public ListTest {
     FakeChrgList view;
     ChrgListController list{view};
 
-    void add(const std::string& desc, const std::string& liab, const std::string& start, const std::string& total,
-             const std::string& tax, const std::string& pen) {
+    void add(const std::string& desc, const std::string& liab, const std::string& start,
+             const std::string& total, const std::string& tax, const std::string& pen) {
         view.dlg.user = [=](FakeChrgDlg& d) {
             d.type(desc, liab, start, total, tax, pen);
             d.rules.OkClicked();
@@ -37,8 +37,9 @@ TEST_F(ChrgListTest, ChargesAreKeptAndListedInLiabilityDateOrder) {
     add("January", "1/15/2004", "", "200", "200", "0");
     add("June", "6/30/2004", "7/1/2004", "300", "0", "300");
     EXPECT_EQ(liabDates(), (std::vector<Date>{D(1, 15, 2004), D(6, 30, 2004), D(3, 1, 2005)}));
-    EXPECT_EQ(view.lines, (std::vector<std::string>{"01/15/2004 January         ", "06/30/2004 June            ",
-                                                     "03/01/2005 March           "}));
+    EXPECT_EQ(view.lines,
+              (std::vector<std::string>{"01/15/2004 January         ", "06/30/2004 June            ",
+                                        "03/01/2005 March           "}));
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(gSaved, kFalse);
 
@@ -57,8 +58,9 @@ TEST_F(ChrgListTest, ChargesAreKeptAndListedInLiabilityDateOrder) {
 
 TEST_F(ChrgListTest, PartsThatDoNotAddUpAreOnlyAWarning) {
     add("Levy", "5/1/2010", "5/1/2010", "500", "300", "150");
-    ASSERT_EQ(texts(), std::vector<std::string>{"The additional charge of 500 has not been completely allocated "
-                                                "between tax, and penalty which total 450."});
+    ASSERT_EQ(texts(),
+              std::vector<std::string>{"The additional charge of 500 has not been completely allocated "
+                                       "between tax, and penalty which total 450."});
     EXPECT_EQ(msgs.shown[0].title, "WARNING");
     ASSERT_EQ(gInit.nCharges, 1);
     EXPECT_EQ(gChrgs[0].Amount, M("500"));
@@ -73,12 +75,19 @@ TEST_F(ChrgListTest, RefusedChargesLeaveTheCaseAsItWas) {
         bool cancel;
         std::vector<std::string> texts;
     } rows[] = {
-        {"no date", "13/45/2010", "100", false,
+        {"no date",
+         "13/45/2010",
+         "100",
+         false,
          {"The Charge date entered as 13/45/2010 is not valid.  Unless it is changed, somewhere at an "
           "inconvenient moment this program is likely to abort.",
           "Charge not added!"}},
-        {"after the stop date", "7/1/2010", "100", false,
-         {"Addition to Tax liability date is on or after the stop date of the interest calculation.  Unreliable "
+        {"after the stop date",
+         "7/1/2010",
+         "100",
+         false,
+         {"Addition to Tax liability date is on or after the stop date of the interest calculation.  "
+          "Unreliable "
           "results or an unplanned termination may occurr if this is not corrected. You might want to use "
           "6/29/2010 instead.",
           "Charge not added!"}},
@@ -137,7 +146,8 @@ TEST_F(ChrgListTest, DeleteAsksAndTheOnlyChargeLeavesThePlaceholder) {
     add("B", "5/1/2010", "", "200", "200", "0");
     msgs.shown.clear();
     list.DelChrg();
-    EXPECT_EQ(texts(), std::vector<std::string>{"No item selected!  Please click on the item you want to select."});
+    EXPECT_EQ(texts(),
+              std::vector<std::string>{"No item selected!  Please click on the item you want to select."});
     list.EditChrg();
     EXPECT_EQ(msgs.shown.size(), 2u);
 
@@ -187,7 +197,8 @@ TEST_F(ChrgListTest, LeavingTheBoxesChecksAndShowsTheRest) {
     EXPECT_EQ(d.balance, "Unallocated: -1,199.50");
     d.rules.CSdtLiab_LostFocus();
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0].text.rfind("Addition to Tax liability date is on or before the start date", 0), 0u);
+    EXPECT_EQ(msgs.shown[0].text.rfind("Addition to Tax liability date is on or before the start date", 0),
+              0u);
     EXPECT_EQ(gInit.nCharges, 0);
 }
 

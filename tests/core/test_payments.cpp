@@ -15,8 +15,8 @@ TEST(PmtAllocation, IRSSplitFollowsTheOrderAndAlwaysAddsUp) {
     struct Row {
         const char *amount, *tax, *pen, *intr;
     } rows[] = {
-        {"600", "600", "0", "0"},        {"1120", "1000", "100", "20"}, {"1150", "1000", "100", "50"},
-        {"1200", "1050", "100", "50"},   {"1050", "1000", "50", "0"},   {"1100", "1000", "100", "0"},
+        {"600", "600", "0", "0"},       {"1120", "1000", "100", "20"}, {"1150", "1000", "100", "50"},
+        {"1200", "1050", "100", "50"},  {"1050", "1000", "50", "0"},   {"1100", "1000", "100", "0"},
         {"0.0001", "0.0001", "0", "0"},
     };
     for (const Row& r : rows) {
@@ -99,8 +99,9 @@ TEST_F(IntToDateTest, TextThatIsNoDateGivesZeroAfterTheWarning) {
     EXPECT_EQ(IntToDate("__/__/____", totals), Currency());
     EXPECT_EQ(totals.Tax, M("7"));
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0].text, "The Payment date entered as __/__/____ is not valid.  Unless it is changed, "
-                                  "somewhere at an inconvenient moment this program is likely to abort.");
+    EXPECT_EQ(msgs.shown[0].text,
+              "The Payment date entered as __/__/____ is not valid.  Unless it is changed, "
+              "somewhere at an inconvenient moment this program is likely to abort.");
 }
 
 // --- the one-payment dialog's own rules ---
@@ -150,7 +151,8 @@ TEST_F(PmtDialogTest, TypedInterestAboveTheProportionIsWarnedButKept) {
     dlg.rules.InterestLeft();
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].text,
-              "The allocation of the payment to interest may be too high since it exceeds $" + FormatAmount(most) + "!");
+              "The allocation of the payment to interest may be too high since it exceeds $" +
+                  FormatAmount(most) + "!");
     EXPECT_EQ(msgs.shown[0].title, "WARNING");
     EXPECT_EQ(amt(Box::CScurInt), most + M("0.02"));
 }
@@ -167,7 +169,7 @@ TEST_F(PmtDialogTest, DateBeyondTheRateTableLeavesTheBoxesAsTheyWere) {
     EXPECT_EQ(dlg.boxes[Box::CScurTax], "5");
     EXPECT_EQ(dlg.boxes[Box::CScurPen], "3");
     EXPECT_EQ(dlg.boxes[Box::CScurInt], "2");
-    EXPECT_FALSE(dlg.partsEnabled); // the parts still follow the box
+    EXPECT_FALSE(dlg.partsEnabled);   // the parts still follow the box
     EXPECT_EQ(msgs.shown.size(), 1u); // the engine's warning, once
 }
 
@@ -229,7 +231,9 @@ TEST_F(PmtListTest, DateOrderWarningOnlyForAnEarlierDateInACaseNotPayroll) {
         bool payroll;
         const char* second;
         bool warned;
-    } rows[] = {{false, "4/15/2010", true}, {false, "5/1/2010", false}, {false, "5/2/2010", false},
+    } rows[] = {{false, "4/15/2010", true},
+                {false, "5/1/2010", false},
+                {false, "5/2/2010", false},
                 {true, "4/15/2010", false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.second);
@@ -242,10 +246,11 @@ TEST_F(PmtListTest, DateOrderWarningOnlyForAnEarlierDateInACaseNotPayroll) {
         EXPECT_EQ(gPmts[1].Desc.str().substr(0, 1), "B"); // stays where it was put
         if (r.warned) {
             ASSERT_EQ(msgs.shown.size(), 1u);
-            EXPECT_EQ(msgs.shown[0].text,
-                      "Payments have to be entered in chronological order for this program to be accurate.  This "
-                      "payment is not in chronological order! This payment date: 4/15/2010. Previous payment "
-                      "date entered: 5/1/2010.");
+            EXPECT_EQ(
+                msgs.shown[0].text,
+                "Payments have to be entered in chronological order for this program to be accurate.  This "
+                "payment is not in chronological order! This payment date: 4/15/2010. Previous payment "
+                "date entered: 5/1/2010.");
             EXPECT_EQ(msgs.shown[0].title, "WARNING");
             EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Exclamation);
         } else {
@@ -280,8 +285,10 @@ TEST_F(PmtListTest, RefusedPaymentsLeaveTheCaseAsItWas) {
              d.boxes[Box::CScurPmt] = "300";
              d.rules.OkClicked();
          },
-         {"Payment date is on or before the start date of the interest calculation.  Unreliable results or an "
-          "unplanned termination may occurr if this is not corrected. You might want to use 4/1/2010 instead.",
+         {"Payment date is on or before the start date of the interest calculation.  Unreliable results or "
+          "an "
+          "unplanned termination may occurr if this is not corrected. You might want to use 4/1/2010 "
+          "instead.",
           "Payment not added!"}},
         {"parts a ten-thousandth over",
          [](FakePmtDlg& d) {
@@ -292,7 +299,8 @@ TEST_F(PmtListTest, RefusedPaymentsLeaveTheCaseAsItWas) {
              d.boxes[Box::CScurPen] = "100";
              d.rules.OkClicked();
          },
-         {"The payment of 1000 has not been completely allocated between tax, interest and penalty which total "
+         {"The payment of 1000 has not been completely allocated between tax, interest and penalty which "
+          "total "
           "1000.0001.",
           "Payment not added!"}},
         {"parts a ten-thousandth under",
@@ -325,7 +333,7 @@ TEST_F(PmtListTest, RefusedPaymentsLeaveTheCaseAsItWas) {
 TEST_F(PmtListTest, DateTextThatIsNoDateKeepsTheDateTheRecordHad) {
     add("No date", "__/__/____", "100");
     ASSERT_EQ(gInit.nPmts, 1);
-    EXPECT_EQ(gPmts[0].PmtDate, 0.0); // a new payment: 12/30/1899
+    EXPECT_EQ(gPmts[0].PmtDate, 0.0);    // a new payment: 12/30/1899
     EXPECT_EQ(gPmts[0].ToTax, M("100")); // IntToDate gave nothing owed: all to tax
     EXPECT_FALSE(msgs.shown.empty());
     EXPECT_EQ(msgs.shown[0].text.rfind("The Payment date entered as __/__/____ is not valid.", 0), 0u);
@@ -355,7 +363,8 @@ TEST_F(PmtListTest, EditFillsTheDialogAndReplacesInPlace) {
 
     msgs.shown.clear();
     list.EditPmt();
-    EXPECT_EQ(texts(), std::vector<std::string>{"No item selected!  Please click on the item you want to select."});
+    EXPECT_EQ(texts(),
+              std::vector<std::string>{"No item selected!  Please click on the item you want to select."});
 
     // The typed payment comes back unchecked with its parts open.
     view.selected = 1;
@@ -410,7 +419,8 @@ TEST_F(PmtListTest, DeleteAsksThenMovesTheLaterPaymentsDown) {
     add("C", "6/1/2010", "300");
     msgs.shown.clear();
     list.DelPmt();
-    EXPECT_EQ(texts(), std::vector<std::string>{"No item selected!  Please click on the item you want to select."});
+    EXPECT_EQ(texts(),
+              std::vector<std::string>{"No item selected!  Please click on the item you want to select."});
 
     msgs.shown.clear();
     view.selected = 1;
@@ -547,6 +557,27 @@ TEST_F(PmtArrangeCloseTest, AnOrderLeftAsItWasIsNoChange) {
     list.CloseClicked();
     EXPECT_EQ(gPmts[0].Desc.trimmed(), "P0");
     EXPECT_EQ(gSaved, kTrue);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PmtArrangeCloseTest, TenPaymentsOnlyWarnWithAHelpButton) {
+    addDeposit(D(1, 1, 2010), "100");
+    for (int i = 9; i >= 0; --i)
+        addPayment(D(1, 1 + i, 2010), "10", std::to_string(i).c_str());
+    gSaved = kTrue;
+    view.arrange = true;
+    list.CloseClicked();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].helpButton);
+    EXPECT_EQ(msgs.shown[0].title, "WARNING");
+    EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(gPmts[0].Desc.trimmed(), "9");
+    EXPECT_EQ(gSaved, kTrue);
+    EXPECT_EQ(gInit.MinPRPenalty, kFalse);
+    EXPECT_TRUE(view.unloaded);
 }
 
 } // namespace

@@ -221,7 +221,8 @@ class TestInputLists : public QObject {
         lst->setCurrentRow(0);
         msgs->answer(MsgAnswer::No);
         press(&dlg, "btnDelete");
-        QCOMPARE(shown(), QStringList{"Do you want to delete payment information for payment date 5/1/2010?"});
+        QCOMPARE(shown(),
+                 QStringList{"Do you want to delete payment information for payment date 5/1/2010?"});
         QCOMPARE(msgs->shown[0].title, std::string("WARNING!"));
         QCOMPARE(gInit.nPmts, Integer(2));
         lst->setCurrentRow(0);
@@ -343,8 +344,9 @@ class TestInputLists : public QObject {
         add("First levy", "1/15/2004", "500", "300", "150", true);
         QCOMPARE(dlg.loadedChargeDialog()->findChild<QLabel*>("CSLblBalance")->text(),
                  QString("Unallocated: 50.00"));
-        QCOMPARE(shown(), QStringList{"The additional charge of 500 has not been completely allocated between "
-                                      "tax, and penalty which total 450."});
+        QCOMPARE(shown(),
+                 QStringList{"The additional charge of 500 has not been completely allocated between "
+                             "tax, and penalty which total 450."});
         QCOMPARE(gInit.nCharges, Integer(2));
         QCOMPARE(lst->item(0)->text(), QString("01/15/2004 First levy      "));
         QCOMPARE(lst->item(1)->text(), QString("03/01/2005 Assessed later  "));
