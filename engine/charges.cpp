@@ -21,6 +21,11 @@ void setChargesCheck(bool on) {
     notifyMainWindow();
 }
 
+bool sameRecord(const ChrgRec& a, const ChrgRec& b) {
+    return a.Desc == b.Desc && a.LiabDate == b.LiabDate && a.IntStartDate == b.IntStartDate &&
+           a.Amount == b.Amount && a.ToTax == b.ToTax && a.ToPen == b.ToPen;
+}
+
 // The liability date's checks: DateValid, then (for a date) ChkDateRange. True when the text
 // is a date within the calculation's dates.
 bool checkLiabDate(const std::string& text, Date& d) {
@@ -185,9 +190,10 @@ void ChrgListController::EditChrg() {
         dlg.setText(Box::CScurTax, PlainAmountText(copy.ToTax));
         dlg.setText(Box::CScurPen, PlainAmountText(copy.ToPen));
         if (!AddChrgPen(copy)) return;
+        const bool changed = !sameRecord(copy, gChrgs[sel]);
         gChrgs[sel] = copy;
         FillChrgLst();
-        MarkCaseChanged();
+        if (changed) MarkCaseChanged();
     });
 }
 

@@ -25,6 +25,11 @@ void setPaymentsCheck(bool on) {
     notifyMainWindow();
 }
 
+bool sameRecord(const PmtRec& a, const PmtRec& b) {
+    return a.Desc == b.Desc && a.PmtDate == b.PmtDate && a.Amount == b.Amount && a.ToTax == b.ToTax &&
+           a.ToInt == b.ToInt && a.ToPen == b.ToPen && a.Method == b.Method;
+}
+
 bool isIdentity(const std::vector<Integer>& order) {
     for (std::size_t i = 0; i < order.size(); ++i)
         if (order[i] != static_cast<Integer>(i)) return false;
@@ -270,9 +275,10 @@ void PmtListController::EditPmt() {
             rules.DisablePmtLbls();
         }
         if (!AddPmt(copy)) return;
+        const bool changed = !sameRecord(copy, gPmts[sel]);
         gPmts[sel] = copy;
         FillPmtLst();
-        MarkCaseChanged();
+        if (changed) MarkCaseChanged();
     });
 }
 

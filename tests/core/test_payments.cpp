@@ -401,6 +401,13 @@ TEST_F(PmtListTest, EditFillsTheDialogAndReplacesInPlace) {
     list.EditPmt();
     EXPECT_EQ(gPmts[0].Amount, before.Amount);
     EXPECT_TRUE(msgs.shown.empty());
+    // OK with nothing changed is no change to the case.
+    gSaved = kTrue;
+    view.selected = 1;
+    view.dlg.user = [](FakePmtDlg& d) { d.rules.OkClicked(); };
+    list.EditPmt();
+    EXPECT_EQ(gSaved, kTrue);
+    EXPECT_EQ(gPmts[1].Desc.str(), "Second, edited  ");
     // An IRS payment comes back checked with the parts locked.
     view.selected = 0;
     view.dlg.user = [&](FakePmtDlg& d) {
