@@ -20,7 +20,7 @@ template <class F> void ChargeDialog::guarded(F&& f) {
     } catch (const ProgramEnded&) {
         // Only under a test's end hook does the end of the program come back here.
         programEnded_ = true;
-        reject();
+        gui::InputDialog::reject();
     }
 }
 
@@ -151,6 +151,11 @@ void ChargeDialog::setBalanceCaption(const std::string& caption) {
 
 void ChargeDialog::focusDesc() {
     txtDesc_->setFocus();
+}
+
+void ChargeDialog::reject() {
+    // Escape and the close box are the dialog's Cancel: what it shows is not taken.
+    guarded([&] { rules_.CancelClicked(); });
 }
 
 void ChargeDialog::hideDialog() {

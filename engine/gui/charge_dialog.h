@@ -37,6 +37,9 @@ class ChargeDialog : public gui::InputDialog, public ChrgDlgView {
     gui::LineBox* box(Box b) const;
     bool programEnded() const { return programEnded_; }
 
+  protected:
+    void reject() override;
+
   private:
     template <class F> void guarded(F&& f);
 

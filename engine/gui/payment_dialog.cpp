@@ -24,7 +24,7 @@ template <class F> void PaymentDialog::guarded(F&& f) {
     } catch (const ProgramEnded&) {
         // Only under a test's end hook does the end of the program come back here.
         programEnded_ = true;
-        reject();
+        gui::InputDialog::reject();
     }
 }
 
@@ -182,6 +182,11 @@ void PaymentDialog::setBalanceCaption(const std::string& caption) {
 
 void PaymentDialog::focusDesc() {
     txtDesc_->setFocus();
+}
+
+void PaymentDialog::reject() {
+    // Escape and the close box are the dialog's Cancel: what it shows is not taken.
+    guarded([&] { rules_.CancelClicked(); });
 }
 
 void PaymentDialog::hideDialog() {

@@ -41,6 +41,9 @@ class PaymentDialog : public gui::InputDialog, public PmtDlgView {
     gui::LineBox* box(Box b) const;
     bool programEnded() const { return programEnded_; }
 
+  protected:
+    void reject() override;
+
   private:
     template <class F> void guarded(F&& f);
 

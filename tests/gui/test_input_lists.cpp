@@ -74,7 +74,8 @@ QPushButton* button(QWidget* w, const char* name) {
 void whenShown(std::function<void()> f) {
     QTimer::singleShot(0, [f = std::move(f)] {
         f();
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->done(QDialog::Rejected);
     });
 }
 
@@ -237,6 +238,18 @@ class TestInputLists : public QObject {
         whenShown([&] { QTest::mouseClick(button(dlg.loadedPaymentDialog(), "btnCancel"), Qt::LeftButton); });
         press(&dlg, "btnAdd");
         QCOMPARE(shown(), QStringList{"Payment not added!"});
+        // Escape is Cancel too, though the boxes hold an acceptable payment.
+        msgs->shown.clear();
+        whenShown([&] {
+            auto* p = dlg.loadedPaymentDialog();
+            p->setText(PBox::CSdtPmt, "5/5/2010");
+            p->setText(PBox::CScurPmt, "10");
+            p->setText(PBox::CScurTax, "10");
+            QTest::keyClick(p, Qt::Key_Escape);
+        });
+        press(&dlg, "btnAdd");
+        QCOMPARE(shown(), QStringList{"Payment not added!"});
+        QCOMPARE(gInit.nPmts, Integer(1));
 
         press(&dlg, "btnClose");
         QVERIFY(!dlg.isVisible());
