@@ -1,0 +1,86 @@
+#include "engine/pmt_allocation.h"
+
+#include "engine/interest.h"
+#include "engine/time_line.h"
+#include "shell/date_checks.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+
+namespace ard {
+
+Currency IntToDate(const std::string& dateText, TLPoint& totals) {
+    return withErrorTail("IntToDate", [&] {
+        Date d = 0;
+        if (!DateValid(dateText, "Payment", d)) return Currency();
+
+        InitRec c = gInit;
+        c.StopPt.PtDate = d;
+
+        VbList<PmtRec> pmts;
+        if (gInit.nPmts > 0) {
+            for (Integer i = 0; i < gInit.nPmts; ++i) {
+                PmtRec p = gPmts[i];
+                // A payment on the date itself is not yet made: one being edited must not
+                // count against itself.
+                if (p.PmtDate >= d) {
+                    p.Amount = Currency();
+                    p.ToTax = Currency();
+                    p.ToInt = Currency();
+                    p.ToPen = Currency();
+                }
+                pmts.push_back(p);
+            }
+        } else {
+            pmts.redim(1);
+        }
+        VbList<ChrgRec> chrgs;
+        if (gInit.nCharges > 0) {
+            for (Integer i = 0; i < gInit.nCharges; ++i)
+                chrgs.push_back(gChrgs[i]);
+        } else {
+            chrgs.redim(1);
+        }
+
+        DetailLines lines;
+        TimeLine tl;
+        const Currency interest = GetInterest(c, lines, tl, pmts, chrgs);
+        GetTaxToDate(tl, totals, d);
+        return interest;
+    });
+}
+
+PmtSplit IRSSplit(Currency amount, Currency tax, Currency pen, Currency intr) {
+    PmtSplit s;
+    if (tax > amount) {
+        s.ToTax = amount;
+        return s;
+    }
+    s.ToTax = tax;
+    const Currency r1 = amount - tax;
+    if (pen > r1) {
+        s.ToPen = r1;
+        return s;
+    }
+    s.ToPen = pen;
+    const Currency r2 = r1 - pen;
+    if (intr > r2) {
+        s.ToInt = r2;
+        return s;
+    }
+    s.ToInt = intr;
+    s.ToTax = tax + (r2 - intr);
+    return s;
+}
+
+Currency MaxInterest(Currency amount, Currency tax, Currency pen, Currency intr) {
+    const Currency owed = tax + pen + intr;
+    if (owed.isZero()) return Currency();
+    return Currency::fromDouble(intr.toDouble() / owed.toDouble() * amount.toDouble());
+}
+
+bool InterestPartTooHigh(Currency typed, Currency most) {
+    const Currency limit = most + Currency::fromRaw(100);
+    return limit > Currency() && typed > limit;
+}
+
+} // namespace ard

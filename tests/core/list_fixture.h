@@ -1,0 +1,76 @@
+// A small case in the program-wide record for the payments and charges list tests: 10,000.00
+// of tax from 3/31/2010 to 6/30/2010 at 4%, rates through 2013.
+#pragma once
+
+#include "input_list_fakes.h"
+#include "test_util.h"
+
+#include "engine/interest.h"
+#include "shell/case_record.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/main_menu_state.h"
+#include "shell/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace listtest {
+
+inline Date D(int m, int d, int y) {
+    return DateSerial(y, m, d);
+}
+inline Currency M(const char* text) {
+    return Currency::fromText(text);
+}
+
+inline VbList<RateRec> quarterlyRates(int fromYear, int toYear, float under) {
+    VbList<RateRec> t;
+    for (int y = fromYear; y <= toYear; ++y)
+        for (int q = 0; q < 4; ++q) {
+            RateRec r;
+            r.BeginDate = DateSerial(y, 3 * q + 1, 1);
+            r.EndDate = DateSerial(y, 3 * q + 4, 1) - 1;
+            r.UnderRate = under;
+            r.OverRate = under - 0.01f;
+            r.Kind.c[0] = 'C';
+            t.push_back(r);
+        }
+    return t;
+}
+
+class ListTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetGlobals();
+        ResetMainWindowState();
+        gProgramDir = programDir.str();
+        setEndHook([](int code) { throw ProgramEnded{code}; });
+        ClearInputs(gPmts, gChrgs, gDeps, gInit);
+        gRates = quarterlyRates(2008, 2013, 0.04f);
+        gInit.TaxAuth = "US  ";
+        gInit.StartPt.PtDate = D(3, 31, 2010);
+        gInit.StartPt.Tax = M("10000");
+        gInit.StopPt.PtDate = D(6, 30, 2010);
+        gInit.DueDate = D(3, 15, 2010);
+        gSaved = kTrue;
+    }
+    void TearDown() override {
+        setEndHook(nullptr);
+        gProgramDir = ".";
+    }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> t;
+        for (const auto& r : msgs.shown)
+            t.push_back(r.text);
+        return t;
+    }
+    bool recoveryCopyWritten() const { return std::filesystem::exists(programDir.file("DEBUG.INT")); }
+
+    testutil::TempDir programDir;
+    ScriptedMessages msgs;
+};
+
+} // namespace listtest
