@@ -1,0 +1,64 @@
+#include "platform/documents.h"
+
+#include "shell/error.h"
+#include "shell/globals.h"
+
+#include <filesystem>
+
+namespace ard {
+
+namespace {
+DocumentOpener* gOpener = nullptr;
+std::string gHelpFile;
+} // namespace
+
+DocumentOpener* setDocumentOpener(DocumentOpener* opener) {
+    DocumentOpener* old = gOpener;
+    gOpener = opener;
+    return old;
+}
+
+DocumentOpener* documentOpener() { return gOpener; }
+
+void setHelpFile(const std::string& path) { gHelpFile = path; }
+
+std::string helpFile() { return gHelpFile.empty() ? gProgramDir + "/manvexa.pdf" : gHelpFile; }
+
+void ShowPDFHelp() {
+    withErrorTail("ShowPDFHelp", [&] {
+        const std::string file = helpFile();
+        std::error_code ec;
+        if (!gOpener || !std::filesystem::is_regular_file(file, ec)) return;
+        gOpener->openFile(file, gProgramDir);
+    });
+}
+
+bool IsWebAddress(const std::string& address) {
+    auto startsNoCase = [&](const char* prefix) {
+        std::size_t n = std::char_traits<char>::length(prefix);
+        if (address.size() <= n) return false;
+        for (std::size_t i = 0; i < n; ++i) {
+            char c = address[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != prefix[i]) return false;
+        }
+        return true;
+    };
+    if (!startsNoCase("http://") && !startsNoCase("https://")) return false;
+    for (unsigned char c : address)
+        if (c <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+bool OpenWebPage(const std::string& address) {
+    if (!IsWebAddress(address) || !gOpener) return false;
+    gOpener->openUrl(address);
+    return true;
+}
+
+RecordingOpener::RecordingOpener() : previous_(setDocumentOpener(this)) {}
+RecordingOpener::~RecordingOpener() { setDocumentOpener(previous_); }
+void RecordingOpener::openFile(const std::string& path, const std::string&) { files.push_back(path); }
+void RecordingOpener::openUrl(const std::string& url) { urls.push_back(url); }
+
+} // namespace ard

@@ -1,0 +1,119 @@
+#include "platform/gui/input_dialog.h"
+
+#include "platform/gui/date_box.h"
+#include "platform/gui/input_control.h"
+#include "shell/date_checks.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace ard::gui {
+
+namespace {
+InputDialog::DateCheck gDateCheck = InputDialog::defaultDateCheck();
+}
+
+void Center(QWidget* window) {
+    if (!window) return;
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect g = s->geometry();
+    const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size();
+    window->move(g.x() + (g.width() - size.width()) / 2, g.y() + (g.height() - size.height()) / 2);
+}
+
+InputDialog::InputDialog(QWidget* parent) : QDialog(parent) {}
+
+void InputDialog::setDateCheck(DateCheck check) { gDateCheck = std::move(check); }
+
+InputDialog::DateCheck InputDialog::defaultDateCheck() {
+    return [](const std::string& text, const std::string& label) {
+        ChkDateRange(text, label); // advice only: the text stays as typed
+    };
+}
+
+void InputDialog::setNotesBox(QWidget* notes) {
+    notes_ = notes;
+    if (auto* l = qobject_cast<QLabel*>(notes)) {
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+    }
+}
+
+void InputDialog::showNote(const QString& text) {
+    if (!notes_) return;
+    if (auto* l = qobject_cast<QLabel*>(notes_)) l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(notes_)) e->setText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(notes_)) p->setPlainText(text);
+}
+
+void InputDialog::setHint(QWidget* field, const QString& hint) {
+    if (auto* c = InputControl::controlOf(field)) {
+        const bool first = c->hint().isNull();
+        c->setHint(hint);
+        if (first) connect(c, &InputControl::focusIn, this, [this, c] { showNote(c->hint()); });
+        return;
+    }
+    // A standard widget: its own focus-in shows the hint.
+    if (!plainHints_.contains(field)) field->installEventFilter(this);
+    plainHints_[field] = hint;
+}
+
+void InputDialog::checkDateOnLeave(DateBox* box, const std::string& label) {
+    connect(box, &InputControl::leaving, this, [box, label] {
+        if (gDateCheck) gDateCheck(box->text().toStdString(), label);
+    });
+}
+
+void InputDialog::enterMovesOn(QWidget* w) {
+    if (w->property("ardEnterMovesOn").toBool()) return;
+    w->setProperty("ardEnterMovesOn", true);
+    w->installEventFilter(this);
+}
+
+void InputDialog::applyConventions() {
+    const QList<QWidget*> all = findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (InputControl::controlOf(w)) continue;
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QAbstractItemView*>(w))
+            enterMovesOn(w);
+    }
+}
+
+void InputDialog::showEvent(QShowEvent* event) {
+    if (!loaded_) {
+        loaded_ = true;
+        applyConventions();
+        if (centre_) Center(this);
+    }
+    QDialog::showEvent(event);
+}
+
+bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && event->type() == QEvent::KeyPress && w->property("ardEnterMovesOn").toBool()) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (isEnterKey(ke)) {
+            focusNextField(w);
+            return true;
+        }
+    }
+    if (w && event->type() == QEvent::FocusIn && plainHints_.contains(w)) {
+        auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason) showNote(plainHints_.value(w));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace ard::gui

@@ -1,0 +1,65 @@
+// The base of the input dialogs: the conventions every dialog shares.
+//   - centred on the screen when it is first shown (setCentreOnLoad(false) for the one window
+//     that is not);
+//   - Enter moves to the next field and is swallowed: the input controls do it themselves;
+//     the dialog does it for its standard check boxes, lists and combo boxes (push buttons
+//     keep Enter as their click);
+//   - a field with a hint shows it in the notes box while it has the focus;
+//   - checkDateOnLeave() runs the date range check when the user leaves a date box, once per
+//     leaving and never while another field's check is on screen.
+//
+//   class InitialInputsDialog : public ard::gui::InputDialog { ... };
+//   setNotesBox(notes);                     // a QLabel, QLineEdit or QPlainTextEdit
+//   setHint(txtStart, "Enter the date the calculation starts.");
+//   checkDateOnLeave(txtPmtDate, "Payment");
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+#include <functional>
+#include <string>
+
+namespace ard::gui {
+
+class DateBox;
+class InputControl;
+
+// Left := (screen width - window width) / 2, Top := (screen height - window height) / 2.
+void Center(QWidget* window);
+
+class InputDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit InputDialog(QWidget* parent = nullptr);
+
+    void setCentreOnLoad(bool on) { centre_ = on; }
+
+    void setNotesBox(QWidget* notes);
+    void setHint(QWidget* field, const QString& hint);
+    void showNote(const QString& text);
+
+    // The check run when the user leaves a date box: ChkDateRange(text, label) unless
+    // replaced (nullptr: none).
+    using DateCheck = std::function<void(const std::string& text, const std::string& label)>;
+    void checkDateOnLeave(DateBox* box, const std::string& label);
+    static void setDateCheck(DateCheck check);
+    static DateCheck defaultDateCheck();
+
+    // Enter as the next-field key for a standard widget (done at the first show for those
+    // the dialog holds then).
+    void enterMovesOn(QWidget* w);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyConventions();
+    bool centre_ = true;
+    bool loaded_ = false;
+    QPointer<QWidget> notes_;
+    QHash<QWidget*, QString> plainHints_;
+};
+
+} // namespace ard::gui

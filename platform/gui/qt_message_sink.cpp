@@ -1,0 +1,77 @@
+#include "platform/gui/qt_message_sink.h"
+
+#include "platform/documents.h"
+#include "platform/gui/single_byte_text.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace ard::gui {
+
+QtMessageSink::QtMessageSink() : onHelp([] { ShowPDFHelp(); }), previous_(setMessageSink(this)) {}
+
+QtMessageSink::~QtMessageSink() { setMessageSink(previous_); }
+
+MsgAnswer QtMessageSink::show(const MsgRequest& request) {
+    QPointer<QWidget> parent = QApplication::activeModalWidget();
+    if (!parent) parent = QApplication::activeWindow();
+    QMessageBox box(parent.data());
+    box.setTextFormat(Qt::PlainText);
+    QString text = fromSingleByte(request.text);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    box.setText(text);
+    box.setWindowTitle(fromSingleByte(request.title.empty() ? std::string(kProgramTitle) : request.title));
+    switch (request.icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton first = QMessageBox::Ok;
+    switch (request.buttons) {
+    case MsgButtons::Ok: buttons = QMessageBox::Ok; break;
+    case MsgButtons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case MsgButtons::YesNo:
+        buttons = QMessageBox::Yes | QMessageBox::No;
+        first = QMessageBox::Yes;
+        break;
+    case MsgButtons::YesNoCancel:
+        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        first = QMessageBox::Yes;
+        break;
+    }
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(first);
+    if (request.helpButton) {
+        QPushButton* help = box.addButton(QMessageBox::Help);
+        // The box closes on any of its buttons; Help must leave it open.
+        help->disconnect();
+        QObject::connect(help, &QAbstractButton::clicked, &box, [this] {
+            if (onHelp) onHelp();
+        });
+    }
+    if (beforeExec) beforeExec(box);
+    box.exec();
+    // The owner gets the focus back, as on the desktop the program was made for.
+    if (parent && parent->isVisible()) parent->activateWindow();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    case QMessageBox::Ok: return MsgAnswer::Ok;
+    default: break;
+    }
+    // Closed without a button: the box's escape answer.
+    switch (request.buttons) {
+    case MsgButtons::Ok: return MsgAnswer::Ok;
+    case MsgButtons::YesNo: return MsgAnswer::No;
+    default: return MsgAnswer::Cancel;
+    }
+}
+
+} // namespace ard::gui

@@ -1,0 +1,38 @@
+#include "platform/gui/qt_platform.h"
+
+#include "platform/gui/single_byte_text.h"
+#include "platform/window_events.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace ard::gui {
+
+QtDocumentOpener::QtDocumentOpener() : previous_(setDocumentOpener(this)) {}
+
+QtDocumentOpener::~QtDocumentOpener() { setDocumentOpener(previous_); }
+
+void QtDocumentOpener::openFile(const std::string& path, const std::string&) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(fromSingleByte(path)));
+}
+
+void QtDocumentOpener::openUrl(const std::string& url) {
+    if (!IsWebAddress(url)) return;
+    QUrl u(QString::fromStdString(url), QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    if (!u.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return;
+    QDesktopServices::openUrl(u);
+}
+
+QtPlatform::QtPlatform() {
+    setEventPump([] { QCoreApplication::processEvents(); });
+    setBeeper([] { QApplication::beep(); });
+}
+
+QtPlatform::~QtPlatform() {
+    setEventPump(nullptr);
+    setBeeper(nullptr);
+}
+
+} // namespace ard::gui

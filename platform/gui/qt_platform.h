@@ -1,0 +1,33 @@
+// Wires the core's platform services to the windows: message boxes, file boxes, opening the
+// manual and web pages, letting window events run and the beep. The program creates one
+// QtPlatform after its application object; it undoes the wiring when it goes.
+#pragma once
+
+#include "platform/documents.h"
+#include "platform/gui/qt_file_boxes.h"
+#include "platform/gui/qt_message_sink.h"
+
+namespace ard::gui {
+
+// Hands documents to the desktop (QDesktopServices); only http and https pages.
+class QtDocumentOpener : public DocumentOpener {
+public:
+    QtDocumentOpener();
+    ~QtDocumentOpener() override;
+    void openFile(const std::string& path, const std::string& workingFolder) override;
+    void openUrl(const std::string& url) override;
+
+private:
+    DocumentOpener* previous_;
+};
+
+class QtPlatform {
+public:
+    QtPlatform();
+    ~QtPlatform();
+    QtMessageSink messages;
+    QtFileBoxes files;
+    QtDocumentOpener documents;
+};
+
+} // namespace ard::gui

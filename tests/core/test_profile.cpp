@@ -1,0 +1,120 @@
+// Profile (settings) files: the reader and writer keep the file as a person or the platform
+// wrote it, keys with blanks included.
+#include "platform/profile.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace ard;
+using testutil::readFile;
+using testutil::writeFile;
+
+namespace {
+
+class Profile : public ::testing::Test {
+  protected:
+    std::string copyOfFixture() {
+        const std::string f = tmp.file("ardentry.INI");
+        std::filesystem::copy_file(testutil::dataFile("profile/ardentry.INI"), f);
+        return f;
+    }
+    testutil::TempDir tmp;
+};
+
+} // namespace
+
+TEST_F(Profile, ReadsTheFixtureWithoutRegardToCase) {
+    const std::string f = copyOfFixture();
+    EXPECT_EQ(GetPrivateProfileString("Data Files", "Data File Path", "dflt", kProfileBufferSize, f),
+              "C:\\Users\\Pat\\AppData\\Roaming\\Orbanel\\VEXA");
+    EXPECT_EQ(GetPrivateProfileString("data files", "DATA FILE PATH", "dflt", kProfileBufferSize, f),
+              "C:\\Users\\Pat\\AppData\\Roaming\\Orbanel\\VEXA");
+    EXPECT_EQ(GetPrivateProfileString("Options", "ToolTips", "", kProfileBufferSize, f), "False");
+    EXPECT_EQ(GetPrivateProfileString("Options", "Data File Path", "dflt", kProfileBufferSize, f), "dflt");
+    EXPECT_EQ(GetPrivateProfileString("Data Files", "Data File Path", "dflt", kProfileBufferSize, tmp.file("none.INI")),
+              "dflt");
+}
+
+// Writing changes the one value and nothing else: the key's spelling, the comment, the blank
+// line between sections and the CRLF line ends stay.
+TEST_F(Profile, RoundTripKeepsTheFile) {
+    const std::string f = copyOfFixture();
+    const std::string before = readFile(f);
+    ASSERT_TRUE(WritePrivateProfileString("DATA FILES", "data file path", "/home/pat/cases", f));
+    std::string expected = before;
+    expected.replace(expected.find("C:\\Users"), std::string("C:\\Users\\Pat\\AppData\\Roaming\\Orbanel\\VEXA").size(),
+                     "/home/pat/cases");
+    EXPECT_EQ(readFile(f), expected);
+    EXPECT_EQ(*ReadProfileValue("Data Files", "Data File Path", f), "/home/pat/cases");
+
+    ASSERT_TRUE(WritePrivateProfileString("Data Files", "Data File Path", "C:\\Users\\Pat\\AppData\\Roaming\\Orbanel\\VEXA", f));
+    EXPECT_EQ(readFile(f), before);
+    ASSERT_TRUE(WritePrivateProfileString("Options", "ToolBar", "True", f));
+    EXPECT_EQ(readFile(f), before);
+}
+
+TEST_F(Profile, NewFileSectionAndKey) {
+    const std::string f = tmp.file("new.INI");
+    ASSERT_TRUE(WritePrivateProfileString("Data Files", "Data File Path", "/data", f));
+    EXPECT_EQ(readFile(f), "[Data Files]\r\nData File Path=/data\r\n");
+    ASSERT_TRUE(WritePrivateProfileString("Options", "ToolBar", "False", f));
+    ASSERT_TRUE(WritePrivateProfileString("Data Files", "Other Key", "x", f));
+    EXPECT_EQ(readFile(f), "[Data Files]\r\nData File Path=/data\r\nOther Key=x\r\n\r\n[Options]\r\nToolBar=False\r\n");
+}
+
+TEST_F(Profile, AbsentKeyIsNotAnEmptyValue) {
+    const std::string f = tmp.file("s.INI");
+    writeFile(f, "[Data Files]\nData File Path=\n");
+    EXPECT_EQ(ReadProfileValue("Data Files", "Data File Path", f), std::optional<std::string>(""));
+    EXPECT_EQ(ReadProfileValue("Data Files", "Other", f), std::nullopt);
+    EXPECT_EQ(ReadProfileValue("Other", "Data File Path", f), std::nullopt);
+    EXPECT_EQ(GetPrivateProfileString("Data Files", "Data File Path", "dflt", kProfileBufferSize, f), "");
+}
+
+TEST_F(Profile, ValuesAsTheReaderTakesThem) {
+    const std::string f = tmp.file("s.INI");
+    const std::string longValue(300, 'x');
+    writeFile(f, "  [ Data Files ]  \n  Data File Path  =  /a b/c  \nQuoted=\"  in quotes \"\n; Long=no\nLong=" +
+                     longValue + "\nNoValue\n[Next]\nLong=other\n");
+    EXPECT_EQ(*ReadProfileValue("Data Files", "Data File Path", f), "/a b/c");
+    EXPECT_EQ(*ReadProfileValue("Data Files", "Quoted", f), "  in quotes ");
+    EXPECT_EQ(ReadProfileValue("Data Files", "NoValue", f), std::nullopt);
+    EXPECT_EQ(ReadProfileValue("Data Files", "; Long", f), std::nullopt);
+    EXPECT_EQ(GetPrivateProfileString("Data Files", "Long", "", kProfileBufferSize, f), std::string(254, 'x'));
+    EXPECT_EQ(GetPrivateProfileString("Data Files", "Long", "", 4, f), "xxx");
+    EXPECT_EQ(GetPrivateProfileString("Data Files", "Long", "", 0, f), "");
+    EXPECT_EQ(GetPrivateProfileString("Missing", "Key", std::string(300, 'd'), kProfileBufferSize, f),
+              std::string(254, 'd'));
+    EXPECT_EQ(*ReadProfileValue("Next", "Long", f), "other");
+}
+
+TEST_F(Profile, LineFeedFilesStayLineFeed) {
+    const std::string f = tmp.file("lf.INI");
+    writeFile(f, "[Options]\nToolBar=True\n\n[Data Files]\nData File Path=/x");
+    ASSERT_TRUE(WritePrivateProfileString("Options", "ToolTips", "False", f));
+    ASSERT_TRUE(WritePrivateProfileString("Data Files", "Data File Path", "/y", f));
+    EXPECT_EQ(readFile(f), "[Options]\nToolBar=True\nToolTips=False\n\n[Data Files]\nData File Path=/y");
+}
+
+TEST_F(Profile, DeletingKeysAndSections) {
+    const std::string f = copyOfFixture();
+    ASSERT_TRUE(DeleteProfileKey("Options", "toolbar", f));
+    EXPECT_EQ(ReadProfileValue("Options", "ToolBar", f), std::nullopt);
+    EXPECT_EQ(*ReadProfileValue("Options", "ToolTips", f), "False");
+    ASSERT_TRUE(DeleteProfileSection("data files", f));
+    EXPECT_EQ(ReadProfileValue("Data Files", "Data File Path", f), std::nullopt);
+    EXPECT_EQ(readFile(f), "; Settings of the interest and penalty calculator\r\n[Options]\r\nToolTips=False\r\n");
+}
+
+TEST_F(Profile, UnwritableFileFailsAndLeavesItAlone) {
+    EXPECT_FALSE(WritePrivateProfileString("Options", "ToolBar", "True", tmp.file("no/such/folder/x.INI")));
+    const std::string ro = tmp.sub("ro");
+    const std::string f = ro + "/s.INI";
+    writeFile(f, "[Options]\r\nToolBar=True\r\n");
+    std::filesystem::permissions(ro, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(ro.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights over every folder";
+    EXPECT_FALSE(WritePrivateProfileString("Options", "ToolBar", "False", f));
+    EXPECT_EQ(readFile(f), "[Options]\r\nToolBar=True\r\n");
+}

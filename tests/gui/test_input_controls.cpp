@@ -1,0 +1,427 @@
+// The contract of each input control and of the dialog conventions built on them.
+#include "platform/gui/amount_box.h"
+#include "platform/gui/check_list.h"
+#include "platform/gui/date_box.h"
+#include "platform/gui/input_dialog.h"
+#include "platform/gui/label.h"
+#include "platform/gui/number_box.h"
+#include "platform/gui/option_list.h"
+#include "platform/gui/qt_message_sink.h"
+#include "platform/gui/rate_box.h"
+#include "platform/gui/text_box.h"
+#include "shell/globals.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace ard;
+using namespace ard::gui;
+
+namespace {
+
+// A dialog of a date box, a text box, an option list, a check box and a default OK button,
+// the shape the input dialogs have.
+struct Form {
+    InputDialog dlg;
+    DateBox* date = new DateBox;
+    TextBox* text = new TextBox;
+    OptionList* yesNo = new OptionList("Payroll Tax", {"&Yes", "&No"});
+    QCheckBox* check = new QCheckBox("Corporate Taxpayer");
+    AmountBox* amount = new AmountBox;
+    QLabel* notes = new QLabel;
+    QPushButton* ok = new QPushButton("&OK");
+    int okClicks = 0;
+
+    Form() {
+        auto* lay = new QVBoxLayout(&dlg);
+        for (QWidget* w : std::initializer_list<QWidget*>{date, text, yesNo, check, amount, notes, ok}) lay->addWidget(w);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++okClicks; });
+        dlg.setNotesBox(notes);
+    }
+    void show() {
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    }
+};
+
+// Answers the next real message box with its first button once it is on screen.
+void answerBoxesWithOk(QtMessageSink& sink, int* shown) {
+    sink.beforeExec = [shown](QMessageBox& box) {
+        ++*shown;
+        QTimer::singleShot(50, &box, [&box] { box.buttons().front()->click(); });
+    };
+}
+
+} // namespace
+
+class TestInputControls : public QObject {
+    Q_OBJECT
+private slots:
+    void dateBoxEmpty() {
+        DateBox b;
+        QCOMPARE(b.value(), EmptyDate);
+        QCOMPARE(b.text(), QString("__/__/____"));
+        QCOMPARE(b.editor()->displayText(), QString("__/__/____"));
+        b.setValue(DateSerial(2018, 3, 5));
+        b.setValue(EmptyDate);
+        QCOMPARE(b.text(), QString("__/__/____"));
+        QCOMPARE(b.value(), EmptyDate);
+    }
+
+    void dateBoxTexts_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("m/d/yyyy") << "3/5/2018" << DateSerial(2018, 3, 5) << "03/05/2018";
+        QTest::newRow("mm/dd/yyyy") << "03/05/2018" << DateSerial(2018, 3, 5) << "03/05/2018";
+        QTest::newRow("date 0") << "12/30/1899" << 0.0 << "12/30/1899";
+        QTest::newRow("no date") << "13/45/2018" << EmptyDate << "13/45/2018";
+        QTest::newRow("empty text") << "" << EmptyDate << "__/__/____";
+    }
+    void dateBoxTexts() {
+        QFETCH(QString, written);
+        QFETCH(double, value);
+        QFETCH(QString, read);
+        DateBox b;
+        b.setText(written);
+        QCOMPARE(b.value(), value);
+        QCOMPARE(b.text(), read);
+    }
+
+    void dateBoxTyped_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<double>("value");
+        QTest::newRow("short parts") << "3/5/2018" << "3/5/2018" << DateSerial(2018, 3, 5);
+        QTest::newRow("full parts") << "03052018" << "03/05/2018" << DateSerial(2018, 3, 5);
+        QTest::newRow("mixed") << "12/5/2018" << "12/5/2018" << DateSerial(2018, 12, 5);
+        QTest::newRow("no date") << "13/45/2018" << "13/45/2018" << EmptyDate;
+        QTest::newRow("unfinished") << "03/" << "03/__/____" << EmptyDate;
+    }
+    void dateBoxTyped() {
+        QFETCH(QString, keys);
+        QFETCH(QString, read);
+        QFETCH(double, value);
+        Form f;
+        f.show();
+        f.date->setFocus();
+        QTest::keyClicks(f.date->editor(), keys);
+        QCOMPARE(f.date->text(), read);
+        QCOMPARE(f.date->value(), value);
+    }
+
+    void typingReplacesAFilledDate() {
+        Form f;
+        f.show();
+        f.date->setValue(DateSerial(2017, 1, 1));
+        f.text->setFocus();
+        QTest::keyClick(f.text->editor(), Qt::Key_Tab);
+        QTRY_VERIFY(f.date->editor()->hasFocus() || f.yesNo->isAncestorOf(QApplication::focusWidget()));
+        f.date->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(f.date->editor(), "6/30/2018");
+        QCOMPARE(f.date->value(), DateSerial(2018, 6, 30));
+    }
+
+    void amountAndRateAlwaysConvert_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("amountText");
+        QTest::addColumn<QString>("rateText");
+        QTest::newRow("empty") << "" << "0" << "0";
+        QTest::newRow("sign only") << "-" << "0" << "0";
+        QTest::newRow("point only") << "." << "0" << "0";
+        QTest::newRow("number") << "12.5" << "12.5" << "12.5";
+        QTest::newRow("blank first") << " 25" << "25" << "25";
+    }
+    void amountAndRateAlwaysConvert() {
+        QFETCH(QString, typed);
+        QFETCH(QString, amountText);
+        QFETCH(QString, rateText);
+        AmountBox a;
+        RateBox r;
+        a.setText(typed);
+        r.setText(typed);
+        QCOMPARE(a.text(), amountText);
+        QCOMPARE(r.text(), rateText);
+        QCOMPARE(a.value(), Currency::fromText(amountText.toStdString()));
+    }
+
+    void amountPlainText_data() {
+        QTest::addColumn<qlonglong>("raw");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 5000000LL << "500";
+        QTest::newRow("decimals") << 12345000LL << "1234.5";
+        QTest::newRow("negative small") << -1LL << "-0.0001";
+        QTest::newRow("zero") << 0LL << "0";
+    }
+    void amountPlainText() {
+        QFETCH(qlonglong, raw);
+        QFETCH(QString, text);
+        AmountBox a;
+        a.setValue(Currency::fromRaw(raw));
+        QCOMPARE(a.text(), text);
+        QCOMPARE(a.value().raw(), raw);
+    }
+
+    void amountRefusesLetters() {
+        AmountBox a;
+        QTest::keyClicks(a.editor(), "1a2,3b4.5$6");
+        QCOMPARE(a.text(), QString("12,34.56"));
+        QCOMPARE(a.value(), Currency::fromText("1234.56"));
+    }
+
+    void rateValueRoundTrips() {
+        RateBox r;
+        r.setValue(0.08f);
+        QCOMPARE(r.text(), QString("0.08"));
+        QCOMPARE(r.value(), 0.08f);
+        r.setText("25");
+        QCOMPARE(r.value(), 25.0f);
+    }
+
+    void numberBox() {
+        NumberBox n;
+        QCOMPARE(n.value(), Long(0));
+        QTest::keyClicks(n.editor(), "3x0");
+        QCOMPARE(n.value(), Long(30));
+        n.setText("99999999999");
+        QCOMPARE(n.value(), std::numeric_limits<Long>::max());
+        n.setValue(-7);
+        QCOMPARE(n.text(), QString("-7"));
+    }
+
+    void optionListIndex() {
+        OptionList o("Payroll Tax", {"&Yes", "&No"});
+        o.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        QCOMPARE(o.index(), 0);
+        QSignalSpy changed(&o, &OptionList::indexChanged);
+        QSignalSpy picked(&o, &OptionList::picked);
+        o.setIndex(1);
+        QCOMPARE(o.index(), 1);
+        QVERIFY(o.findChildren<QRadioButton*>().at(1)->isChecked());
+        QVERIFY(!o.findChildren<QRadioButton*>().at(0)->isChecked());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(picked.count(), 0); // the program's change is no pick
+        QTest::mouseClick(o.findChildren<QRadioButton*>().at(0), Qt::LeftButton);
+        QCOMPARE(o.index(), 0);
+        QCOMPARE(picked.count(), 1);
+        o.setIndex(5); // no such item: unchanged
+        QCOMPARE(o.index(), 0);
+    }
+
+    void checkListSum() {
+        CheckList c("Reports");
+        for (const char* s : {"1;Inputs", "2;Summary", "4;Detailed Analysis", "8;Failure To File or Pay",
+                              "16;Accuracy Related", "32;Payroll Deposit"})
+            c.addItem(s);
+        QCOMPARE(c.count(), 6);
+        QCOMPARE(c.itemText(2), QString("Detailed Analysis"));
+        QCOMPARE(c.value(), Long(0));
+        c.setChecked(1, true);
+        c.setChecked(3, true);
+        c.setChecked(5, true);
+        QCOMPARE(c.value(), Long(2 + 8 + 32));
+        c.setValue(5);
+        QCOMPARE(c.value(), Long(5));
+        c.clearChecks();
+        QCOMPARE(c.value(), Long(0));
+    }
+
+    void labelIsPlainText() {
+        Label l("<b>Smith & Sons</b>");
+        QCOMPARE(l.textFormat(), Qt::PlainText);
+        QCOMPARE(l.caption(), QString("<b>Smith & Sons</b>"));
+    }
+
+    void textBoxBytes() {
+        TextBox t;
+        t.setMaxLength(52);
+        t.setBytes(std::string("Caf\xE9 \x80", 6));
+        QCOMPARE(t.text(), QString::fromUtf8("Café €"));
+        QCOMPARE(t.bytes(), std::string("Caf\xE9 \x80", 6));
+        t.setBytes(std::string(52, '\0')); // a never-assigned fixed text shows empty
+        QCOMPARE(t.text(), QString());
+    }
+
+    // Enter moves on in tab order and never reaches the dialog's default button.
+    void enterMovesToNextField() {
+        Form f;
+        f.show();
+        f.date->setFocus();
+        QSignalSpy keys(f.date, &InputControl::keyDown);
+        QTest::keyClick(f.date->editor(), Qt::Key_Return);
+        QCOMPARE(keys.count(), 1);
+        QCOMPARE(keys.at(0).at(0).toInt(), int(Qt::Key_Return));
+        QVERIFY(f.text->editor()->hasFocus());
+        QTest::keyClick(f.text->editor(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(f.yesNo->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // past the whole list
+        QVERIFY(f.check->hasFocus());
+        QTest::keyClick(f.check, Qt::Key_Return); // a standard check box too
+        QVERIFY(f.amount->editor()->hasFocus());
+        QCOMPARE(f.okClicks, 0);
+        QCOMPARE(f.text->text(), QString());
+        QTest::keyClick(f.amount->editor(), Qt::Key_Return);
+        QVERIFY(f.ok->hasFocus());
+        QCOMPARE(f.okClicks, 0);
+        QTest::keyClick(f.ok, Qt::Key_Return); // on the button Enter is its click
+        QCOMPARE(f.okClicks, 1);
+    }
+
+    void optionListIsOneTabStop() {
+        Form f;
+        f.show();
+        f.yesNo->setIndex(1);
+        f.text->setFocus();
+        QTest::keyClick(f.text->editor(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.yesNo->findChildren<QRadioButton*>().at(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(f.check->hasFocus());
+    }
+
+    void focusedFieldShowsItsHint() {
+        Form f;
+        f.dlg.setHint(f.date, "Enter the payment date.");
+        f.dlg.setHint(f.text, "Describe the payment.");
+        f.dlg.setHint(f.check, "Check for a corporation.");
+        f.show();
+        f.date->setFocus();
+        QCOMPARE(f.notes->text(), QString("Enter the payment date."));
+        QTest::keyClick(f.date->editor(), Qt::Key_Tab);
+        QCOMPARE(f.notes->text(), QString("Describe the payment."));
+        f.check->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.notes->text(), QString("Check for a corporation."));
+        QCOMPARE(f.notes->textFormat(), Qt::PlainText);
+    }
+
+    // Leaving a date box runs its check once, though the check's warning takes the focus away
+    // and gives it back; the field the focus went to is not "left" by the warning.
+    void leaveCheckFiresOnce() {
+        QtMessageSink sink;
+        int boxes = 0;
+        answerBoxesWithOk(sink, &boxes);
+        int checks = 0;
+        std::string checkedText, checkedLabel;
+        InputDialog::setDateCheck([&](const std::string& text, const std::string& label) {
+            ++checks;
+            checkedText = text;
+            checkedLabel = label;
+            MsgBox("The Payment date entered as " + text + " is not valid.", MsgIcon::Exclamation, MsgButtons::Ok,
+                   "WARNING");
+        });
+        Form f;
+        f.dlg.checkDateOnLeave(f.date, "Payment");
+        QSignalSpy textLeaving(f.text, &InputControl::leaving);
+        QSignalSpy textFocus(f.text, &InputControl::focusIn);
+        QSignalSpy dateFocus(f.date, &InputControl::focusIn);
+        f.show();
+        f.date->setFocus();
+        QTest::keyClicks(f.date->editor(), "13/45/2018");
+        QTest::keyClick(f.date->editor(), Qt::Key_Tab);
+        QTRY_COMPARE(boxes, 1);
+        QTRY_VERIFY(f.dlg.isActiveWindow());
+        QTRY_VERIFY(f.text->editor()->hasFocus());
+        QTest::qWait(100);
+        QCOMPARE(checks, 1);
+        QCOMPARE(checkedText, std::string("13/45/2018"));
+        QCOMPARE(checkedLabel, std::string("Payment"));
+        QCOMPARE(textLeaving.count(), 0);
+        QCOMPARE(textFocus.count(), 1);
+        QCOMPARE(dateFocus.count(), 1);
+
+        // A box that opens while a date box has the focus is not leaving it either.
+        f.date->setFocus();
+        QTimer::singleShot(0, [] { MsgBox("Notice"); });
+        QTRY_COMPARE(boxes, 2);
+        QTRY_VERIFY(f.dlg.isActiveWindow());
+        QTRY_VERIFY(f.date->editor()->hasFocus());
+        QTest::qWait(100);
+        QCOMPARE(checks, 1);
+        QCOMPARE(dateFocus.count(), 2);
+        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
+    }
+
+    // A check whose own warning moves the focus elsewhere does not start a second check.
+    void leaveChecksNeverNest() {
+        QtMessageSink sink;
+        int boxes = 0;
+        answerBoxesWithOk(sink, &boxes);
+        Form f;
+        DateBox* second = new DateBox;
+        f.dlg.layout()->addWidget(second);
+        int checks = 0;
+        InputDialog::setDateCheck([&](const std::string&, const std::string&) {
+            ++checks;
+            // Moves through the second date box while this check runs: leaving it is no
+            // second check.
+            second->setFocus();
+            f.date->setFocus();
+            MsgBox("Warning");
+        });
+        f.dlg.checkDateOnLeave(f.date, "Due");
+        f.dlg.checkDateOnLeave(second, "Payment");
+        f.show();
+        f.date->setFocus();
+        QTest::keyClick(f.date->editor(), Qt::Key_Tab);
+        QTRY_COMPARE(boxes, 1);
+        QTest::qWait(100);
+        QCOMPARE(checks, 1);
+        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
+    }
+
+    // The dialogs' own check: the range warnings of the case's start and stop dates.
+    void leavingRunsTheDateRangeCheck() {
+        ResetGlobals();
+        gInit.StartPt.PtDate = DateSerial(2018, 1, 1);
+        gInit.StopPt.PtDate = DateSerial(2018, 6, 30);
+        ScriptedMessages msgs;
+        Form f;
+        f.dlg.checkDateOnLeave(f.date, "Payment");
+        f.show();
+        f.date->setFocus();
+        QTest::keyClicks(f.date->editor(), "1/1/2018");
+        QTest::keyClick(f.date->editor(), Qt::Key_Tab);
+        QCOMPARE(int(msgs.shown.size()), 1);
+        QVERIFY(QString::fromStdString(msgs.shown[0].text).startsWith("Payment date is on or before the start date"));
+        QVERIFY(QString::fromStdString(msgs.shown[0].text).endsWith("You might want to use 1/2/2018 instead."));
+        QCOMPARE(f.date->text(), QString("1/1/2018")); // nothing is changed
+        f.date->setFocus();
+        f.date->setText("03/15/2018");
+        QTest::keyClick(f.date->editor(), Qt::Key_Tab);
+        QCOMPARE(int(msgs.shown.size()), 1);
+        ResetGlobals();
+    }
+
+    void initDateControl() {
+        DateBox b;
+        InitCSDateCtrl(0, &b); // date 0 is a date, not an empty box
+        QCOMPARE(b.text(), QString("12/30/1899"));
+        QCOMPARE(b.value(), 0.0);
+        InitCSDateCtrl(EmptyDate, &b);
+        QCOMPARE(b.text(), QString("__/__/____"));
+        InitCSDateCtrl(DateSerial(2018, 6, 30), &b);
+        QCOMPARE(b.value(), DateSerial(2018, 6, 30));
+    }
+
+    void dialogCentresOnLoad() {
+        InputDialog d;
+        d.resize(300, 200);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QRect s = d.screen()->geometry();
+        QCOMPARE(d.x(), s.x() + (s.width() - d.frameGeometry().width()) / 2);
+        QCOMPARE(d.y(), s.y() + (s.height() - d.frameGeometry().height()) / 2);
+    }
+};
+
+QTEST_MAIN(TestInputControls)
+#include "test_input_controls.moc"
