@@ -1,0 +1,168 @@
+#include "shell/file_commands.h"
+
+#include "platform/file_boxes.h"
+#include "platform/profile.h"
+#include "shell/case_file.h"
+#include "shell/exit_program.h"
+#include "shell/globals.h"
+#include "shell/main_menu_state.h"
+#include "shell/messages.h"
+#include "shell/rate_tables.h"
+#include "shell/shell_host.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace ard {
+
+namespace {
+
+// The box's default extension: a name typed without one gets ".int".
+std::string withDefaultExtension(const std::string& path) {
+    std::filesystem::path p(path);
+    if (p.has_filename() && !p.has_extension()) return path + ".int";
+    return path;
+}
+
+void writeDataPath() {
+    WritePrivateProfileString("Data Files", "Data File Path", gDataPath, gIniFile);
+}
+
+// The main window's file box (CMDialog): flags 1028, no question before replacing.
+std::optional<std::string> fileBox(FileBoxKind kind) {
+    FileBoxRequest r;
+    r.kind = kind;
+    r.initialDir = gDataPath;
+    r.defaultExt = ".int";
+    r.filter = "Interest/Penalties (*.INT)|*.INT|Rate (*.TBL)|*.TBL|All Files (*.*)|*.*";
+    r.flags = 1028;
+    auto chosen = ShowFileBox(r);
+    if (chosen && chosen->empty()) return std::nullopt;
+    return chosen;
+}
+
+void setSaveAvailable(bool on) {
+    gMainWnd[Mnu::mnuFileSave].enabled = on;
+    gMainWnd.saveButtonVisible = on;
+    notifyMainWindow();
+}
+
+bool endsWithTbl(const std::string& path) {
+    if (path.size() < 3) return false;
+    std::string last = path.substr(path.size() - 3);
+    std::transform(last.begin(), last.end(), last.begin(), [](unsigned char c) { return std::toupper(c); });
+    return last == "TBL";
+}
+
+} // namespace
+
+bool SaveAsData() {
+    try {
+        auto chosen = fileBox(FileBoxKind::Save);
+        if (!chosen) return false;
+        std::string path = withDefaultExtension(*chosen);
+        if (fileExists(path) && MsgBox(path + " already exists.\nDo you want to replace it?",
+                                       MsgIcon::Exclamation, MsgButtons::YesNo, "Save As") != MsgAnswer::Yes)
+            return false;
+        gFileName = path;
+        gDataPath = GetPath(gFileName);
+        writeDataPath();
+        if (!SaveData(gFileName)) return false;
+        SetCaption();
+        setSaveAvailable(false);
+        return true;
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (...) {
+        return false;
+    }
+}
+
+void NewData(VbList<PmtRec>& pmts, VbList<ChrgRec>& chrgs, VbList<DepRec>& deps, InitRec& init) {
+    ClearInputs(pmts, chrgs, deps, init);
+    gMainWnd[Mnu::mnuFileSaveAs].enabled = true;
+    setSaveAvailable(false);
+    EnableInputs();
+    DisablePrintView();
+    for (Mnu m : {Mnu::mnuInputsInitial, Mnu::mnuPenFTPay, Mnu::mnuPenFTFile, Mnu::mnuPenAccuracy,
+                  Mnu::mnuPenNeg, Mnu::mnuPenFraud, Mnu::mnuPenSub, Mnu::mnuPenOver, Mnu::mnuPenPR})
+        gMainWnd[m].checked = false;
+    notifyMainWindow();
+    init.TaxAuth = "US  ";
+    OpenRates("US  ");
+    SetOptRatesCheck();
+    SetSuspCheck();
+    gSaved = kTrue;
+    shellHost().showInitialInputs();
+    SetNote(kNextStepNote);
+}
+
+void OpenData(const std::string& previousFileName) {
+    if (!RetrieveData()) {
+        gFileName = previousFileName;
+        return;
+    }
+    gSaved = kTrue;
+    EnablePrintView();
+    SetCaption();
+    shellHost().showInitialInputs();
+    SetNote(kNextStepNote);
+}
+
+void FileNew() {
+    // Work not yet saved is offered for saving before the case is replaced.
+    QuerySave();
+    NewData(gPmts, gChrgs, gDeps, gInit);
+    gFileName = "UNTITLED.INT";
+    SetCaption();
+    setSaveAvailable(false);
+    gMainWnd[Mnu::mnuFileSaveAs].enabled = true;
+    notifyMainWindow();
+}
+
+void FileOpen() {
+    try {
+        auto chosen = fileBox(FileBoxKind::Open);
+        if (!chosen) return;
+        const std::string path = *chosen;
+        bool rateTable = endsWithTbl(path);
+        if (!rateTable) QuerySave();
+        gDataPath = GetPath(path);
+        writeDataPath();
+        if (rateTable) {
+            OpenRates(path);
+        } else {
+            std::string previous = gFileName;
+            gFileName = path;
+            OpenData(previous);
+        }
+        setSaveAvailable(true);
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (...) {
+    }
+}
+
+void FileSave() {
+    SaveData(gFileName);
+    SetCaption();
+}
+
+void FileSaveAs() {
+    SaveAsData();
+    setSaveAvailable(true);
+}
+
+void InstallShellHooks() {
+    setRetrieveMenuHook([] {
+        gMainWnd[Mnu::mnuInputsInitial].checked = true;
+        EnableInputs();
+        SetPenMenuChecks();
+        SetOptRatesCheck();
+        SetSuspCheck();
+    });
+    setSaveAsHook([] { SaveAsData(); });
+}
+
+} // namespace ard

@@ -1,0 +1,45 @@
+#include "shell/start_up.h"
+
+#include "platform/documents.h"
+#include "platform/folders.h"
+#include "platform/profile.h"
+#include "shell/error.h"
+#include "shell/exit_program.h"
+#include "shell/file_commands.h"
+#include "shell/globals.h"
+#include "shell/main_menu_state.h"
+#include "shell/rate_tables.h"
+#include "shell/shell_host.h"
+
+#include <filesystem>
+
+namespace ard {
+
+namespace {
+std::string inFolder(const std::string& folder, const std::string& name) {
+    return (std::filesystem::path(folder) / name).string();
+}
+} // namespace
+
+void Main(const std::string& programDir, const std::string& exeName) {
+    gProgramDir = programDir;
+    InstallShellHooks();
+    gSaved = kTrue;
+    gStartTime = SecondsSinceMidnight();
+    ShowAbout();
+    // The program formats and reads its dates month/day/year itself: no system setting is
+    // changed, and every system has the per-user data folder.
+    gIniFile = inFolder(programDir, exeName + ".INI");
+    const std::string dataFolder = GetWin7AppDataPath("VEXA");
+    gDataPath =
+        GetPrivateProfileString("Data Files", "Data File Path", dataFolder, kProfileBufferSize, gIniFile);
+    setHelpFile(inFolder(programDir, "manvexa.pdf"));
+    OpenRates("US  ");
+    ResetMainWindowState();
+    SetCaption();
+    ClearInputs(gPmts, gChrgs, gDeps, gInit);
+    gFileName = "UNTITLED.INT";
+    shellHost().showMainWindow();
+}
+
+} // namespace ard

@@ -1,0 +1,68 @@
+// The shell's windows under test: the real main window and dialogs, with the file boxes, the
+// settings and the modal windows answered from a script instead of waiting for a person.
+#pragma once
+
+#include "platform/documents.h"
+#include "platform/file_boxes.h"
+#include "shell/error.h"
+#include "shell/gui/init_inputs_dialog.h"
+#include "shell/gui/main_window.h"
+#include "shell/shell_host.h"
+
+#include <QPointer>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace guitest {
+
+class ShellTestHost : public ard::ShellHost {
+  public:
+    ShellTestHost() : previous_(ard::setShellHost(this)) {}
+    ~ShellTestHost() override {
+        ard::setShellHost(previous_);
+        delete window.data();
+    }
+
+    // The dialog is built as the program builds it; the test fills and closes it instead of
+    // a modal loop.
+    void showInitialInputs() override {
+        log.push_back("initial inputs");
+        ard::InitInputsDialog dlg(window);
+        dlg.show();
+        if (onInitialInputs) onInitialInputs(dlg);
+    }
+    void showAbout() override { log.push_back("about"); }
+    void showFinal(const std::string& text) override {
+        log.push_back("final");
+        finalText = text;
+    }
+    void showUpdateAlert(const std::string& message, bool endProgram) override {
+        log.push_back(endProgram ? "alert end" : "alert");
+        alertText = message;
+    }
+    void showMainWindow() override {
+        if (!window) window = new ard::MainWindow;
+        window->show();
+    }
+    void hideMainWindow() override {
+        if (window) window->hide();
+    }
+    bool logged(const std::string& e) const {
+        for (const auto& l : log)
+            if (l == e) return true;
+        return false;
+    }
+
+    QPointer<ard::MainWindow> window;
+    ard::ScriptedFileBoxes boxes;
+    ard::RecordingOpener opener;
+    std::function<void(ard::InitInputsDialog&)> onInitialInputs;
+    std::vector<std::string> log;
+    std::string finalText, alertText;
+
+  private:
+    ard::ShellHost* previous_;
+};
+
+} // namespace guitest

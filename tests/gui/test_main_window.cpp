@@ -1,0 +1,257 @@
+// The main window through a sequence of commands: menus and toolbar, their enable and check
+// rules, the caption's saved mark, and the Initial Inputs dialog filled as a person would.
+#include "shell_test_host.h"
+
+#include "platform/gui/line_box.h"
+#include "platform/profile.h"
+#include "shell/case_file.h"
+#include "shell/globals.h"
+#include "shell/main_commands.h"
+#include "shell/main_menu_state.h"
+#include "shell/messages.h"
+#include "shell/start_up.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+using namespace ard;
+using guitest::ShellTestHost;
+
+namespace {
+
+void fillInitialInputs(InitInputsDialog& dlg, const QString& name, const QString& stop = "3/1/2018") {
+    gui::LineBox* n = dlg.findChild<gui::LineBox*>("txtName");
+    n->clear();
+    QTest::keyClicks(n->editor(), name);
+    dlg.findChild<gui::LineBox*>("txtStart")->setText("1/1/2017");
+    dlg.findChild<gui::LineBox*>("txtStop")->setText(stop);
+    dlg.findChild<gui::LineBox*>("txtDueDate")->setText("4/15/2017");
+    gui::LineBox* bal = dlg.findChild<gui::LineBox*>("txtInitBal");
+    bal->setText("1000");
+    QTest::mouseClick(dlg.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir dir;
+    std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
+    QStringList visibleButtons(MainWindow* w) const {
+        QStringList keys;
+        for (QAction* a : w->toolBar()->actions())
+            keys << (a->isSeparator() ? QString("|") : a->isVisible() ? a->data().toString() : QString());
+        keys.removeAll(QString());
+        return keys;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        for (const char* t : {"fed.tbl", "ca_pers.tbl"})
+            QVERIFY(QFile::copy(QString(ARD_BIN_DIR) + "/" + t, dir.filePath(t)));
+        setEndHook([](int code) { throw ProgramEnded{code}; });
+    }
+
+    void startUpShowsTheMainWindowInItsStartState() {
+        ShellTestHost host;
+        ScriptedMessages msgs;
+        ResetGlobals();
+        Main(dir.path().toStdString(), "ardentry");
+        MainWindow* w = host.window;
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(host.log.front(), std::string("about"));
+        QCOMPARE(w->windowTitle(), QString("2018, 1st Quarter Ardentry - Untitled.INT"));
+        QCOMPARE(w->note()->text(), QString());
+        QCOMPARE(visibleButtons(w), (QStringList{"New", "Open", "|", "|", "Help", "|", "Exit"}));
+        QVERIFY(w->menuAction(Mnu::mnuFileSave)->isEnabled());
+        QVERIFY(!w->menuAction(Mnu::mnuFilePrint)->isEnabled());
+        QVERIFY(!w->menuAction(Mnu::mnuViewReports)->isEnabled());
+        QVERIFY(!w->menuAction(Mnu::mnuPenNeg)->isVisible());
+        QCOMPARE(w->menuAction(Mnu::mnuFileSaveAs)->shortcut(), QKeySequence("F12"));
+        QCOMPARE(w->menuAction(Mnu::mnuFileNew)->text(), QString("&New..."));
+        QCOMPARE(w->toolButton("View")->toolTip(), QString("View Reports"));
+        QVERIFY(msgs.shown.empty());
+    }
+
+    void commandsKeepTheSavedMarkAndTheMenus() {
+        ShellTestHost host;
+        ScriptedMessages msgs;
+        ResetGlobals();
+        Main(dir.path().toStdString(), "ardentry");
+        MainWindow* w = host.window;
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        // New, confirmed: unsaved, print and view on, Save off.
+        host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Smith"); };
+        w->toolButton("New")->trigger();
+        QCOMPARE(w->windowTitle(), QString("2018, 1st Quarter Ardentry - UNTITLED.INT*"));
+        QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Smith"));
+        QCOMPARE(w->note()->text(),
+                 QString("Next Step: Click on the Inputs menu to enter other information"));
+        QVERIFY(w->menuAction(Mnu::mnuInputsInitial)->isChecked());
+        QVERIFY(w->menuAction(Mnu::mnuFilePrint)->isEnabled());
+        QVERIFY(!w->menuAction(Mnu::mnuFileSave)->isEnabled());
+        QCOMPARE(visibleButtons(w),
+                 (QStringList{"New", "Open", "|", "View", "Print", "|", "Help", "|", "Exit"}));
+        QVERIFY(QFile::exists(dir.filePath("DEBUG.INT")));
+
+        // Ctrl+S does nothing while Save is off; F12 is Save As at any time.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(w->windowTitle().endsWith("*"));
+        host.boxes.nextFileName(path("smith.int"));
+        QTest::keyClick(w, Qt::Key_F12);
+        QCOMPARE(w->windowTitle(),
+                 QString::fromStdString("2018, 1st Quarter Ardentry - " + path("smith.int")));
+        QVERIFY(w->menuAction(Mnu::mnuFileSave)->isEnabled());
+        QVERIFY(w->toolButton("Save")->isVisible());
+
+        // Initial Inputs changed: unsaved again; the toolbar's Save writes the same file.
+        host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Smith & Co"); };
+        w->menuAction(Mnu::mnuInputsInitial)->trigger();
+        QVERIFY(w->windowTitle().endsWith("smith.int*"));
+        w->toolButton("Save")->trigger();
+        QVERIFY(w->windowTitle().endsWith("smith.int"));
+
+        // Cancel of Initial Inputs keeps the case and the mark.
+        host.onInitialInputs = [](InitInputsDialog& d) {
+            d.findChild<gui::LineBox*>("txtName")->setText("Nobody");
+            QTest::mouseClick(d.findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+        };
+        w->menuAction(Mnu::mnuInputsInitial)->trigger();
+        QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Smith & Co"));
+        QVERIFY(!w->windowTitle().endsWith("*"));
+
+        // New on a saved case asks nothing and turns everything off again.
+        host.onInitialInputs = nullptr;
+        w->menuAction(Mnu::mnuFileNew)->trigger();
+        QVERIFY(msgs.shown.empty());
+        QCOMPARE(w->windowTitle(), QString("2018, 1st Quarter Ardentry - UNTITLED.INT"));
+        QVERIFY(!w->menuAction(Mnu::mnuInputsInitial)->isChecked());
+        QVERIFY(!w->menuAction(Mnu::mnuFilePrint)->isEnabled());
+        QCOMPARE(visibleButtons(w), (QStringList{"New", "Open", "|", "|", "Help", "|", "Exit"}));
+
+        // Open brings the saved case back, with the Initial Inputs shown over it.
+        host.boxes.nextFileName(path("smith.int"));
+        w->toolButton("Open")->trigger();
+        QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Smith & Co"));
+        QVERIFY(w->windowTitle().endsWith("smith.int"));
+        QVERIFY(w->menuAction(Mnu::mnuInputsInitial)->isChecked());
+        QCOMPARE(visibleButtons(w),
+                 (QStringList{"New", "Open", "Save", "|", "View", "Print", "|", "Help", "|", "Exit"}));
+        QCOMPARE(ReadProfileValue("Data Files", "Data File Path", gIniFile).value_or(""),
+                 dir.path().toStdString());
+
+        // An unsaved case: New asks first, and Exit asks too.
+        host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Jones"); };
+        w->menuAction(Mnu::mnuInputsInitial)->trigger();
+        msgs.answer(MsgAnswer::No);
+        host.onInitialInputs = nullptr;
+        w->menuAction(Mnu::mnuFileNew)->trigger();
+        QCOMPARE(msgs.shown.size(), std::size_t(1));
+        QCOMPARE(
+            QString::fromStdString(msgs.shown[0].text),
+            QString::fromStdString("File " + path("smith.int") +
+                                   " has not been saved.  Do you want to save your data before exiting?"));
+
+        host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Brown"); };
+        w->menuAction(Mnu::mnuInputsInitial)->trigger();
+        host.boxes.nextFileName(path("brown.int"));
+        msgs.answer(MsgAnswer::Yes);
+        w->menuAction(Mnu::mnuFileExit)->trigger();
+        QVERIFY(w->exitRan());
+        QVERIFY(!w->isVisible());
+        QVERIFY(host.logged("final"));
+        QVERIFY(QFile::exists(dir.filePath("brown.int")));
+        QCOMPARE(ReadProfileValue("Options", "ToolBar", gIniFile).value_or(""), std::string("False"));
+    }
+
+    void menusEmptyTheNoteExceptHelp() {
+        ShellTestHost host;
+        ScriptedMessages msgs;
+        ResetGlobals();
+        Main(dir.path().toStdString(), "ardentry");
+        MainWindow* w = host.window;
+        SetNote(kNextStepNote);
+        emit w->topMenu(Mnu::mnuHelp)->aboutToShow();
+        QCOMPARE(w->note()->text(), QString(kNextStepNote));
+        emit w->topMenu(Mnu::mnuInputs)->aboutToShow();
+        QCOMPARE(w->note()->text(), QString());
+        // Show Tool Bar does nothing, and stays unchecked.
+        w->menuAction(Mnu::mnuShowToolBar)->trigger();
+        QVERIFY(!w->menuAction(Mnu::mnuShowToolBar)->isChecked());
+        w->menuAction(Mnu::mnuHelpContents)->trigger();
+        QCOMPARE(host.opener.files.size(), std::size_t(0)); // no manual here: nothing opens
+        QFile manual(dir.filePath("manvexa.pdf"));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.close();
+        w->toolButton("Help")->trigger();
+        QCOMPARE(host.opener.files, std::vector<std::string>{dir.filePath("manvexa.pdf").toStdString()});
+        w->menuAction(Mnu::mnuPenPR)->trigger();
+        QCOMPARE(
+            QString::fromStdString(msgs.shown.back().text),
+            QString(
+                "To run payroll penalties, the Initial Inputs window must have Payroll Tax indicated Yes."));
+    }
+
+    void initialInputsFieldRules() {
+        ShellTestHost host;
+        ScriptedMessages msgs;
+        ResetGlobals();
+        Main(dir.path().toStdString(), "ardentry");
+        InitInputsDialog dlg(host.window);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        gui::LineBox* stopDays = dlg.findChild<gui::LineBox*>("txtStopDays");
+        QVERIFY(!stopDays->isEnabled());
+        auto radios = dlg.findChildren<QRadioButton*>();
+        QRadioButton* over = nullptr;
+        QRadioButton* yes = nullptr;
+        for (auto* r : radios) {
+            if (r->text() == "O&verpayment") over = r;
+            if (r->text() == "Yes") yes = r;
+        }
+        QVERIFY(over && yes);
+        QTest::mouseClick(over, Qt::LeftButton);
+        QVERIFY(stopDays->isEnabled());
+
+        // Enter moves on and does not press OK.
+        gui::LineBox* name = dlg.findChild<gui::LineBox*>("txtName");
+        name->setFocus();
+        QTest::keyClick(name->editor(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), dlg.findChild<gui::LineBox*>("txt2ndLine")->editor());
+        QVERIFY(dlg.isVisible());
+
+        // Leaving the stop date box with a date past the verified rates shows the notice.
+        gui::LineBox* stop = dlg.findChild<gui::LineBox*>("txtStop");
+        stop->setFocus();
+        stop->setText("4/1/2018");
+        dlg.findChild<gui::LineBox*>("txtDueDate")->setFocus();
+        QVERIFY(host.logged("alert"));
+
+        // Leaving the payroll list on Yes with a balance warns.
+        dlg.findChild<gui::LineBox*>("txtInitBal")->setText("25");
+        yes->setFocus();
+        yes->click();
+        dlg.findChild<QCheckBox*>("chkCorpTaxpayer")->setFocus();
+        QVERIFY(!msgs.shown.empty());
+        QCOMPARE(msgs.shown.back().title, std::string("WARNING"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,106 @@
+// The shell's small windows: their fixed texts, and with ARD_GRAB_DIR set, a picture of each
+// (main window, Initial Inputs, About box, update alert, closing screen) for a look.
+#include "shell_test_host.h"
+
+#include "platform/profile.h"
+#include "shell/case_file.h"
+#include "shell/exit_program.h"
+#include "shell/globals.h"
+#include "shell/gui/about_box.h"
+#include "shell/gui/closing_screen.h"
+#include "shell/gui/update_alert.h"
+#include "shell/messages.h"
+#include "shell/start_up.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ard;
+
+namespace {
+void grab(QWidget* w, const char* name) {
+    QByteArray folder = qgetenv("ARD_GRAB_DIR");
+    if (folder.isEmpty()) return;
+    w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+}
+QString buttonText(QWidget* w, const char* name) {
+    return w->findChild<QPushButton*>(name)->text();
+}
+} // namespace
+
+class TestShellWindows : public QObject {
+    Q_OBJECT
+  private slots:
+    void aboutBox() {
+        AboutBox box;
+        box.setVersion(kVersionTag);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.windowTitle(), QString("About Orbanel Ardentry"));
+        QCOMPARE(box.findChild<QLabel*>("lblVer")->text(), QString("VEXA2018Q1.10"));
+        QCOMPARE(box.findChild<QLabel*>("lblVerDesc")->text(), QString("2018, 1st Quarter"));
+        QCOMPARE(box.findChild<QLabel*>("Label1")->text(), QString("Orbanel (OBN) Ardentry"));
+        QCOMPARE(buttonText(&box, "btnOK"), QString("Run Program"));
+        QCOMPARE(buttonText(&box, "btnBuyWWW"), QString("Go to Online Store"));
+        QCOMPARE(buttonText(&box, "btnInfoWWW"), QString("Go to program Home Page"));
+        grab(&box, "about");
+    }
+
+    void closingScreen() {
+        ClosingScreen screen(QString::fromStdString(FinalText(125)));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(screen.windowTitle(), QString("Orbanel (OBN) - Ardentry"));
+        QCOMPARE(buttonText(&screen, "btnBuy"), QString("Order && Download Update"));
+        QCOMPARE(buttonText(&screen, "btnDone"), QString("Bye!"));
+        QVERIFY(screen.text().startsWith("You have spent 2 minutes, and 5 seconds using"));
+        grab(&screen, "final");
+    }
+
+    void updateAlert() {
+        const QString message = "This program has verified interest rates through March 31, 2018.  The "
+                                "program has estimated interest "
+                                "rates through June 30, 2018.  Since your stop date of 4/1/2018 is past "
+                                "March 31, 2018, but not past "
+                                "June 30, 2018, this calculation should be considered an ESTIMATE.  ";
+        UpdateAlert notice(message, false);
+        notice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&notice));
+        QCOMPARE(notice.windowTitle(), QString("Update Alert"));
+        QCOMPARE(buttonText(&notice, "OKButton"), QString("Check For More Current Version"));
+        QCOMPARE(buttonText(&notice, "btnExitDialog"), QString("Continue With Current Program"));
+        QCOMPARE(QApplication::focusWidget(), notice.findChild<QPushButton*>("OKButton"));
+        grab(&notice, "update_notice");
+        UpdateAlert final(message, true);
+        QCOMPARE(buttonText(&final, "btnExitDialog"), QString("End Program"));
+        final.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&final));
+        grab(&final, "update_end");
+    }
+
+    void mainWindowAndInitialInputs() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(QString(ARD_BIN_DIR) + "/fed.tbl", dir.filePath("fed.tbl")));
+        guitest::ShellTestHost host;
+        ScriptedMessages msgs;
+        ResetGlobals();
+        Main(dir.path().toStdString(), "ardentry");
+        QVERIFY(QTest::qWaitForWindowExposed(host.window));
+        grab(host.window, "main");
+        gInit.Taxpayer = "John Q. Public";
+        gInit.Overpayment = kTrue;
+        gInit.StartPt.Tax = -Currency::fromUnits(500);
+        gInit.StopDays = 10;
+        InitInputsDialog dlg(host.window);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.windowTitle(), QString("Initial Inputs"));
+        grab(&dlg, "initial_inputs");
+    }
+};
+
+QTEST_MAIN(TestShellWindows)
+#include "test_shell_windows.moc"
