@@ -1,0 +1,54 @@
+#include "engine/gui/susp_dialog.h"
+
+#include "platform/gui/date_box.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ard {
+
+SuspDialog::SuspDialog(QWidget* parent) : gui::FormDialog("dlgSusp", "Suspended Interest Inputs", parent) {
+    auto* susp = dateBox("CSdtSuspended");
+    auto* restart = dateBox("CSdtRestart");
+    auto* ok = button("btnOK", "OK");
+    auto* cancel = button("btnCancel", "Cancel");
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(heading("6601(c)"), 0, 0, 1, 2);
+    addRow(grid, 1, label("Date Interest Is Suspended:", susp), susp);
+    addRow(grid, 2, label("Date Suspended Interest Is Restarted:", restart), restart);
+    grid->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 14, 14, 12);
+    layout->setSpacing(12);
+    layout->addLayout(grid);
+    layout->addLayout(buttonRow(ok, cancel));
+    tabOrder({susp, restart, ok, cancel});
+    setMinimumWidth(380);
+
+    connect(susp, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.SuspendedLeft(); }); });
+    connect(restart, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.RestartLeft(); }); });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        guarded([&] {
+            controller_.OkClicked();
+            accept();
+        });
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    guarded([&] { controller_.InitDlgSusp(); });
+    susp->setFocus();
+}
+
+void ShowSuspDialog() {
+    SuspDialog dlg(QApplication::activeWindow());
+    if (!dlg.programEnded()) dlg.exec();
+}
+
+} // namespace ard
