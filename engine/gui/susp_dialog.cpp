@@ -30,7 +30,7 @@ SuspDialog::SuspDialog(QWidget* parent) : gui::FormDialog("dlgSusp", "Suspended 
     layout->addLayout(grid);
     layout->addLayout(buttonRow(ok, cancel));
     tabOrder({susp, restart, ok, cancel});
-    setMinimumWidth(380);
+    setFormWidth(380);
 
     connect(susp, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.SuspendedLeft(); }); });
     connect(restart, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.RestartLeft(); }); });

@@ -78,7 +78,7 @@ AccRelDialog::AccRelDialog(QWidget* parent) : gui::FormDialog("dlgInpAcc", "Accu
     layout->addWidget(notes);
     layout->addLayout(buttonRow(ok, cancel));
     tabOrder({optAcc, amount, optNormal, optEcon, optOther, rateBox, notes, ok, cancel});
-    setMinimumWidth(460);
+    setFormWidth(460);
 
     for (QWidget* w : std::initializer_list<QWidget*>{amount, optNormal, optEcon, optOther, rateBox})
         setHint(w, gui::fromSingleByte(AccRelHint(w->objectName().toStdString())));

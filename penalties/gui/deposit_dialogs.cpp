@@ -60,7 +60,7 @@ DepositDialog::DepositDialog(QWidget* parent) : gui::FormDialog("dlgDep", "Payro
     layout->addLayout(buttonRow(ok, cancel));
     layout->addWidget(note);
     tabOrder({due, assess, amount, severe, delNot, jep, ok, cancel});
-    setMinimumWidth(560);
+    setFormWidth(560);
 
     auto run = [this](auto f) {
         guarded([&] {
@@ -138,7 +138,7 @@ DepositListDialog::DepositListDialog(QWidget* parent)
     layout->addLayout(listCol, 1);
     layout->addLayout(buttons);
     tabOrder({lstDep_, btnClose, btnDelete_, btnEdit_, btnAdd, btnTutorial});
-    setMinimumWidth(340);
+    lstDep_->setMinimumWidth(220);
 
     connect(btnAdd, &QPushButton::clicked, this, [this] { guarded([&] { controller_.AddDepClick(); }); });
     connect(btnEdit_, &QPushButton::clicked, this, [this] { guarded([&] { controller_.EditDepPen(); }); });

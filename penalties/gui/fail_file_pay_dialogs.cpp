@@ -60,7 +60,7 @@ FailPayDialog::FailPayDialog(QWidget* parent) : gui::FormDialog("dlgInpFToP", "F
     layout->addLayout(buttonRow(ok, cancel));
     layout->addWidget(note);
     tabOrder({radCalcPen, txtAssess, txtAmt, rad6651, txtStart, ok, cancel});
-    setMinimumWidth(440);
+    setFormWidth(440);
 
     connect(radCalcPen, &gui::OptionList::picked, this,
             [this](int) { guarded([&] { controller_.EnableFailPayInputs(); }); });
@@ -95,7 +95,7 @@ FailFileDialog::FailFileDialog(QWidget* parent)
     layout->addLayout(grid);
     layout->addLayout(buttonRow(ok_, cancel_));
     tabOrder({radCalcPen, txtAssess, txtFiled, ok_, cancel_});
-    setMinimumWidth(380);
+    setFormWidth(380);
 
     connect(radCalcPen, &gui::OptionList::picked, this,
             [this](int) { guarded([&] { controller_.EnableFailFileInputs(); }); });
@@ -133,7 +133,7 @@ ExtDueDialog::ExtDueDialog(QWidget* parent) : gui::FormDialog("dlgExtIP", "Exten
     layout->addWidget(note);
     layout->addLayout(buttonRow(ok, cancel));
     tabOrder({ok, cancel, txtExtended});
-    setMinimumWidth(360);
+    setFormWidth(360);
 
     connect(txtExtended, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.ValidateExtendedDate(); }); });

@@ -74,7 +74,7 @@ public:
         layout->addWidget(b.notes);
         d->tabOrder({b.choices[0], b.amounts[0], b.dates[0], b.choices[1], b.amounts[1], b.dates[1], b.ok, b.cancel,
                      b.notes});
-        d->setMinimumWidth(500);
+        d->setFormWidth(500);
         return b;
     }
 

@@ -65,7 +65,7 @@ SUPDialog::SUPDialog(QWidget* parent) : gui::FormDialog("dlgInpSUP", "Substantia
     layout->addLayout(grid);
     layout->addWidget(notes);
     tabOrder({ok, cancel, opt, assess, amount, rate, notes});
-    setMinimumWidth(460);
+    setFormWidth(460);
 
     connect(opt, &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.EnableSUP(); }); });
     connect(amount, &gui::InputControl::focusIn, this, [this] { guarded([&] { controller_.AmountFocusIn(); }); });
@@ -115,7 +115,7 @@ OValDialog::OValDialog(QWidget* parent) : gui::FormDialog("dlgInpOVal", "Substan
     layout->addLayout(buttonRow(ok, cancel));
     layout->addWidget(notes);
     tabOrder({opt, amount, rate, assess, ok, cancel, notes});
-    setMinimumWidth(500);
+    setFormWidth(500);
 
     connect(opt, &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.EnableOVal(); }); });
     connect(amount, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.AmountLeft(); }); });

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace ard::gui {
 
@@ -83,6 +84,11 @@ QHBoxLayout* FormDialog::buttonRow(QPushButton* ok, QPushButton* cancel) {
     row->addWidget(ok);
     row->addWidget(cancel);
     return row;
+}
+
+void FormDialog::setFormWidth(int w) {
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+        box->addSpacerItem(new QSpacerItem(w, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
 }
 
 void FormDialog::tabOrder(std::initializer_list<QWidget*> order) {

@@ -51,6 +51,9 @@ public:
     // OK and Cancel at the right.
     QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel);
     void tabOrder(std::initializer_list<QWidget*> order);
+    // At least w pixels wide, the layout still deciding the rest (a fixed minimum on the
+    // window would stop the layout from keeping its labels whole).
+    void setFormWidth(int w);
 
 protected:
     QtFormView view_{this};
