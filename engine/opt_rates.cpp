@@ -10,26 +10,24 @@ namespace ard {
 
 namespace {
 
-const Date kCorpUPThreshold = DateSerial(1990, 12, 31);
-const Date kCorpOPThreshold = DateSerial(1994, 12, 31);
-
 struct CorpRate {
     const char* option;
     const char* box;
     Flag InitRec::*flag;
     Date InitRec::*start;
-    Date threshold;
+    int thresholdYear; // periods after 12/31 of this year
+    Date threshold() const { return DateSerial(thresholdYear, 12, 31); }
     const char* label;
     const char* kind; // "underpayments" / "overpayments"
 };
 
 const CorpRate kUP{"radCorpUPRate",      "CSdtStartCorpUPRate",
                    &InitRec::CorpUPRate, &InitRec::CorpUPStart,
-                   kCorpUPThreshold,     "Special Corporate Underpayment Interest Starting",
+                   1990,     "Special Corporate Underpayment Interest Starting",
                    "underpayments"};
 const CorpRate kOP{"radCorpOPRate",      "CSdtStartOPRate",
                    &InitRec::CorpOPRate, &InitRec::CorpOPStart,
-                   kCorpOPThreshold,     "Special Corporate Overpayment Interest Starting",
+                   1994,     "Special Corporate Overpayment Interest Starting",
                    "overpayments"};
 
 void fillCorp(FormView& v, const CorpRate& r) {
@@ -45,7 +43,7 @@ void fillCorp(FormView& v, const CorpRate& r) {
 
 void setDefaultDate(FormView& v, const CorpRate& r) {
     if (BoxHoldsDate(v, r.box)) return;
-    v.setText(r.box, FormatMMDDYYYY(gInit.DueDate <= r.threshold ? r.threshold + 1 : gInit.DueDate));
+    v.setText(r.box, FormatMMDDYYYY(gInit.DueDate <= r.threshold() ? r.threshold() + 1 : gInit.DueDate));
 }
 
 void corpClick(FormView& v, const CorpRate& r) {
@@ -64,9 +62,9 @@ void corpClick(FormView& v, const CorpRate& r) {
 void chkCorpDate(FormView& v, const CorpRate& r) {
     Date d = 0;
     if (!DateValid(v.text(r.box), r.label, d)) return;
-    if (d <= r.threshold)
+    if (d <= r.threshold())
         Warn(std::string("The special interest rate on large corporate ") + r.kind + " is for periods after " +
-             FormatShortDate(r.threshold) +
+             FormatShortDate(r.threshold()) +
              ".  You might want to double check the date you entered, which appears to be too early.");
 }
 

@@ -28,8 +28,8 @@ const Pen kSUP{"CSOptSUP",    "CScurUnderPmt",   "CSdtAssess",       "CSdblSUPra
 const Pen kOVal{"CSOptOVal",    "CScurOValAmt",     "CSdtAssess",         "CSdblOValRate",
                 &InitRec::OVal, &InitRec::OValAmt, &InitRec::OValAssess, &InitRec::OValRate};
 
-const Currency kSUPLimit = Currency::fromUnits(5000);
-const Currency kOValLimit = Currency::fromUnits(1000);
+constexpr Currency kSUPLimit = Currency::fromRaw(5000 * Currency::kScale);
+constexpr Currency kOValLimit = Currency::fromRaw(1000 * Currency::kScale);
 
 void disablePen(FormView& v, const Pen& p) {
     gInit.*p.flag = kFalse;
