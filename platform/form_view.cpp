@@ -21,9 +21,18 @@ bool BoxHoldsDate(const FormView& view, const std::string& ctl) {
 }
 
 std::string PlainSingleText(Single v) {
-    char buf[32];
+    char buf[64];
+    const double d = static_cast<double>(v);
+    const double a = d < 0 ? -d : d;
+    // Plain decimals where they are short ("20", not "2e+01"); an exponent only at the ends.
+    if (a == 0 || (a >= 1e-6 && a < 1e15)) {
+        for (int places = 0; places <= 9; ++places) {
+            std::snprintf(buf, sizeof buf, "%.*f", places, d);
+            if (std::strtof(buf, nullptr) == v) return buf;
+        }
+    }
     for (int prec = 1; prec <= 9; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, static_cast<double>(v));
+        std::snprintf(buf, sizeof buf, "%.*g", prec, d);
         if (std::strtof(buf, nullptr) == v) break;
     }
     return buf;
