@@ -8,7 +8,8 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,7 +34,14 @@ QGridLayout* formGrid() {
 
 void ClickAfterLeaving(QPushButton* ok, QPushButton* cancel, QWidget* target, bool byMouse) {
     if (!byMouse || (target != ok && target != cancel)) return;
-    QMetaObject::invokeMethod(target, "click", Qt::QueuedConnection);
+    // The window opened during the press took its release: the button is left down and
+    // unclicked. When the release did arrive, the button has clicked by itself already.
+    QPointer<QPushButton> button = static_cast<QPushButton*>(target);
+    QTimer::singleShot(0, button, [button] {
+        if (!button || !button->isDown()) return;
+        button->setDown(false);
+        button->click();
+    });
 }
 
 FailPayDialog::FailPayDialog(QWidget* parent) : gui::FormDialog("dlgInpFToP", "Failure To Pay Inputs", parent) {

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace ard;
@@ -261,6 +262,32 @@ private slots:
         freshCase(D(1990, 4, 15));
         cancelKeepsCase<FailFileDialog>(
             [](QWidget& d) { opt(&d, "radCalcPen")->findChildren<QRadioButton*>().front()->click(); });
+    }
+
+    // A click on OK that leaves the filing date: the Extended Due Date dialog first, then OK
+    // acts, once.
+    void failureToFileOkClickedFromTheFilingDate() {
+        freshCase(D(1990, 4, 15));
+        gInit.FtoFile = kTrue;
+        gInit.FiledDate = D(1990, 9, 1);
+        int extOpened = 0;
+        setExtDueDateOpener([&] {
+            ExtDueDialog ext;
+            QTimer::singleShot(30, &ext, [&] { btn(&ext, "btnOK")->click(); });
+            ext.exec();
+            ++extOpened;
+        });
+        FailFileDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        int clicks = 0;
+        connect(btn(&dlg, "btnOK"), &QPushButton::clicked, this, [&] { ++clicks; });
+        date(&dlg, "txtFiled")->editor()->setFocus();
+        QTest::mouseClick(btn(&dlg, "btnOK"), Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(extOpened, 1);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
 
     void extendedDueDate() {
