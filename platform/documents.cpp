@@ -18,11 +18,17 @@ DocumentOpener* setDocumentOpener(DocumentOpener* opener) {
     return old;
 }
 
-DocumentOpener* documentOpener() { return gOpener; }
+DocumentOpener* documentOpener() {
+    return gOpener;
+}
 
-void setHelpFile(const std::string& path) { gHelpFile = path; }
+void setHelpFile(const std::string& path) {
+    gHelpFile = path;
+}
 
-std::string helpFile() { return gHelpFile.empty() ? gProgramDir + "/manvexa.pdf" : gHelpFile; }
+std::string helpFile() {
+    return gHelpFile.empty() ? gProgramDir + "/manvexa.pdf" : gHelpFile;
+}
 
 void ShowPDFHelp() {
     withErrorTail("ShowPDFHelp", [&] {
@@ -57,8 +63,14 @@ bool OpenWebPage(const std::string& address) {
 }
 
 RecordingOpener::RecordingOpener() : previous_(setDocumentOpener(this)) {}
-RecordingOpener::~RecordingOpener() { setDocumentOpener(previous_); }
-void RecordingOpener::openFile(const std::string& path, const std::string&) { files.push_back(path); }
-void RecordingOpener::openUrl(const std::string& url) { urls.push_back(url); }
+RecordingOpener::~RecordingOpener() {
+    setDocumentOpener(previous_);
+}
+void RecordingOpener::openFile(const std::string& path, const std::string&) {
+    files.push_back(path);
+}
+void RecordingOpener::openUrl(const std::string& url) {
+    urls.push_back(url);
+}
 
 } // namespace ard

@@ -8,7 +8,7 @@
 namespace ard {
 
 class DocumentOpener {
-public:
+  public:
     virtual ~DocumentOpener() = default;
     virtual void openFile(const std::string& path, const std::string& workingFolder) = 0;
     virtual void openUrl(const std::string& url) = 0;
@@ -29,7 +29,7 @@ bool IsWebAddress(const std::string& address);
 bool OpenWebPage(const std::string& address);
 
 class RecordingOpener : public DocumentOpener {
-public:
+  public:
     RecordingOpener();
     ~RecordingOpener() override;
     void openFile(const std::string& path, const std::string& workingFolder) override;
@@ -38,7 +38,7 @@ public:
     std::vector<std::string> files;
     std::vector<std::string> urls;
 
-private:
+  private:
     DocumentOpener* previous_;
 };
 

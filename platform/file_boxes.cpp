@@ -12,17 +12,23 @@ FileBoxes* setFileBoxes(FileBoxes* boxes) {
     return old;
 }
 
-FileBoxes* fileBoxes() { return gBoxes; }
+FileBoxes* fileBoxes() {
+    return gBoxes;
+}
 
 std::optional<std::string> ShowFileBox(const FileBoxRequest& request) {
     if (!gBoxes) return std::nullopt;
     return gBoxes->showFileBox(request);
 }
 
-bool ShowPrinterBox(const PrinterBoxRequest& request) { return gBoxes && gBoxes->showPrinterBox(request); }
+bool ShowPrinterBox(const PrinterBoxRequest& request) {
+    return gBoxes && gBoxes->showPrinterBox(request);
+}
 
 ScriptedFileBoxes::ScriptedFileBoxes() : previous_(setFileBoxes(this)) {}
-ScriptedFileBoxes::~ScriptedFileBoxes() { setFileBoxes(previous_); }
+ScriptedFileBoxes::~ScriptedFileBoxes() {
+    setFileBoxes(previous_);
+}
 
 std::optional<std::string> ScriptedFileBoxes::showFileBox(const FileBoxRequest& request) {
     shown.push_back(request);

@@ -38,7 +38,7 @@ struct PrinterBoxRequest {
 };
 
 class FileBoxes {
-public:
+  public:
     virtual ~FileBoxes() = default;
     // The chosen path, or nullopt when the box is cancelled.
     virtual std::optional<std::string> showFileBox(const FileBoxRequest& request) = 0;
@@ -54,7 +54,7 @@ std::optional<std::string> ShowFileBox(const FileBoxRequest& request);
 bool ShowPrinterBox(const PrinterBoxRequest& request);
 
 class ScriptedFileBoxes : public FileBoxes {
-public:
+  public:
     ScriptedFileBoxes();
     ~ScriptedFileBoxes() override;
     std::optional<std::string> showFileBox(const FileBoxRequest& request) override;
@@ -64,11 +64,11 @@ public:
     void nextCancel() { names.push_back(std::nullopt); }
 
     std::deque<std::optional<std::string>> names; // answered in order; when empty: cancelled
-    std::deque<bool> printerAnswers;               // when empty: OK
+    std::deque<bool> printerAnswers;              // when empty: OK
     std::vector<FileBoxRequest> shown;
     std::vector<PrinterBoxRequest> printerShown;
 
-private:
+  private:
     FileBoxes* previous_;
 };
 

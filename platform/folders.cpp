@@ -31,9 +31,13 @@ std::string ProgramFolder() {
     return p.parent_path().string();
 }
 
-std::string ExecutableName() { return executablePath().stem().string(); }
+std::string ExecutableName() {
+    return executablePath().stem().string();
+}
 
-std::string SettingsFilePath() { return ProgramFolder() + "/" + ExecutableName() + ".INI"; }
+std::string SettingsFilePath() {
+    return ProgramFolder() + "/" + ExecutableName() + ".INI";
+}
 
 Flag FolderExists(const std::string& path) {
     std::error_code ec;

@@ -22,8 +22,10 @@ struct ProfileFile {
 
 std::string_view trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+    while (b < e && (s[b] == ' ' || s[b] == '\t'))
+        ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r'))
+        --e;
     return s.substr(b, e - b);
 }
 
@@ -136,7 +138,8 @@ Range findSection(const ProfileFile& pf, std::string_view section, std::size_t f
 }
 
 std::optional<std::size_t> findKey(const ProfileFile& pf, std::string_view section, std::string_view key) {
-    for (Range r = findSection(pf, section); r.header != std::string::npos; r = findSection(pf, section, r.end)) {
+    for (Range r = findSection(pf, section); r.header != std::string::npos;
+         r = findSection(pf, section, r.end)) {
         for (std::size_t i = r.header + 1; i < r.end; ++i) {
             auto k = keyOf(pf.lines[i].text);
             if (k && sameNoCase(*k, key)) return i;
@@ -148,7 +151,8 @@ std::optional<std::size_t> findKey(const ProfileFile& pf, std::string_view secti
 
 } // namespace
 
-std::optional<std::string> ReadProfileValue(std::string_view section, std::string_view key, const std::string& file) {
+std::optional<std::string> ReadProfileValue(std::string_view section, std::string_view key,
+                                            const std::string& file) {
     ProfileFile pf;
     if (!load(file, pf)) return std::nullopt;
     auto at = findKey(pf, section, key);
@@ -156,8 +160,9 @@ std::optional<std::string> ReadProfileValue(std::string_view section, std::strin
     return valueOf(pf.lines[*at].text);
 }
 
-std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
-                                    std::size_t bufferSize, const std::string& file) {
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::size_t bufferSize,
+                                    const std::string& file) {
     if (bufferSize == 0) return {};
     std::optional<std::string> v = ReadProfileValue(section, key, file);
     std::string s = v ? *v : std::string(defaultValue);
@@ -167,6 +172,12 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& file) {
+    // A line end inside would add lines of its own to the file (a folder name may hold one).
+    auto hasLineEnd = [](std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; };
+    if (hasLineEnd(section) || hasLineEnd(key) || hasLineEnd(value) ||
+        key.find('=') != std::string_view::npos || section.find(']') != std::string_view::npos ||
+        trim(key).empty())
+        return false;
     ProfileFile pf;
     const bool existed = load(file, pf);
     if (!existed && std::filesystem::exists(file)) return false; // there but unreadable
@@ -181,7 +192,8 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     if (r.header != std::string::npos) {
         // After the section's last non-blank line, so blank lines keep separating sections.
         std::size_t at = r.end;
-        while (at > r.header + 1 && trim(pf.lines[at - 1].text).empty()) --at;
+        while (at > r.header + 1 && trim(pf.lines[at - 1].text).empty())
+            --at;
         pf.lines.insert(pf.lines.begin() + static_cast<std::ptrdiff_t>(at), Line{kv});
         return save(file, pf);
     }

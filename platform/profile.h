@@ -24,11 +24,14 @@ std::optional<std::string> ReadProfileValue(std::string_view section, std::strin
 
 // The value, or defaultValue when absent; cut to bufferSize - 1 characters as the platform's
 // reader cuts it (bufferSize 0 gives "").
-std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
-                                    std::size_t bufferSize, const std::string& file);
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::size_t bufferSize,
+                                    const std::string& file);
 
 // Writes key=value into section, creating the file, the section or the key when missing; an
-// existing key keeps its spelling and place. False when the file cannot be written.
+// existing key keeps its spelling and place. False when the file cannot be written, and for
+// texts that cannot stand on one line of the file (a line end anywhere, "=" in the key, "]" in
+// the section): the file is then left as it was.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& file);
 

@@ -7,8 +7,12 @@ std::function<void()> gPump;
 std::function<void()> gBeep;
 } // namespace
 
-void setEventPump(std::function<void()> pump) { gPump = std::move(pump); }
-void setBeeper(std::function<void()> beep) { gBeep = std::move(beep); }
+void setEventPump(std::function<void()> pump) {
+    gPump = std::move(pump);
+}
+void setBeeper(std::function<void()> beep) {
+    gBeep = std::move(beep);
+}
 
 void DoEvents() {
     if (gPump) gPump();

@@ -11,7 +11,7 @@ namespace ard::gui {
 namespace {
 
 class AmountEdit : public QLineEdit {
-public:
+  public:
     AmountEdit() {
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setPlaceholderText(QStringLiteral("0.00"));
@@ -20,7 +20,7 @@ public:
         setTextMargins(fontMetrics().horizontalAdvance(QStringLiteral("$ ")), 0, 0, 0);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override {
         QLineEdit::paintEvent(e);
         QPainter p(this);
@@ -45,13 +45,18 @@ QString AmountBox::text() const {
     return t;
 }
 
-Currency AmountBox::value() const { return Currency::fromText(text().toStdString()); }
+Currency AmountBox::value() const {
+    return Currency::fromText(text().toStdString());
+}
 
-void AmountBox::setValue(Currency c) { setText(plainText(c)); }
+void AmountBox::setValue(Currency c) {
+    setText(plainText(c));
+}
 
 QString AmountBox::plainText(Currency c) {
     QString s = QString::fromStdString(c.toString4());
-    while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
     if (s.endsWith(QLatin1Char('.'))) s.chop(1);
     if (s == QLatin1String("-0")) s = QStringLiteral("0");
     return s;

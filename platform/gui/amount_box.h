@@ -10,7 +10,7 @@ namespace ard::gui {
 
 class AmountBox : public LineBox {
     Q_OBJECT
-public:
+  public:
     explicit AmountBox(QWidget* parent = nullptr);
     QString text() const override;
     Currency value() const;

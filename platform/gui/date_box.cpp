@@ -3,8 +3,8 @@
 #include "shell/error.h"
 
 #include <QFocusEvent>
-#include <QLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -15,7 +15,7 @@ namespace {
 // The mask keeps the field's shape; a separator typed early jumps to the next part, so
 // "3/5/2018" can be typed as it is written.
 class DateEdit : public QLineEdit {
-public:
+  public:
     DateEdit() {
         setInputMask(QStringLiteral("00/00/0000;_"));
         const int w = fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16;
@@ -23,14 +23,16 @@ public:
         setMaximumWidth(w + 24);
     }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override {
         const QString t = e->text();
         if (t == QLatin1String("/") || t == QLatin1String("-") || t == QLatin1String(".")) {
             const int p = cursorPosition();
             // Right after a full part the mask has already stepped over the separator.
-            if (p < 3) setCursorPosition(3);
-            else if (p > 3 && p < 6) setCursorPosition(6);
+            if (p < 3)
+                setCursorPosition(3);
+            else if (p > 3 && p < 6)
+                setCursorPosition(6);
             e->accept();
             return;
         }
@@ -84,16 +86,22 @@ Date DateBox::value() const {
 }
 
 void DateBox::setValue(Date d) {
-    if (d == EmptyDate) editor()->setText(QString());
-    else editor()->setText(QString::fromStdString(FormatMMDDYYYY(d)));
+    if (d == EmptyDate)
+        editor()->setText(QString());
+    else
+        editor()->setText(QString::fromStdString(FormatMMDDYYYY(d)));
 }
 
-bool DateBox::isEmpty() const { return text() == QLatin1String(kEmptyText); }
+bool DateBox::isEmpty() const {
+    return text() == QLatin1String(kEmptyText);
+}
 
 void InitCSDateCtrl(Date date, DateBox* box) {
     withErrorTail("InitCSDateCtrl", [&] {
-        if (date == EmptyDate) box->setValue(EmptyDate);
-        else box->setText(QString::fromStdString(FormatShortDate(date)));
+        if (date == EmptyDate)
+            box->setValue(EmptyDate);
+        else
+            box->setText(QString::fromStdString(FormatShortDate(date)));
     });
 }
 

@@ -14,7 +14,7 @@ namespace ard::gui {
 
 class DateBox : public LineBox {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kEmptyText = "__/__/____";
 
     explicit DateBox(QWidget* parent = nullptr);

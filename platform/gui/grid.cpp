@@ -18,20 +18,23 @@ void Grid::setRows(int n) {
     const int old = rowCount();
     setRowCount(n);
     for (int r = old; r < n; ++r)
-        for (int c = 0; c < columnCount(); ++c) cell(r, c);
+        for (int c = 0; c < columnCount(); ++c)
+            cell(r, c);
 }
 
 void Grid::setCols(int n) {
     const int old = columnCount();
     setColumnCount(n);
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = old; c < n; ++c) cell(r, c);
+        for (int c = old; c < n; ++c)
+            cell(r, c);
 }
 
 void Grid::setFixedRows(int n) {
     fixedRows_ = n;
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) styleCell(r, c, cell(r, c));
+        for (int c = 0; c < columnCount(); ++c)
+            styleCell(r, c, cell(r, c));
 }
 
 void Grid::setFixedCols(int n) {
@@ -71,15 +74,22 @@ QString Grid::text(int row, int col) const {
     return it ? it->text() : QString();
 }
 
-int Grid::twipsToPixels(int twips) const { return (twips * logicalDpiX() + 720) / 1440; }
+int Grid::twipsToPixels(int twips) const {
+    return (twips * logicalDpiX() + 720) / 1440;
+}
 
-void Grid::setColWidthTwips(int col, int twips) { setColumnWidth(col, twipsToPixels(twips)); }
+void Grid::setColWidthTwips(int col, int twips) {
+    setColumnWidth(col, twipsToPixels(twips));
+}
 
-void Grid::setRowHeightTwips(int row, int twips) { setRowHeight(row, (twips * logicalDpiY() + 720) / 1440); }
+void Grid::setRowHeightTwips(int row, int twips) {
+    setRowHeight(row, (twips * logicalDpiY() + 720) / 1440);
+}
 
 void Grid::setColAlignment(int col, Qt::Alignment a) {
     colAlign_[col] = a;
-    for (int r = 0; r < rowCount(); ++r) styleCell(r, col, cell(r, col));
+    for (int r = 0; r < rowCount(); ++r)
+        styleCell(r, col, cell(r, col));
 }
 
 Qt::Alignment Grid::alignmentOf(int code) {

@@ -13,7 +13,7 @@ namespace ard::gui {
 
 class Grid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     explicit Grid(QWidget* parent = nullptr);
 
     void setRows(int n);
@@ -36,7 +36,7 @@ public:
     // The grid alignment codes: 0-2 left, 3-5 centre, 6-8 right; top, centre, bottom within.
     static Qt::Alignment alignmentOf(int code);
 
-private:
+  private:
     void styleCell(int row, int col, QTableWidgetItem* item) const;
     QTableWidgetItem* cell(int row, int col);
     int fixedRows_ = 1;

@@ -33,7 +33,8 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 std::string GuardedApplication::locationOf(QObject* receiver) {
     if (!receiver) return "Event";
     std::string loc = nameOf(receiver);
-    if (auto* w = qobject_cast<QWidget*>(receiver); w && !w->isWindow()) loc = nameOf(w->window()) + "." + loc;
+    if (auto* w = qobject_cast<QWidget*>(receiver); w && !w->isWindow())
+        loc = nameOf(w->window()) + "." + loc;
     return loc;
 }
 

@@ -1,31 +1,87 @@
 #include "platform/gui/input_control.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <utility>
 
 namespace ard::gui {
 
 // One observer of the application's focus changes decides what is a field's focus-in and
 // what is its leaving; the focus events alone cannot tell a message box from a Tab.
 class FocusTracker : public QObject {
-public:
+  public:
     static void ensure() {
         static FocusTracker* tracker = nullptr;
         if (!tracker && qApp) {
             tracker = new FocusTracker(qApp);
+            instance = tracker;
             connect(qApp, &QApplication::focusChanged, tracker, &FocusTracker::changed);
+            qApp->installEventFilter(tracker);
         }
     }
     static int leaveDepth;
+    static FocusTracker* instance;
 
-private:
+    // Whether the press being delivered must be dropped; a mouse press also drops the
+    // release that directly follows it.
+    bool takeDrop(bool mouse) {
+        if (!mouse) return std::exchange(leaveRaisedWindow_, false);
+        if (!dropPress_) return false;
+        dropPress_ = false;
+        dropRelease_ = true;
+        return true;
+    }
+    void forgetLeave() { leaveRaisedWindow_ = false; }
+
+  protected:
+    // A click that leaves a field whose check put a window up is spent on that window: the
+    // press arrives only after the window is gone, and delivered then it would leave the
+    // button half pressed (its release went to the window). So it is dropped, with a release
+    // that follows it directly; the user clicks again after reading the warning. Should the
+    // press never come (its widget went with the check), the next input forgets it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            dropPress_ = false;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (dropPress_) {
+                dropPress_ = false;
+                dropRelease_ = true;
+                return true;
+            }
+            dropRelease_ = false;
+            break;
+        case QEvent::MouseButtonRelease:
+            dropPress_ = false;
+            if (dropRelease_) {
+                dropRelease_ = false;
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
     using QObject::QObject;
+    bool dropPress_ = false;
+    bool dropRelease_ = false;
+    bool leaveRaisedWindow_ = false; // the last leaving put a window up
+    int windowSwitches_ = 0;
     void changed(QWidget* old, QWidget* now) {
         QPointer<InputControl> from = old ? InputControl::controlOf(old) : nullptr;
         QPointer<InputControl> to = now ? InputControl::controlOf(now) : nullptr;
-        if (from == to) return;
         const bool sameWindow = old && now && old->window() == now->window();
+        if (!sameWindow) ++windowSwitches_;
+        if (from == to) return;
         if (to) {
             if (sameWindow || !to->away_) emit to->focusIn();
             to->away_ = false;
@@ -34,19 +90,29 @@ private:
             if (!sameWindow) {
                 from->away_ = true;
             } else if (leaveDepth == 0) {
+                const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
+                const int switches = windowSwitches_;
                 ++leaveDepth;
                 struct Done {
                     ~Done() { --leaveDepth; }
                 } done;
+                leaveRaisedWindow_ = false;
                 emit from->leaving();
+                if (windowSwitches_ != switches) {
+                    leaveRaisedWindow_ = true;
+                    if (byMouse) dropPress_ = true;
+                }
             }
         }
     }
 };
 
 int FocusTracker::leaveDepth = 0;
+FocusTracker* FocusTracker::instance = nullptr;
 
-InputControl::InputControl(QWidget* parent) : QWidget(parent) { FocusTracker::ensure(); }
+InputControl::InputControl(QWidget* parent) : QWidget(parent) {
+    FocusTracker::ensure();
+}
 
 InputControl* InputControl::controlOf(QWidget* w) {
     for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
@@ -54,9 +120,24 @@ InputControl* InputControl::controlOf(QWidget* w) {
     return nullptr;
 }
 
-bool InputControl::leaveInProgress() { return FocusTracker::leaveDepth > 0; }
+bool InputControl::leaveInProgress() {
+    return FocusTracker::leaveDepth > 0;
+}
 
-void InputControl::watch(QWidget* inner) { inner->installEventFilter(this); }
+void InputControl::watch(QWidget* inner) {
+    inner->installEventFilter(this);
+}
+
+bool focusBeforeActing(QWidget* target, QEvent* event) {
+    const bool mouse =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (!target || target->hasFocus() || !target->isEnabled() ||
+        !(mouse || event->type() == QEvent::Shortcut))
+        return false;
+    if (FocusTracker::instance) FocusTracker::instance->forgetLeave();
+    target->setFocus(mouse ? Qt::MouseFocusReason : Qt::ShortcutFocusReason);
+    return FocusTracker::instance && FocusTracker::instance->takeDrop(mouse);
+}
 
 void InputControl::showEvent(QShowEvent* event) {
     away_ = false; // a window shown again: its field's focus is new

@@ -7,6 +7,8 @@
 //   leaving()   the focus moved on to another field of the same window. A message box or
 //               another window taking the focus is not leaving. While one field's leaving is
 //               handled (a warning on screen), no other leaving is reported: checks never nest.
+//               A click or a button's access key whose leaving put a warning up is spent on
+//               the warning; the user clicks again.
 //   keyDown(key, modifiers), keyPress(ch)   every key that reaches the field.
 //
 // Enter moves the focus to the next field in tab order and is swallowed, so it never reaches
@@ -20,9 +22,11 @@
 
 namespace ard::gui {
 
+bool focusBeforeActing(QWidget* target, QEvent* event);
+
 class InputControl : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit InputControl(QWidget* parent = nullptr);
 
     void setEnterMovesOn(bool on) { enterMovesOn_ = on; }
@@ -37,24 +41,32 @@ public:
     // True while a leaving() is being handled.
     static bool leaveInProgress();
 
-signals:
+  signals:
     void focusIn();
     void leaving();
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     void keyPress(QChar ch);
 
-protected:
+  protected:
     // Inner widgets whose keys this control reports and handles.
     void watch(QWidget* inner);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // For a field whose inner widgets take no focus: a press or shortcut on one of them
+    // gives the field the focus first (see focusBeforeActing).
+    bool takeFocusFor(QEvent* event) { return focusBeforeActing(this, event); }
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     friend class FocusTracker;
     bool enterMovesOn_ = true;
     bool away_ = false; // lost the focus to another window; its return is no focus-in
     QString hint_;
 };
+
+// A press or an access key on target gives it the focus before it acts, so the field being
+// left is left first, as the platform does it. True when the event must be dropped: leaving
+// that field put a window up (a warning), and the press or key is spent on it.
+bool focusBeforeActing(QWidget* target, QEvent* event);
 
 // Moves the focus to the next widget in tab order that lies outside `from` (a field made of
 // several widgets is passed over as one). Used for Enter.

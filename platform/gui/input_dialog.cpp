@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -34,7 +35,9 @@ void Center(QWidget* window) {
 
 InputDialog::InputDialog(QWidget* parent) : QDialog(parent) {}
 
-void InputDialog::setDateCheck(DateCheck check) { gDateCheck = std::move(check); }
+void InputDialog::setDateCheck(DateCheck check) {
+    gDateCheck = std::move(check);
+}
 
 InputDialog::DateCheck InputDialog::defaultDateCheck() {
     return [](const std::string& text, const std::string& label) {
@@ -52,9 +55,12 @@ void InputDialog::setNotesBox(QWidget* notes) {
 
 void InputDialog::showNote(const QString& text) {
     if (!notes_) return;
-    if (auto* l = qobject_cast<QLabel*>(notes_)) l->setText(text);
-    else if (auto* e = qobject_cast<QLineEdit*>(notes_)) e->setText(text);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(notes_)) p->setPlainText(text);
+    if (auto* l = qobject_cast<QLabel*>(notes_))
+        l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(notes_))
+        e->setText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(notes_))
+        p->setPlainText(text);
 }
 
 void InputDialog::setHint(QWidget* field, const QString& hint) {
@@ -88,6 +94,9 @@ void InputDialog::applyConventions() {
         if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QComboBox*>(w) ||
             qobject_cast<QAbstractItemView*>(w))
             enterMovesOn(w);
+        // A button's access key moves the focus to it first, so the field it is pressed in is
+        // left (and checked) before the button acts.
+        if (qobject_cast<QPushButton*>(w) && (w->focusPolicy() & Qt::TabFocus)) w->installEventFilter(this);
     }
 }
 
@@ -102,6 +111,9 @@ void InputDialog::showEvent(QShowEvent* event) {
 
 bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
+    if (w && event->type() == QEvent::Shortcut && qobject_cast<QPushButton*>(w) &&
+        focusBeforeActing(w, event))
+        return true;
     if (w && event->type() == QEvent::KeyPress && w->property("ardEnterMovesOn").toBool()) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (isEnterKey(ke)) {

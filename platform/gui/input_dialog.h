@@ -30,7 +30,7 @@ void Center(QWidget* window);
 
 class InputDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit InputDialog(QWidget* parent = nullptr);
 
     void setCentreOnLoad(bool on) { centre_ = on; }
@@ -50,11 +50,11 @@ public:
     // the dialog holds then).
     void enterMovesOn(QWidget* w);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void applyConventions();
     bool centre_ = true;
     bool loaded_ = false;

@@ -7,7 +7,7 @@ namespace ard::gui {
 
 class Label : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit Label(const QString& caption = QString(), QWidget* parent = nullptr);
     void setCaption(const QString& caption) { setText(caption); }
     QString caption() const { return text(); }

@@ -16,10 +16,16 @@ LineBox::LineBox(QLineEdit* editor, QWidget* parent) : InputControl(parent), edi
     connect(edit_, &QLineEdit::textEdited, this, &LineBox::edited);
 }
 
-QString LineBox::text() const { return edit_->text(); }
+QString LineBox::text() const {
+    return edit_->text();
+}
 
-void LineBox::setText(const QString& text) { edit_->setText(text); }
+void LineBox::setText(const QString& text) {
+    edit_->setText(text);
+}
 
-QSize LineBox::sizeHint() const { return edit_->sizeHint(); }
+QSize LineBox::sizeHint() const {
+    return edit_->sizeHint();
+}
 
 } // namespace ard::gui

@@ -10,7 +10,7 @@ namespace ard::gui {
 
 class LineBox : public InputControl {
     Q_OBJECT
-public:
+  public:
     virtual QString text() const;
     virtual void setText(const QString& text);
     void clear() { setText(QString()); }
@@ -18,15 +18,15 @@ public:
     QLineEdit* editor() const { return edit_; }
     QSize sizeHint() const override;
 
-signals:
+  signals:
     // The user changed the text (not the program).
     void edited();
 
-protected:
+  protected:
     // The box takes ownership of editor, which becomes its only inner widget.
     LineBox(QLineEdit* editor, QWidget* parent);
 
-private:
+  private:
     QLineEdit* edit_;
 };
 

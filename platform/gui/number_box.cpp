@@ -7,7 +7,8 @@
 namespace ard::gui {
 
 NumberBox::NumberBox(QWidget* parent) : LineBox(new QLineEdit, parent) {
-    editor()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}")), editor()));
+    editor()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}")), editor()));
     editor()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -20,6 +21,8 @@ Long NumberBox::value() const {
     return static_cast<Long>(v);
 }
 
-void NumberBox::setValue(Long v) { setText(QString::number(v)); }
+void NumberBox::setValue(Long v) {
+    setText(QString::number(v));
+}
 
 } // namespace ard::gui

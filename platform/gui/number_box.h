@@ -9,7 +9,7 @@ namespace ard::gui {
 
 class NumberBox : public LineBox {
     Q_OBJECT
-public:
+  public:
     explicit NumberBox(QWidget* parent = nullptr);
     Long value() const;
     void setValue(Long v);

@@ -1,71 +1,78 @@
 #include "platform/gui/option_list.h"
 
+#include "platform/gui/list_items.h"
+
+#include <QBoxLayout>
 #include <QButtonGroup>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QRadioButton>
-#include <QVBoxLayout>
+#include <QKeyEvent>
 
 namespace ard::gui {
 
-OptionList::OptionList(const QString& caption, const QStringList& items, QWidget* parent) : InputControl(parent) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    box_ = new QGroupBox(caption);
-    outer->addWidget(box_);
-    layout_ = new QVBoxLayout(box_);
+OptionList::OptionList(const QString& caption, const QStringList& items, QWidget* parent)
+    : ItemList(caption, parent) {
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
-    connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
-        updateTabStops();
-        emit picked(id);
-    });
+    connect(group_, &QButtonGroup::idClicked, this, &OptionList::picked);
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on) return;
-        updateTabStops();
+        refreshMarks();
         emit indexChanged(id);
     });
-    for (const QString& s : items) addItem(s);
+    for (const QString& s : items)
+        addItem(s);
 }
-
-void OptionList::setCaption(const QString& caption) { box_->setTitle(caption); }
-QString OptionList::caption() const { return box_->title(); }
 
 void OptionList::addItem(const QString& text) {
-    auto* b = new QRadioButton(text);
-    const int id = static_cast<int>(buttons_.size());
-    buttons_.push_back(b);
+    auto* b = new ListRadio(text);
+    const int id = static_cast<int>(items_.size());
     group_->addButton(b, id);
-    layout_->addWidget(b);
-    watch(b);
-    if (id == 0) {
-        b->setChecked(true);
-        setFocusProxy(b);
-    }
-    updateTabStops();
+    addItemWidget(b);
+    if (id == 0) b->setChecked(true);
+    refreshMarks();
 }
 
-int OptionList::count() const { return static_cast<int>(buttons_.size()); }
-
-QString OptionList::itemText(int i) const { return i >= 0 && i < count() ? buttons_[i]->text() : QString(); }
+QString OptionList::itemText(int i) const {
+    return i >= 0 && i < count() ? group_->button(i)->text() : QString();
+}
 
 void OptionList::setHorizontal(bool on) {
-    layout_->setDirection(on ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    itemLayout()->setDirection(on ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
-int OptionList::index() const { return group_->checkedId(); }
+int OptionList::index() const {
+    return group_->checkedId();
+}
 
 void OptionList::setIndex(int i) {
-    if (i >= 0 && i < count()) buttons_[i]->setChecked(true);
+    if (i >= 0 && i < count()) group_->button(i)->setChecked(true);
 }
 
-// Tab reaches the list once, at its selected item; the arrow keys move inside it, as in a
-// desktop option group.
-void OptionList::updateTabStops() {
+void OptionList::refreshMarks() {
     const int sel = index();
     for (int i = 0; i < count(); ++i)
-        buttons_[i]->setFocusPolicy(i == sel ? Qt::StrongFocus : Qt::ClickFocus);
-    if (sel >= 0) setFocusProxy(buttons_[sel]);
+        static_cast<ListRadio*>(items_[i])->setCurrent(i == sel);
+}
+
+void OptionList::keyPressEvent(QKeyEvent* event) {
+    const int n = count();
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        InputControl::keyPressEvent(event);
+        return;
+    }
+    if (n == 0) return;
+    const int next = ((index() < 0 ? 0 : index()) + step + n) % n;
+    setIndex(next);
+    emit picked(next);
 }
 
 } // namespace ard::gui

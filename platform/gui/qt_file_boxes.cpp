@@ -36,7 +36,9 @@ QStringList qtNameFilters(const std::string& filter) {
 
 QtFileBoxes::QtFileBoxes() : previous_(setFileBoxes(this)) {}
 
-QtFileBoxes::~QtFileBoxes() { setFileBoxes(previous_); }
+QtFileBoxes::~QtFileBoxes() {
+    setFileBoxes(previous_);
+}
 
 QPrinter* QtFileBoxes::printer() {
     if (printer_) return printer_;
@@ -56,13 +58,15 @@ std::optional<std::string> QtFileBoxes::showFileBox(const FileBoxRequest& r) {
     QStringList filters = qtNameFilters(r.filter);
     if (!filters.isEmpty()) dlg.setNameFilters(filters);
     QString ext = fromSingleByte(r.defaultExt);
-    while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
+    while (ext.startsWith(QLatin1Char('.')))
+        ext.remove(0, 1);
     if (!ext.isEmpty()) dlg.setDefaultSuffix(ext);
     if (!r.fileName.empty()) {
         // A proposed name with a folder: the box opens there when the folder exists, and
         // proposes the bare name in any case.
         const QFileInfo proposed(fromSingleByte(r.fileName));
-        if (r.fileName.find('/') != std::string::npos && proposed.dir().exists()) dlg.setDirectory(proposed.dir());
+        if (r.fileName.find('/') != std::string::npos && proposed.dir().exists())
+            dlg.setDirectory(proposed.dir());
         dlg.selectFile(proposed.fileName());
     }
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;

@@ -15,7 +15,7 @@ class QPrinter;
 namespace ard::gui {
 
 class QtFileBoxes : public FileBoxes {
-public:
+  public:
     QtFileBoxes();
     ~QtFileBoxes() override;
     std::optional<std::string> showFileBox(const FileBoxRequest& request) override;
@@ -26,7 +26,7 @@ public:
     void setPrinter(QPrinter* printer) { printer_ = printer; }
     QPrinter* printer();
 
-private:
+  private:
     FileBoxes* previous_;
     QPrinter* printer_ = nullptr;
     std::unique_ptr<QPrinter> ownPrinter_;

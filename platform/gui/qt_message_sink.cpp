@@ -13,7 +13,9 @@ namespace ard::gui {
 
 QtMessageSink::QtMessageSink() : onHelp([] { ShowPDFHelp(); }), previous_(setMessageSink(this)) {}
 
-QtMessageSink::~QtMessageSink() { setMessageSink(previous_); }
+QtMessageSink::~QtMessageSink() {
+    setMessageSink(previous_);
+}
 
 MsgAnswer QtMessageSink::show(const MsgRequest& request) {
     QPointer<QWidget> parent = QApplication::activeModalWidget();
@@ -25,17 +27,31 @@ MsgAnswer QtMessageSink::show(const MsgRequest& request) {
     box.setText(text);
     box.setWindowTitle(fromSingleByte(request.title.empty() ? std::string(kProgramTitle) : request.title));
     switch (request.icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton first = QMessageBox::Ok;
     switch (request.buttons) {
-    case MsgButtons::Ok: buttons = QMessageBox::Ok; break;
-    case MsgButtons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case MsgButtons::Ok:
+        buttons = QMessageBox::Ok;
+        break;
+    case MsgButtons::OkCancel:
+        buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
     case MsgButtons::YesNo:
         buttons = QMessageBox::Yes | QMessageBox::No;
         first = QMessageBox::Yes;
@@ -60,17 +76,25 @@ MsgAnswer QtMessageSink::show(const MsgRequest& request) {
     // The owner gets the focus back, as on the desktop the program was made for.
     if (parent && parent->isVisible()) parent->activateWindow();
     switch (box.standardButton(box.clickedButton())) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    case QMessageBox::Ok: return MsgAnswer::Ok;
-    default: break;
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    case QMessageBox::Ok:
+        return MsgAnswer::Ok;
+    default:
+        break;
     }
     // Closed without a button: the box's escape answer.
     switch (request.buttons) {
-    case MsgButtons::Ok: return MsgAnswer::Ok;
-    case MsgButtons::YesNo: return MsgAnswer::No;
-    default: return MsgAnswer::Cancel;
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    default:
+        return MsgAnswer::Cancel;
     }
 }
 

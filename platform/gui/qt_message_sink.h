@@ -16,7 +16,7 @@ class QMessageBox;
 namespace ard::gui {
 
 class QtMessageSink : public MessageSink {
-public:
+  public:
     QtMessageSink();
     ~QtMessageSink() override;
     MsgAnswer show(const MsgRequest& request) override;
@@ -26,7 +26,7 @@ public:
     // Called with the box just before it runs, so a test can answer a real box.
     std::function<void(QMessageBox&)> beforeExec;
 
-private:
+  private:
     MessageSink* previous_;
 };
 

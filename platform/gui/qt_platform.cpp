@@ -11,7 +11,9 @@ namespace ard::gui {
 
 QtDocumentOpener::QtDocumentOpener() : previous_(setDocumentOpener(this)) {}
 
-QtDocumentOpener::~QtDocumentOpener() { setDocumentOpener(previous_); }
+QtDocumentOpener::~QtDocumentOpener() {
+    setDocumentOpener(previous_);
+}
 
 void QtDocumentOpener::openFile(const std::string& path, const std::string&) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(fromSingleByte(path)));

@@ -11,18 +11,18 @@ namespace ard::gui {
 
 // Hands documents to the desktop (QDesktopServices); only http and https pages.
 class QtDocumentOpener : public DocumentOpener {
-public:
+  public:
     QtDocumentOpener();
     ~QtDocumentOpener() override;
     void openFile(const std::string& path, const std::string& workingFolder) override;
     void openUrl(const std::string& url) override;
 
-private:
+  private:
     DocumentOpener* previous_;
 };
 
 class QtPlatform {
-public:
+  public:
     QtPlatform();
     ~QtPlatform();
     QtMessageSink messages;

@@ -20,7 +20,9 @@ QString RateBox::text() const {
     return ok ? t : QStringLiteral("0");
 }
 
-Single RateBox::value() const { return static_cast<Single>(text().toDouble()); }
+Single RateBox::value() const {
+    return static_cast<Single>(text().toDouble());
+}
 
 void RateBox::setValue(Single v) {
     char buf[32];

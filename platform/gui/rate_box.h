@@ -9,7 +9,7 @@ namespace ard::gui {
 
 class RateBox : public LineBox {
     Q_OBJECT
-public:
+  public:
     explicit RateBox(QWidget* parent = nullptr);
     QString text() const override;
     Single value() const;

@@ -14,7 +14,7 @@ namespace ard::gui {
 
 class TextBox : public LineBox {
     Q_OBJECT
-public:
+  public:
     explicit TextBox(QWidget* parent = nullptr);
     void setMaxLength(int n);
     void setBytes(std::string_view bytes);

@@ -20,12 +20,16 @@ class EnvVar {
   public:
     EnvVar(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
     }
     ~EnvVar() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
   private:
@@ -87,7 +91,8 @@ TEST(Folders, DataFolderThatCannotBeMadeIsReported) {
     EXPECT_THROW(GetWin7AppDataPath("VEXA"), ProgramEnded);
     setEndHook(nullptr);
     ASSERT_FALSE(msgs.shown.empty());
-    EXPECT_NE(msgs.shown.front().text.find("Location of error: Windows7.GetWin7AppDataPath."), std::string::npos);
+    EXPECT_NE(msgs.shown.front().text.find("Location of error: Windows7.GetWin7AppDataPath."),
+              std::string::npos);
     ResetGlobals();
 }
 

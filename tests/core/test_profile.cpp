@@ -33,7 +33,8 @@ TEST_F(Profile, ReadsTheFixtureWithoutRegardToCase) {
               "C:\\Users\\Pat\\AppData\\Roaming\\Orbanel\\VEXA");
     EXPECT_EQ(GetPrivateProfileString("Options", "ToolTips", "", kProfileBufferSize, f), "False");
     EXPECT_EQ(GetPrivateProfileString("Options", "Data File Path", "dflt", kProfileBufferSize, f), "dflt");
-    EXPECT_EQ(GetPrivateProfileString("Data Files", "Data File Path", "dflt", kProfileBufferSize, tmp.file("none.INI")),
+    EXPECT_EQ(GetPrivateProfileString("Data Files", "Data File Path", "dflt", kProfileBufferSize,
+                                      tmp.file("none.INI")),
               "dflt");
 }
 
@@ -44,12 +45,14 @@ TEST_F(Profile, RoundTripKeepsTheFile) {
     const std::string before = readFile(f);
     ASSERT_TRUE(WritePrivateProfileString("DATA FILES", "data file path", "/home/pat/cases", f));
     std::string expected = before;
-    expected.replace(expected.find("C:\\Users"), std::string("C:\\Users\\Pat\\AppData\\Roaming\\Orbanel\\VEXA").size(),
+    expected.replace(expected.find("C:\\Users"),
+                     std::string("C:\\Users\\Pat\\AppData\\Roaming\\Orbanel\\VEXA").size(),
                      "/home/pat/cases");
     EXPECT_EQ(readFile(f), expected);
     EXPECT_EQ(*ReadProfileValue("Data Files", "Data File Path", f), "/home/pat/cases");
 
-    ASSERT_TRUE(WritePrivateProfileString("Data Files", "Data File Path", "C:\\Users\\Pat\\AppData\\Roaming\\Orbanel\\VEXA", f));
+    ASSERT_TRUE(WritePrivateProfileString("Data Files", "Data File Path",
+                                          "C:\\Users\\Pat\\AppData\\Roaming\\Orbanel\\VEXA", f));
     EXPECT_EQ(readFile(f), before);
     ASSERT_TRUE(WritePrivateProfileString("Options", "ToolBar", "True", f));
     EXPECT_EQ(readFile(f), before);
@@ -61,7 +64,8 @@ TEST_F(Profile, NewFileSectionAndKey) {
     EXPECT_EQ(readFile(f), "[Data Files]\r\nData File Path=/data\r\n");
     ASSERT_TRUE(WritePrivateProfileString("Options", "ToolBar", "False", f));
     ASSERT_TRUE(WritePrivateProfileString("Data Files", "Other Key", "x", f));
-    EXPECT_EQ(readFile(f), "[Data Files]\r\nData File Path=/data\r\nOther Key=x\r\n\r\n[Options]\r\nToolBar=False\r\n");
+    EXPECT_EQ(readFile(f),
+              "[Data Files]\r\nData File Path=/data\r\nOther Key=x\r\n\r\n[Options]\r\nToolBar=False\r\n");
 }
 
 TEST_F(Profile, AbsentKeyIsNotAnEmptyValue) {
@@ -76,13 +80,15 @@ TEST_F(Profile, AbsentKeyIsNotAnEmptyValue) {
 TEST_F(Profile, ValuesAsTheReaderTakesThem) {
     const std::string f = tmp.file("s.INI");
     const std::string longValue(300, 'x');
-    writeFile(f, "  [ Data Files ]  \n  Data File Path  =  /a b/c  \nQuoted=\"  in quotes \"\n; Long=no\nLong=" +
-                     longValue + "\nNoValue\n[Next]\nLong=other\n");
+    writeFile(f,
+              "  [ Data Files ]  \n  Data File Path  =  /a b/c  \nQuoted=\"  in quotes \"\n; Long=no\nLong=" +
+                  longValue + "\nNoValue\n[Next]\nLong=other\n");
     EXPECT_EQ(*ReadProfileValue("Data Files", "Data File Path", f), "/a b/c");
     EXPECT_EQ(*ReadProfileValue("Data Files", "Quoted", f), "  in quotes ");
     EXPECT_EQ(ReadProfileValue("Data Files", "NoValue", f), std::nullopt);
     EXPECT_EQ(ReadProfileValue("Data Files", "; Long", f), std::nullopt);
-    EXPECT_EQ(GetPrivateProfileString("Data Files", "Long", "", kProfileBufferSize, f), std::string(254, 'x'));
+    EXPECT_EQ(GetPrivateProfileString("Data Files", "Long", "", kProfileBufferSize, f),
+              std::string(254, 'x'));
     EXPECT_EQ(GetPrivateProfileString("Data Files", "Long", "", 4, f), "xxx");
     EXPECT_EQ(GetPrivateProfileString("Data Files", "Long", "", 0, f), "");
     EXPECT_EQ(GetPrivateProfileString("Missing", "Key", std::string(300, 'd'), kProfileBufferSize, f),
@@ -105,7 +111,8 @@ TEST_F(Profile, DeletingKeysAndSections) {
     EXPECT_EQ(*ReadProfileValue("Options", "ToolTips", f), "False");
     ASSERT_TRUE(DeleteProfileSection("data files", f));
     EXPECT_EQ(ReadProfileValue("Data Files", "Data File Path", f), std::nullopt);
-    EXPECT_EQ(readFile(f), "; Settings of the interest and penalty calculator\r\n[Options]\r\nToolTips=False\r\n");
+    EXPECT_EQ(readFile(f),
+              "; Settings of the interest and penalty calculator\r\n[Options]\r\nToolTips=False\r\n");
 }
 
 TEST_F(Profile, UnwritableFileFailsAndLeavesItAlone) {
@@ -117,4 +124,19 @@ TEST_F(Profile, UnwritableFileFailsAndLeavesItAlone) {
     if (::access(ro.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights over every folder";
     EXPECT_FALSE(WritePrivateProfileString("Options", "ToolBar", "False", f));
     EXPECT_EQ(readFile(f), "[Options]\r\nToolBar=True\r\n");
+}
+
+// A folder name may hold a line end; written as it is it would add a line of its own.
+TEST_F(Profile, TextsThatWouldBreakTheLayoutAreRefused) {
+    const std::string f = copyOfFixture();
+    const std::string before = readFile(f);
+    EXPECT_FALSE(
+        WritePrivateProfileString("Data Files", "Data File Path", "/home/pat\n[Options]\nToolBar=x", f));
+    EXPECT_FALSE(WritePrivateProfileString("Data Files", "Data File Path", "/home/pat\r", f));
+    EXPECT_FALSE(WritePrivateProfileString("Data Files", "Data=File", "x", f));
+    EXPECT_FALSE(WritePrivateProfileString("Data] Files", "Key", "x", f));
+    EXPECT_FALSE(WritePrivateProfileString("Data Files", "  ", "x", f));
+    EXPECT_EQ(readFile(f), before);
+    EXPECT_TRUE(WritePrivateProfileString("Data Files", "Data File Path", "/home/pat/a=b [c]", f));
+    EXPECT_EQ(*ReadProfileValue("Data Files", "Data File Path", f), "/home/pat/a=b [c]");
 }

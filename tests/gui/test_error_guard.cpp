@@ -48,7 +48,7 @@ class TestErrorGuard : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
 
-private slots:
+  private slots:
     void init() {
         ResetGlobals();
         gProgramDir = QDir(dir.path()).absolutePath().toStdString();

@@ -34,12 +34,12 @@ void onFileDialog(std::function<void(QFileDialog&)> act) {
 
 class TestFileBoxes : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void filtersInQtForm_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("qt");
-        QTest::newRow("case file box") << kCaseFilter
-                                       << QStringList{"Interest/Penalties (*.INT)", "Rate (*.TBL)", "All Files (*)"};
+        QTest::newRow("case file box")
+            << kCaseFilter << QStringList{"Interest/Penalties (*.INT)", "Rate (*.TBL)", "All Files (*)"};
         QTest::newRow("two patterns") << "Cases|*.INT;*.BAK" << QStringList{"Cases (*.INT *.BAK)"};
         QTest::newRow("none") << "" << QStringList{};
     }
@@ -84,6 +84,7 @@ private slots:
             filters = d.nameFilters();
             mode = d.acceptMode();
             d.selectFile(dir.filePath("SMITH.INT"));
+            d.grab().save(QStringLiteral(ARD_BIN_DIR) + "/../open_box.png"); // to look at
             QMetaObject::invokeMethod(&d, "accept");
         });
         FileBoxRequest r;
@@ -98,6 +99,23 @@ private slots:
         QCOMPARE(mode, QFileDialog::AcceptOpen);
         QVERIFY(path.has_value());
         QCOMPARE(QString::fromStdString(*path), dir.filePath("SMITH.INT"));
+    }
+
+    void printerBoxShowsItsTitle() {
+        QtFileBoxes boxes;
+        QString title;
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            poll->stop();
+            poll->deleteLater();
+            title = dlg->windowTitle();
+            dlg->reject();
+        });
+        poll->start(10);
+        QVERIFY(!ShowPrinterBox({"Printer Setup", 0}));
+        QCOMPARE(title, QString("Printer Setup"));
     }
 
     void saveBoxAddsTheExtensionAndCancels() {

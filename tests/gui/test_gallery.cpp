@@ -26,7 +26,7 @@ using namespace ard::gui;
 
 class TestGallery : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void gallery() {
         InputDialog dlg;
         dlg.setWindowTitle("Control Gallery");
@@ -108,7 +108,8 @@ private slots:
                                   {"03/05/2018", "Estimated tax", "-2,345.67", "7,654.33"},
                                   {"06/30/2018", "Stop Date", "0.00", "7,812.09"}};
         for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 4; ++c) grid->setText(r + 1, c, rows[r][c]);
+            for (int c = 0; c < 4; ++c)
+                grid->setText(r + 1, c, rows[r][c]);
         grid->setMinimumHeight(130);
 
         auto* progress = new ProgressBar;
@@ -135,6 +136,13 @@ private slots:
         const QString out = QStringLiteral(ARD_BIN_DIR) + "/../gallery.png";
         QVERIFY(dlg.grab().save(out));
         qInfo("gallery written to %s", qPrintable(out));
+        // The lists with the focus: the focus mark sits on the current item.
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.setAttribute(Qt::WA_KeyboardFocusChange); // as after moving with the keyboard
+        yesNo->setFocus(Qt::TabFocusReason);
+        QVERIFY(yesNo->hasFocus());
+        QTest::qWait(20);
+        QVERIFY(yesNo->grab().save(QStringLiteral(ARD_BIN_DIR) + "/../gallery_option_focus.png"));
     }
 };
 

@@ -10,7 +10,7 @@ using namespace ard::gui;
 
 class TestGrid : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void shapeAndCells() {
         Grid g;
         g.setRows(3);

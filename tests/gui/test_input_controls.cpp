@@ -42,7 +42,8 @@ struct Form {
 
     Form() {
         auto* lay = new QVBoxLayout(&dlg);
-        for (QWidget* w : std::initializer_list<QWidget*>{date, text, yesNo, check, amount, notes, ok}) lay->addWidget(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{date, text, yesNo, check, amount, notes, ok})
+            lay->addWidget(w);
         ok->setDefault(true);
         QObject::connect(ok, &QPushButton::clicked, [this] { ++okClicks; });
         dlg.setNotesBox(notes);
@@ -65,7 +66,7 @@ void answerBoxesWithOk(QtMessageSink& sink, int* shown) {
 
 class TestInputControls : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void dateBoxEmpty() {
         DateBox b;
         QCOMPARE(b.value(), EmptyDate);
@@ -101,11 +102,16 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("read");
         QTest::addColumn<double>("value");
-        QTest::newRow("short parts") << "3/5/2018" << "3/5/2018" << DateSerial(2018, 3, 5);
-        QTest::newRow("full parts") << "03052018" << "03/05/2018" << DateSerial(2018, 3, 5);
-        QTest::newRow("mixed") << "12/5/2018" << "12/5/2018" << DateSerial(2018, 12, 5);
-        QTest::newRow("no date") << "13/45/2018" << "13/45/2018" << EmptyDate;
-        QTest::newRow("unfinished") << "03/" << "03/__/____" << EmptyDate;
+        QTest::newRow("short parts") << "3/5/2018"
+                                     << "3/5/2018" << DateSerial(2018, 3, 5);
+        QTest::newRow("full parts") << "03052018"
+                                    << "03/05/2018" << DateSerial(2018, 3, 5);
+        QTest::newRow("mixed") << "12/5/2018"
+                               << "12/5/2018" << DateSerial(2018, 12, 5);
+        QTest::newRow("no date") << "13/45/2018"
+                                 << "13/45/2018" << EmptyDate;
+        QTest::newRow("unfinished") << "03/"
+                                    << "03/__/____" << EmptyDate;
     }
     void dateBoxTyped() {
         QFETCH(QString, keys);
@@ -125,7 +131,7 @@ private slots:
         f.date->setValue(DateSerial(2017, 1, 1));
         f.text->setFocus();
         QTest::keyClick(f.text->editor(), Qt::Key_Tab);
-        QTRY_VERIFY(f.date->editor()->hasFocus() || f.yesNo->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(f.date->editor()->hasFocus() || f.yesNo->hasFocus());
         f.date->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(f.date->editor(), "6/30/2018");
         QCOMPARE(f.date->value(), DateSerial(2018, 6, 30));
@@ -135,11 +141,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("amountText");
         QTest::addColumn<QString>("rateText");
-        QTest::newRow("empty") << "" << "0" << "0";
-        QTest::newRow("sign only") << "-" << "0" << "0";
-        QTest::newRow("point only") << "." << "0" << "0";
-        QTest::newRow("number") << "12.5" << "12.5" << "12.5";
-        QTest::newRow("blank first") << " 25" << "25" << "25";
+        QTest::newRow("empty") << ""
+                               << "0"
+                               << "0";
+        QTest::newRow("sign only") << "-"
+                                   << "0"
+                                   << "0";
+        QTest::newRow("point only") << "."
+                                    << "0"
+                                    << "0";
+        QTest::newRow("number") << "12.5"
+                                << "12.5"
+                                << "12.5";
+        QTest::newRow("blank first") << " 25"
+                                     << "25"
+                                     << "25";
     }
     void amountAndRateAlwaysConvert() {
         QFETCH(QString, typed);
@@ -207,15 +223,61 @@ private slots:
         QSignalSpy picked(&o, &OptionList::picked);
         o.setIndex(1);
         QCOMPARE(o.index(), 1);
-        QVERIFY(o.findChildren<QRadioButton*>().at(1)->isChecked());
-        QVERIFY(!o.findChildren<QRadioButton*>().at(0)->isChecked());
+        QVERIFY(static_cast<QRadioButton*>(o.itemWidget(1))->isChecked());
+        QVERIFY(!static_cast<QRadioButton*>(o.itemWidget(0))->isChecked());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(picked.count(), 0); // the program's change is no pick
-        QTest::mouseClick(o.findChildren<QRadioButton*>().at(0), Qt::LeftButton);
+        QTest::mouseClick(o.itemWidget(0), Qt::LeftButton);
         QCOMPARE(o.index(), 0);
         QCOMPARE(picked.count(), 1);
         o.setIndex(5); // no such item: unchanged
         QCOMPARE(o.index(), 0);
+    }
+
+    // The arrow keys choose in the list, as a pick; a click on an item first gives the list
+    // the focus (leaving the field before it), then picks.
+    void optionListByKeysAndMouse() {
+        Form f;
+        QStringList order;
+        connect(f.text, &InputControl::leaving, [&] { order << "leaving"; });
+        connect(f.yesNo, &OptionList::picked, [&](int i) { order << QString("picked %1").arg(i); });
+        f.show();
+        f.text->setFocus();
+        QWidget* no = f.yesNo->itemWidget(1);
+        QTest::mouseClick(no, Qt::LeftButton, {}, QPoint(8, no->height() / 2)); // on its circle
+        QCOMPARE(order, (QStringList{"leaving", "picked 1"}));
+        QVERIFY(f.yesNo->hasFocus());
+        QCOMPARE(f.yesNo->index(), 1);
+        QTest::keyClick(f.yesNo, Qt::Key_Down); // wraps to the first
+        QCOMPARE(f.yesNo->index(), 0);
+        QTest::keyClick(f.yesNo, Qt::Key_Up);
+        QCOMPARE(f.yesNo->index(), 1);
+        QCOMPARE(order.size(), 4);
+        QVERIFY(f.yesNo->hasFocus());
+    }
+
+    void checkListByKeys() {
+        Form f;
+        auto* c = new CheckList("Reports");
+        for (const char* s : {"1;Inputs", "2;Summary", "4;Detailed Analysis"})
+            c->addItem(s);
+        f.dlg.layout()->addWidget(c);
+        f.show();
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Space);
+        QTest::keyClick(c, Qt::Key_Down);
+        QTest::keyClick(c, Qt::Key_Down);
+        QTest::keyClick(c, Qt::Key_Down); // stays on the last
+        QTest::keyClick(c, Qt::Key_Space);
+        QCOMPARE(c->value(), Long(1 + 4));
+        QTest::mouseClick(c->itemWidget(1), Qt::LeftButton, {}, QPoint(8, c->itemWidget(1)->height() / 2));
+        QCOMPARE(c->value(), Long(1 + 2 + 4));
+        QCOMPARE(c->currentItem(), 1);
+        QVERIFY(c->hasFocus());
+        QSignalSpy keys(c, &InputControl::keyDown);
+        QTest::keyClick(c, Qt::Key_Return);
+        QCOMPARE(keys.count(), 1);
+        QVERIFY(!c->hasFocus());
     }
 
     void checkListSum() {
@@ -263,8 +325,8 @@ private slots:
         QCOMPARE(keys.at(0).at(0).toInt(), int(Qt::Key_Return));
         QVERIFY(f.text->editor()->hasFocus());
         QTest::keyClick(f.text->editor(), Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY(f.yesNo->isAncestorOf(QApplication::focusWidget()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // past the whole list
+        QCOMPARE(QApplication::focusWidget(), f.yesNo);
+        QTest::keyClick(f.yesNo, Qt::Key_Return); // past the whole list
         QVERIFY(f.check->hasFocus());
         QTest::keyClick(f.check, Qt::Key_Return); // a standard check box too
         QVERIFY(f.amount->editor()->hasFocus());
@@ -283,9 +345,45 @@ private slots:
         f.yesNo->setIndex(1);
         f.text->setFocus();
         QTest::keyClick(f.text->editor(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.yesNo->findChildren<QRadioButton*>().at(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.yesNo);
+        QTest::keyClick(f.yesNo, Qt::Key_Tab);
         QVERIFY(f.check->hasFocus());
+        QTest::keyClick(f.check, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), f.yesNo);
+        QTest::keyClick(f.yesNo, Qt::Key_Backtab);
+        QVERIFY(f.text->editor()->hasFocus());
+    }
+
+    // Tab order set while the second item is selected, then the selection changed: the list
+    // is still one stop between its neighbours.
+    void optionListInAnExplicitTabOrder() {
+        InputDialog d;
+        auto* before = new TextBox;
+        auto* list = new OptionList("Starting Situation", {"&Underpayment", "O&verpayment"});
+        auto* after = new NumberBox;
+        auto* lay = new QVBoxLayout(&d);
+        lay->addWidget(after); // laid out out of order on purpose
+        lay->addWidget(list);
+        lay->addWidget(before);
+        list->setIndex(1);
+        QWidget::setTabOrder(before, list);
+        QWidget::setTabOrder(list, after);
+        list->setIndex(0);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        for (int sel : {0, 1}) {
+            list->setIndex(sel);
+            before->setFocus();
+            QTest::keyClick(before->editor(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), list);
+            QTest::keyClick(list, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), after->editor());
+            before->setFocus();
+            QTest::keyClick(before->editor(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), list);
+            QTest::keyClick(list, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), after->editor());
+        }
     }
 
     void focusedFieldShowsItsHint() {
@@ -315,8 +413,8 @@ private slots:
             ++checks;
             checkedText = text;
             checkedLabel = label;
-            MsgBox("The Payment date entered as " + text + " is not valid.", MsgIcon::Exclamation, MsgButtons::Ok,
-                   "WARNING");
+            MsgBox("The Payment date entered as " + text + " is not valid.", MsgIcon::Exclamation,
+                   MsgButtons::Ok, "WARNING");
         });
         Form f;
         f.dlg.checkDateOnLeave(f.date, "Payment");
@@ -347,6 +445,81 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(checks, 1);
         QCOMPARE(dateFocus.count(), 2);
+        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
+    }
+
+    // Clicking OK while a date box holds a bad date: the warning takes that click; OK runs
+    // on the next click, which warns no more.
+    void clickThatRaisesAWarningIsSpentOnIt() {
+        QtMessageSink sink;
+        int boxes = 0;
+        answerBoxesWithOk(sink, &boxes);
+        int checks = 0;
+        InputDialog::setDateCheck([&](const std::string& text, const std::string&) {
+            ++checks;
+            MsgBox("The Payment date entered as " + text + " is not valid.");
+        });
+        Form f;
+        f.dlg.checkDateOnLeave(f.date, "Payment");
+        f.show();
+        f.date->setFocus();
+        QTest::keyClicks(f.date->editor(), "13/45/2018");
+        QTest::mouseClick(f.ok, Qt::LeftButton);
+        QCOMPARE(boxes, 1);
+        QCOMPARE(f.okClicks, 0);
+        QVERIFY(!f.ok->isDown());
+        QTRY_VERIFY(f.dlg.isActiveWindow());
+        QTest::mouseClick(f.ok, Qt::LeftButton);
+        QCOMPARE(f.okClicks, 1);
+        QCOMPARE(checks, 1);
+        // A check that closes its window: the click it was raised by never arrives, and the
+        // next click is an ordinary one.
+        InputDialog::setDateCheck([&](const std::string&, const std::string&) {
+            MsgBox("Closing.");
+            f.dlg.hide();
+        });
+        f.date->setFocus();
+        QTest::mouseClick(f.ok, Qt::LeftButton);
+        QCOMPARE(boxes, 2);
+        f.show();
+        f.text->setFocus();
+        QTest::mouseMove(f.ok);
+        QTest::mouseClick(f.ok, Qt::LeftButton);
+        QCOMPARE(f.okClicks, 2);
+        // A click that leaves a field quietly is an ordinary click.
+        f.text->setFocus();
+        QTest::mouseClick(f.ok, Qt::LeftButton);
+        QCOMPARE(f.okClicks, 3);
+        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
+    }
+
+    // The OK button's access key from a date box leaves the box first: its warning takes the
+    // key, and the next press of the key is the click. A quiet leaving clicks at once.
+    void accessKeyAfterALeaveWarning() {
+        QtMessageSink sink;
+        int boxes = 0;
+        bool boxUpAtClick = true;
+        answerBoxesWithOk(sink, &boxes);
+        InputDialog::setDateCheck([&](const std::string&, const std::string&) { MsgBox("Not a date."); });
+        Form f;
+        f.dlg.checkDateOnLeave(f.date, "Payment");
+        QObject::connect(f.ok, &QPushButton::clicked,
+                         [&] { boxUpAtClick = QApplication::activeModalWidget() != nullptr; });
+        f.show();
+        f.date->setFocus();
+        QTest::keyClicks(f.date->editor(), "13/45/2018");
+        QTest::keyClick(f.date->editor(), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(boxes, 1);
+        QTRY_VERIFY(f.dlg.isActiveWindow());
+        QTest::qWait(150);
+        QCOMPARE(f.okClicks, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(f.okClicks, 1);
+        QVERIFY(!boxUpAtClick);
+        QCOMPARE(boxes, 1);
+        f.text->setFocus();
+        QTest::keyClick(f.text->editor(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(f.okClicks, 2);
         InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
@@ -391,8 +564,10 @@ private slots:
         QTest::keyClicks(f.date->editor(), "1/1/2018");
         QTest::keyClick(f.date->editor(), Qt::Key_Tab);
         QCOMPARE(int(msgs.shown.size()), 1);
-        QVERIFY(QString::fromStdString(msgs.shown[0].text).startsWith("Payment date is on or before the start date"));
-        QVERIFY(QString::fromStdString(msgs.shown[0].text).endsWith("You might want to use 1/2/2018 instead."));
+        QVERIFY(QString::fromStdString(msgs.shown[0].text)
+                    .startsWith("Payment date is on or before the start date"));
+        QVERIFY(
+            QString::fromStdString(msgs.shown[0].text).endsWith("You might want to use 1/2/2018 instead."));
         QCOMPARE(f.date->text(), QString("1/1/2018")); // nothing is changed
         f.date->setFocus();
         f.date->setText("03/15/2018");
@@ -420,6 +595,17 @@ private slots:
         const QRect s = d.screen()->geometry();
         QCOMPARE(d.x(), s.x() + (s.width() - d.frameGeometry().width()) / 2);
         QCOMPARE(d.y(), s.y() + (s.height() - d.frameGeometry().height()) / 2);
+    }
+
+    // The one window that is not centred stays where it is put.
+    void dialogNotCentred() {
+        InputDialog d;
+        d.setCentreOnLoad(false);
+        d.resize(300, 200);
+        d.move(10, 20);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.pos(), QPoint(10, 20));
     }
 };
 

@@ -40,7 +40,7 @@ void pressOn(QtMessageSink& sink, Seen& seen, QMessageBox::StandardButton press)
 
 class TestMessageBoxes : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void kindsOfBox_data() {
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("buttons");
@@ -52,18 +52,21 @@ private slots:
         QTest::newRow("warning") << int(MsgIcon::Exclamation) << int(MsgButtons::Ok) << int(QMessageBox::Ok)
                                  << int(MsgAnswer::Ok) << int(QMessageBox::Warning) << int(QMessageBox::Ok)
                                  << int(QMessageBox::Ok);
-        QTest::newRow("question yes") << int(MsgIcon::Exclamation) << int(MsgButtons::YesNo) << int(QMessageBox::Yes)
-                                      << int(MsgAnswer::Yes) << int(QMessageBox::Warning)
-                                      << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes);
-        QTest::newRow("question no") << int(MsgIcon::Critical) << int(MsgButtons::YesNo) << int(QMessageBox::No)
-                                     << int(MsgAnswer::No) << int(QMessageBox::Critical)
-                                     << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes);
+        QTest::newRow("question yes")
+            << int(MsgIcon::Exclamation) << int(MsgButtons::YesNo) << int(QMessageBox::Yes)
+            << int(MsgAnswer::Yes) << int(QMessageBox::Warning) << int(QMessageBox::Yes | QMessageBox::No)
+            << int(QMessageBox::Yes);
+        QTest::newRow("question no") << int(MsgIcon::Critical) << int(MsgButtons::YesNo)
+                                     << int(QMessageBox::No) << int(MsgAnswer::No)
+                                     << int(QMessageBox::Critical) << int(QMessageBox::Yes | QMessageBox::No)
+                                     << int(QMessageBox::Yes);
         QTest::newRow("information") << int(MsgIcon::Information) << int(MsgButtons::OkCancel)
                                      << int(QMessageBox::Cancel) << int(MsgAnswer::Cancel)
-                                     << int(QMessageBox::Information) << int(QMessageBox::Ok | QMessageBox::Cancel)
-                                     << int(QMessageBox::Ok);
-        QTest::newRow("plain") << int(MsgIcon::None) << int(MsgButtons::YesNoCancel) << int(QMessageBox::Cancel)
-                               << int(MsgAnswer::Cancel) << int(QMessageBox::NoIcon)
+                                     << int(QMessageBox::Information)
+                                     << int(QMessageBox::Ok | QMessageBox::Cancel) << int(QMessageBox::Ok);
+        QTest::newRow("plain") << int(MsgIcon::None) << int(MsgButtons::YesNoCancel)
+                               << int(QMessageBox::Cancel) << int(MsgAnswer::Cancel)
+                               << int(QMessageBox::NoIcon)
                                << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
                                << int(QMessageBox::Yes);
     }
@@ -105,7 +108,9 @@ private slots:
         QtMessageSink sink;
         Seen seen;
         pressOn(sink, seen, QMessageBox::Ok);
-        MsgBox("Caf\xE9 \x80 5", MsgIcon::None, MsgButtons::Ok, "\xA7" "6661");
+        MsgBox("Caf\xE9 \x80 5", MsgIcon::None, MsgButtons::Ok,
+               "\xA7"
+               "6661");
         QCOMPARE(seen.text, QString::fromUtf8("Café € 5"));
         QCOMPARE(seen.title, QString::fromUtf8("§6661"));
     }
@@ -125,7 +130,8 @@ private slots:
                 });
             });
         };
-        const MsgAnswer a = MsgBox("Due to time and memory ...", MsgIcon::Exclamation, MsgButtons::Ok, "WARNING", true);
+        const MsgAnswer a =
+            MsgBox("Due to time and memory ...", MsgIcon::Exclamation, MsgButtons::Ok, "WARNING", true);
         QCOMPARE(helps, 1);
         QVERIFY(stillOpenAfterHelp);
         QCOMPARE(a, MsgAnswer::Ok);

@@ -1,0 +1,59 @@
+// The wiring of the core's platform services to the windows.
+#include "platform/gui/qt_platform.h"
+#include "platform/window_events.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace ard;
+using namespace ard::gui;
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+  private slots:
+    void installsAndRemovesItsServices() {
+        MessageSink* sinkBefore = messageSink();
+        FileBoxes* boxesBefore = fileBoxes();
+        DocumentOpener* openerBefore = documentOpener();
+        {
+            QtPlatform p;
+            QCOMPARE(messageSink(), static_cast<MessageSink*>(&p.messages));
+            QCOMPARE(fileBoxes(), static_cast<FileBoxes*>(&p.files));
+            QCOMPARE(documentOpener(), static_cast<DocumentOpener*>(&p.documents));
+        }
+        QCOMPARE(messageSink(), sinkBefore);
+        QCOMPARE(fileBoxes(), boxesBefore);
+        QCOMPARE(documentOpener(), openerBefore);
+    }
+
+    // Letting pending window events run once: what is waiting runs, nothing is waited for.
+    void doEventsRunsWhatIsPending() {
+        int ran = 0;
+        QTimer::singleShot(0, [&] { ++ran; });
+        DoEvents(); // no windows wired: nothing runs
+        QCOMPARE(ran, 0);
+        {
+            QtPlatform p;
+            DoEvents();
+            QCOMPARE(ran, 1);
+            Beep();
+        }
+        QTimer::singleShot(0, [&] { ++ran; });
+        DoEvents();
+        QCOMPARE(ran, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(ran, 2);
+    }
+
+    // Web pages go to the desktop only with http or https; the test seam stands in for it.
+    void webPagesThroughTheSeam() {
+        QtPlatform p;
+        RecordingOpener rec; // stacked over the desktop opener: nothing is launched
+        QVERIFY(OpenWebPage("https://www.example.com/update"));
+        QVERIFY(!OpenWebPage("file:///etc/passwd"));
+        QCOMPARE(int(rec.urls.size()), 1);
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"
