@@ -15,7 +15,7 @@ namespace ard {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("dlgAbout");
     setWindowTitle("About Orbanel Ardentry");
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* picture = new QLabel(this);
     picture->setObjectName("Picture1");

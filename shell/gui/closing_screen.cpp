@@ -24,7 +24,7 @@ QFont fixedFont() {
 ClosingScreen::ClosingScreen(const QString& text, QWidget* parent) : QDialog(parent) {
     setObjectName("frmFinal");
     setWindowTitle("Orbanel (OBN) - Ardentry");
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     txtDisplay_ = new QPlainTextEdit(this);
     txtDisplay_->setObjectName("txtDisplay");

@@ -35,7 +35,7 @@ template <class F> void InitInputsDialog::guarded(F&& f) {
 InitInputsDialog::InitInputsDialog(QWidget* parent) : gui::InputDialog(parent) {
     setObjectName("dlgInit");
     setWindowTitle("Initial Inputs");
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     txtName_ = new gui::TextBox(this);
     txt2ndLine_ = new gui::TextBox(this);

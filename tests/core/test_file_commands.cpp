@@ -153,6 +153,8 @@ TEST_F(FileCommands, OpenOfAFileWithoutMarkerLeavesTheCase) {
     EXPECT_FALSE(host.logged("initial inputs"));
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[1].text, "No VB3 files remain!");
+    // Save comes on whatever the read gave.
+    EXPECT_TRUE(gMainWnd[Mnu::mnuFileSave].enabled && gMainWnd.saveButtonVisible);
 }
 
 TEST_F(FileCommands, OpenCancelledChangesNothing) {
