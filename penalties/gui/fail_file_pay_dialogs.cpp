@@ -6,6 +6,7 @@
 #include "platform/gui/option_list.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -32,15 +33,32 @@ QGridLayout* formGrid() {
 }
 } // namespace
 
+namespace {
+// Notes whether the press that moved the focus reaches its button after all.
+class PressWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool pressed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) pressed = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
 void ClickAfterLeaving(QPushButton* ok, QPushButton* cancel, QWidget* target, bool byMouse) {
     if (!byMouse || (target != ok && target != cancel)) return;
-    // The window opened during the press took its release: the button is left down and
-    // unclicked. When the release did arrive, the button has clicked by itself already.
+    // The press that left the field was spent on the window the leaving opened; the button
+    // still acts once that window has gone. A press that did reach it clicks by itself.
     QPointer<QPushButton> button = static_cast<QPushButton*>(target);
-    QTimer::singleShot(0, button, [button] {
-        if (!button || !button->isDown()) return;
-        button->setDown(false);
-        button->click();
+    auto* watch = new PressWatch(button);
+    button->installEventFilter(watch);
+    QTimer::singleShot(0, button, [button, watch] {
+        const bool pressed = watch->pressed;
+        delete watch;
+        if (button && !pressed && button->isEnabled()) button->click();
     });
 }
 

@@ -23,6 +23,12 @@ class FakeFormView : public ard::FormView {
         bool checked = false;
         bool enabled = true;
         bool visible = true;
+        // A field as a fresh load of its dialog finds it.
+        static Field of(Kind k) {
+            Field f;
+            f.kind = k;
+            return f;
+        }
     };
 
     FakeFormView& add(const std::string& name, Kind kind) {

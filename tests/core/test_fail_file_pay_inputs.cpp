@@ -90,7 +90,7 @@ TEST_F(FailPayInputs, NoAtOkKeepsTheInputsAndTheNextOpeningShowsNoDates) {
 
     FakeFormView again = v;
     for (auto& [name, f] : again.fields)
-        f = FakeFormView::Field{f.kind};
+        f = FakeFormView::Field::of(f.kind);
     FailPayController c2{again};
     c2.InitFailPay();
     EXPECT_EQ(again.index("radCalcPen"), kNo);

@@ -22,7 +22,7 @@ class NegFraudInputs : public InputTest {
     }
     void fresh(FakeFormView& f) {
         for (auto& [name, field] : f.fields)
-            field = FakeFormView::Field{field.kind};
+            field = FakeFormView::Field::of(field.kind);
     }
     FakeFormView neg, fraud;
     NegPenController n{neg};

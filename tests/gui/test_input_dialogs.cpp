@@ -266,16 +266,23 @@ private slots:
 
     // A click on OK that leaves the filing date: the Extended Due Date dialog first, then OK
     // acts, once.
+    void failureToFileOkClickedFromTheFilingDate_data() {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("the dialog opens") << true;
+        QTest::newRow("nothing opens") << false;
+    }
     void failureToFileOkClickedFromTheFilingDate() {
+        QFETCH(bool, window);
         freshCase(D(1990, 4, 15));
         gInit.FtoFile = kTrue;
         gInit.FiledDate = D(1990, 9, 1);
         int extOpened = 0;
         setExtDueDateOpener([&] {
+            ++extOpened;
+            if (!window) return;
             ExtDueDialog ext;
             QTimer::singleShot(30, &ext, [&] { btn(&ext, "btnOK")->click(); });
             ext.exec();
-            ++extOpened;
         });
         FailFileDialog dlg;
         dlg.show();
