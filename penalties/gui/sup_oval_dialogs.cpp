@@ -81,7 +81,7 @@ SUPDialog::SUPDialog(QWidget* parent) : gui::FormDialog("dlgInpSUP", "Substantia
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     guarded([&] { controller_.InitSUPPen(); });
-    opt->setFocus();
+    ok->setFocus(); // first in the tab order
 }
 
 OValDialog::OValDialog(QWidget* parent) : gui::FormDialog("dlgInpOVal", "Substantial Overvaluation Penalty", parent) {

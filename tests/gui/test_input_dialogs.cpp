@@ -592,6 +592,30 @@ private slots:
         expectConfirmed();
     }
 
+    // Penalties > Accuracy Related through the main window's command: the dialog, and after
+    // its Cancel the Extended Due Date dialog, the penalty being on.
+    void accuracyMenuOpensBothDialogs() {
+        freshCase(D(2010, 4, 15));
+        gInit.AccRel = kTrue;
+        InstallInputDialogs();
+        QStringList seen;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                if (!seen.isEmpty() && seen.back() == m->objectName()) return;
+                seen << m->objectName();
+                if (auto* c = m->findChild<QPushButton*>("btnCancel")) c->click();
+            }
+        });
+        closer.start(20);
+        MenuCommand(Mnu::mnuPenAccuracy);
+        closer.stop();
+        QCOMPARE(seen, QStringList({"dlgInpAcc", "dlgExtIP"}));
+        QCOMPARE(gInit.ExtDueDate, D(2010, 4, 15)); // the load filled it, Cancel keeps it
+        for (auto& f : mainCommandHooks().dialogs)
+            f = nullptr;
+    }
+
     // The menu items reach the dialogs through the installed hooks.
     void installedHooks() {
         InstallInputDialogs();
