@@ -21,13 +21,19 @@ struct CorpRate {
     const char* kind; // "underpayments" / "overpayments"
 };
 
-const CorpRate kUP{"radCorpUPRate",      "CSdtStartCorpUPRate",
-                   &InitRec::CorpUPRate, &InitRec::CorpUPStart,
-                   1990,     "Special Corporate Underpayment Interest Starting",
+const CorpRate kUP{"radCorpUPRate",
+                   "CSdtStartCorpUPRate",
+                   &InitRec::CorpUPRate,
+                   &InitRec::CorpUPStart,
+                   1990,
+                   "Special Corporate Underpayment Interest Starting",
                    "underpayments"};
-const CorpRate kOP{"radCorpOPRate",      "CSdtStartOPRate",
-                   &InitRec::CorpOPRate, &InitRec::CorpOPStart,
-                   1994,     "Special Corporate Overpayment Interest Starting",
+const CorpRate kOP{"radCorpOPRate",
+                   "CSdtStartOPRate",
+                   &InitRec::CorpOPRate,
+                   &InitRec::CorpOPStart,
+                   1994,
+                   "Special Corporate Overpayment Interest Starting",
                    "overpayments"};
 
 void fillCorp(FormView& v, const CorpRate& r) {
@@ -63,8 +69,8 @@ void chkCorpDate(FormView& v, const CorpRate& r) {
     Date d = 0;
     if (!DateValid(v.text(r.box), r.label, d)) return;
     if (d <= r.threshold())
-        Warn(std::string("The special interest rate on large corporate ") + r.kind + " is for periods after " +
-             FormatShortDate(r.threshold()) +
+        Warn(std::string("The special interest rate on large corporate ") + r.kind +
+             " is for periods after " + FormatShortDate(r.threshold()) +
              ".  You might want to double check the date you entered, which appears to be too early.");
 }
 
@@ -121,7 +127,8 @@ void OptRatesController::ChkCorpOPDate() {
 void OptRatesController::ChkTaxMotDate() {
     withErrorTail("ChkTaxMotDate", [&] {
         if (gInit.DueDate > DateSerial(1989, 12, 31))
-            Warn("The tax motivated rates are for returns due on or before 12/31/1989.  You might want to double "
+            Warn("The tax motivated rates are for returns due on or before 12/31/1989.  You might want to "
+                 "double "
                  "check the date you entered, which appears to be too late.");
         if (gInit.StartPt.PtDate <= DateSerial(1984, 12, 31))
             Warn("The tax motivated rates will start after 12/31/1984.");

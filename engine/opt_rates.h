@@ -12,7 +12,7 @@ void ChkTaxMotivated(Flag flag, Date dueDate);
 
 // dlgOptRates: radTaxMot, radCorpUPRate, CSdtStartCorpUPRate, radCorpOPRate, CSdtStartOPRate.
 class OptRatesController {
-public:
+  public:
     explicit OptRatesController(FormView& view) : view_(view) {}
 
     void InitDlgOptRates();
@@ -27,13 +27,13 @@ public:
     // OK: DlgOptRatesData, the saved mark, the recovery copy. The dialog closes itself.
     void OkClicked();
 
-private:
+  private:
     FormView& view_;
 };
 
 // dlgSusp: CSdtSuspended, CSdtRestart.
 class SuspController {
-public:
+  public:
     explicit SuspController(FormView& view) : view_(view) {}
 
     void InitDlgSusp();
@@ -43,7 +43,7 @@ public:
     bool DlgSuspData();
     void OkClicked();
 
-private:
+  private:
     FormView& view_;
 };
 

@@ -35,16 +35,19 @@ std::string FormatAccRate(Single rate) {
 
 std::string AccRelHint(const std::string& ctl) {
     if (ctl == "CScurUnderPmt")
-        return "The Accuracy Related underpayment is defined at I.R.C. Section 6664.  DO NOT INCLUDE ANY AMOUNT "
+        return "The Accuracy Related underpayment is defined at I.R.C. Section 6664.  DO NOT INCLUDE ANY "
+               "AMOUNT "
                "RELATED TO FRAUD!";
     if (ctl == "optNormalRate") return "Choose this for the normal Accuracy Related Penalty rate.";
     if (ctl == "optEconomicSubstanceRate")
         return "Choose this for the Economic Substance Accuracy Related Penalty rate.";
     if (ctl == "optOtherRate")
-        return "Click on this if you want a penalty rate other than the normal or the Economic Substance rate.  "
+        return "Click on this if you want a penalty rate other than the normal or the Economic Substance "
+               "rate.  "
                "Specify the rate you want to use in the Accuracy Related Penalty Rate input box.";
     if (ctl == kRateBox)
-        return "You can change the Accuracy Related Penalty rate here. Change this only in unusual circumstances. "
+        return "You can change the Accuracy Related Penalty rate here. Change this only in unusual "
+               "circumstances. "
                "Most of the you should use either the normal rate or the Economic Substance rate.";
     return {};
 }

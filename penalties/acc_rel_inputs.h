@@ -16,7 +16,7 @@ std::string FormatAccRate(Single rate);
 std::string AccRelHint(const std::string& ctl);
 
 class AccRelController {
-public:
+  public:
     explicit AccRelController(FormView& view) : view_(view) {}
 
     void InitAccRelPen();
@@ -27,7 +27,7 @@ public:
     bool AccRelPenOK();
     bool OkClicked();
 
-private:
+  private:
     FormView& view_;
 };
 

@@ -23,10 +23,12 @@ void checkPR(bool on) {
 
 std::string DepNote(const std::string& ctl) {
     if (ctl == "CSoptSevere")
-        return "I.R.C. Sec. 6656(b)(1)(B) increases the penalty rate to 15% in situations after either delinquency "
+        return "I.R.C. Sec. 6656(b)(1)(B) increases the penalty rate to 15% in situations after either "
+               "delinquency "
                "notices (Sec. 6303) or jeopardy assessments (Sec. 6861, 6862 or 6331(a)).";
     if (ctl == "CSdtDelNot")
-        return "Enter date of the first deliquency notice under I.R.C. Sec. 6303.  If no deliquency notice was "
+        return "Enter date of the first deliquency notice under I.R.C. Sec. 6303.  If no deliquency notice "
+               "was "
                "issued, leave input blank.";
     if (ctl == "CSdtJep")
         return "Enter date notice and demand for immediate payment was given under I.R.C. Sec. 6861, 6862 or "
@@ -55,7 +57,8 @@ void DepPenController::FillDepositList() {
 }
 
 void DepPenController::SortDeposits() {
-    withErrorTail("SortDeposits", [&] { SortT(gDeps, static_cast<long long>(gDeps.size()), &DepRec::DueDate); });
+    withErrorTail("SortDeposits",
+                  [&] { SortT(gDeps, static_cast<long long>(gDeps.size()), &DepRec::DueDate); });
 }
 
 void DepPenController::EnableDepEditDel() {
@@ -150,11 +153,11 @@ bool DepPenController::AddDepPen(DepRec& dep) {
         if (Currency::fromText(dep_.text("CScurUndPmt")).isZero()) return false;
         Flag severe = dep_.index("CSoptSevere") == kNo ? kFalse : kTrue;
         if (severe != 0 && blank(dep_, "CSdtDelNot") && blank(dep_, "CSdtJep")) {
-            const MsgAnswer a =
-                MsgBox("The IRC Sec. 6656(b)(1)(B) penalty can not be calculated without either the date of the "
-                       "first delinquency notice or the date of the jeopardy assessment.  Do you want to enter "
-                       "one of those dates now?",
-                       MsgIcon::Exclamation, MsgButtons::YesNo, "WARNING");
+            const MsgAnswer a = MsgBox(
+                "The IRC Sec. 6656(b)(1)(B) penalty can not be calculated without either the date of the "
+                "first delinquency notice or the date of the jeopardy assessment.  Do you want to enter "
+                "one of those dates now?",
+                MsgIcon::Exclamation, MsgButtons::YesNo, "WARNING");
             if (a == MsgAnswer::Yes) {
                 list_.showDepDialog();
                 if (blank(dep_, "CSdtDelNot") && blank(dep_, "CSdtJep")) severe = kFalse;
@@ -164,7 +167,8 @@ bool DepPenController::AddDepPen(DepRec& dep) {
         }
         dep.Severe = severe;
         if (severe != 0) {
-            if (!blank(dep_, "CSdtDelNot")) DateValid(dep_.text("CSdtDelNot"), "Earliest Delinquency Notice", dep.DelNotDate);
+            if (!blank(dep_, "CSdtDelNot"))
+                DateValid(dep_.text("CSdtDelNot"), "Earliest Delinquency Notice", dep.DelNotDate);
             if (!blank(dep_, "CSdtJep")) DateValid(dep_.text("CSdtJep"), "Jepardy Assessement", dep.JepDate);
         }
         DateValid(dep_.text("CSdtDue"), "Deposit Due", dep.DueDate);

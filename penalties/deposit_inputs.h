@@ -12,7 +12,7 @@
 namespace ard {
 
 class DepListView {
-public:
+  public:
     virtual ~DepListView() = default;
     virtual void clearList() = 0;
     virtual void addListItem(const std::string& text) = 0;
@@ -26,7 +26,7 @@ public:
 std::string DepNote(const std::string& ctl);
 
 class DepPenController {
-public:
+  public:
     DepPenController(DepListView& list, FormView& dep) : list_(list), dep_(dep) {}
 
     void InitDepPen();
@@ -52,7 +52,7 @@ public:
     void FieldFocusIn(const std::string& ctl);
     void FieldLeft(const std::string& ctl);
 
-private:
+  private:
     DepListView& list_;
     FormView& dep_;
 };

@@ -82,7 +82,8 @@ void FailPayController::EnableFailPayInputs() {
 }
 
 void FailPayController::SetAmtOnRetText() {
-    const Currency shown = gInit.StartPt.Tax > Currency() && gInit.AmtOnRet.isZero() ? gInit.StartPt.Tax : gInit.AmtOnRet;
+    const Currency shown =
+        gInit.StartPt.Tax > Currency() && gInit.AmtOnRet.isZero() ? gInit.StartPt.Tax : gInit.AmtOnRet;
     view_.setText("txtAmtOnRet", PlainAmountText(shown));
 }
 
@@ -183,9 +184,9 @@ void ChkExtendedDate(Date d) {
              FormatShortDate(due) + ".  Please change the extended due date to " + FormatShortDate(due) +
              " or later.");
     if (d >= stop)
-        Warn("The extended due date, " + FormatShortDate(d) + ", should be earlier that the interest stop date, " +
-             FormatShortDate(stop) + ".  Please change the extended due date to " + FormatShortDate(stop - 1) +
-             " or earlier.");
+        Warn("The extended due date, " + FormatShortDate(d) +
+             ", should be earlier that the interest stop date, " + FormatShortDate(stop) +
+             ".  Please change the extended due date to " + FormatShortDate(stop - 1) + " or earlier.");
 }
 
 void ExtDueController::InitExtDue() {

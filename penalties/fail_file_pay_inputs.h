@@ -15,7 +15,7 @@ void ShowExtDueDate();
 // dlgInpFToP: radCalcPen, txtAssess, txtAmtOnRet, rad6651d1, lbl6651d1, txt6651d1Start,
 // lbl6651d1Note.
 class FailPayController {
-public:
+  public:
     explicit FailPayController(FormView& view) : view_(view) {}
 
     void InitFailPay();
@@ -27,13 +27,13 @@ public:
     void FailPayOK();
     void OkClicked(); // FailPayOK, the saved mark, the recovery copy
 
-private:
+  private:
     FormView& view_;
 };
 
 // dlgInpFToF: radCalcPen, txtAssess, txtFiled.
 class FailFileController {
-public:
+  public:
     explicit FailFileController(FormView& view) : view_(view) {}
 
     void InitFailFile();
@@ -43,7 +43,7 @@ public:
     void FailFileOK();
     void OkClicked();
 
-private:
+  private:
     FormView& view_;
 };
 
@@ -52,14 +52,14 @@ void ChkExtendedDate(Date d);
 
 // dlgExtIP: txtExtended.
 class ExtDueController {
-public:
+  public:
     explicit ExtDueController(FormView& view) : view_(view) {}
 
     void InitExtDue();           // load; an unset extended due date becomes the due date at once
     void ValidateExtendedDate(); // leaving txtExtended
     void OkClicked();
 
-private:
+  private:
     FormView& view_;
 };
 

@@ -29,8 +29,12 @@ const Part kFlatNeg{"CSoptFlatNegPen",
                     &InitRec::FlatNegAmt,
                     &InitRec::FlatNegAssess,
                     "Flat Rate Negligence assessment"};
-const Part k50Neg{"CSOpt50Neg",      "CScur50UnderPmt",   "CSdt50Assess",
-                  &InitRec::Neg50,   &InitRec::Neg50Amt, &InitRec::Neg50Assess,
+const Part k50Neg{"CSOpt50Neg",
+                  "CScur50UnderPmt",
+                  "CSdt50Assess",
+                  &InitRec::Neg50,
+                  &InitRec::Neg50Amt,
+                  &InitRec::Neg50Assess,
                   "Time Dependent Negligence penalty assessment"};
 const Part kFlatFraud{"CSoptFlatFraudPen",
                       "CScurFlatUnderPmt",
@@ -39,8 +43,12 @@ const Part kFlatFraud{"CSoptFlatFraudPen",
                       &InitRec::FlatFraudAmt,
                       &InitRec::FlatFraudAssess,
                       "Fraud Flat Rate penalty assessment"};
-const Part k50Fraud{"CSOpt50Fraud",     "CScur50UnderPmt",     "CSdt50Assess",
-                    &InitRec::Fraud50,  &InitRec::Fraud50Amt, &InitRec::Fraud50Assess,
+const Part k50Fraud{"CSOpt50Fraud",
+                    "CScur50UnderPmt",
+                    "CSdt50Assess",
+                    &InitRec::Fraud50,
+                    &InitRec::Fraud50Amt,
+                    &InitRec::Fraud50Assess,
                     "Time Dependent Fraud penalty assessment"};
 
 void disablePart(FormView& v, const Part& p) {
@@ -104,7 +112,8 @@ void NegPenController::InitNegPen() {
         view_.setEnabled(k50Neg.choice, false);
         return;
     }
-    if (due <= DateSerial(1986, 12, 31) && gInit.FlatFraud != 0) Warn("FRAUD APPLIES.  NEGLIGENCE SHOULD NOT!");
+    if (due <= DateSerial(1986, 12, 31) && gInit.FlatFraud != 0)
+        Warn("FRAUD APPLIES.  NEGLIGENCE SHOULD NOT!");
     fillPart(view_, kFlatNeg);
     if (due <= DateSerial(1981, 12, 31) || due > DateSerial(1988, 12, 31)) {
         Disable50Neg();
@@ -129,19 +138,21 @@ void NegPenController::Disable50Neg() {
 
 void NegPenController::FieldFocusIn(const std::string& ctl) {
     if (ctl == kFlatNeg.amount)
-        view_.setText("txtNegNotes",
-                      "This should be the underpayment as shown on the return.  Particularly in cases of late "
-                      "returns, the IRS may be able to use tax BEFORE reductions for withholding and estimated "
-                      "tax. If the return is due after 12/31/86 and fraud is being assessed, do NOT enter "
-                      "underpayment amounts which are subject to the fraud penalty.  If the return is due on or "
-                      "before 12/31/86 and fraud is being assessed, the 5% rate negligence penalty should not be "
-                      "assessed.");
+        view_.setText(
+            "txtNegNotes",
+            "This should be the underpayment as shown on the return.  Particularly in cases of late "
+            "returns, the IRS may be able to use tax BEFORE reductions for withholding and estimated "
+            "tax. If the return is due after 12/31/86 and fraud is being assessed, do NOT enter "
+            "underpayment amounts which are subject to the fraud penalty.  If the return is due on or "
+            "before 12/31/86 and fraud is being assessed, the 5% rate negligence penalty should not be "
+            "assessed.");
     else if (ctl == k50Neg.amount)
-        view_.setText("txtNegNotes",
-                      "This should be the underpayment related to negligence.  If the return is due on or before "
-                      "12/31/86 and fraud is being assessed, the 50% negligence penalty should not be assessed. "
-                      "If the return is due after 12/31/86 and fraud is being assessed, do NOT enter underpayment "
-                      "amounts which are subject to the fraud penalty.");
+        view_.setText(
+            "txtNegNotes",
+            "This should be the underpayment related to negligence.  If the return is due on or before "
+            "12/31/86 and fraud is being assessed, the 50% negligence penalty should not be assessed. "
+            "If the return is due after 12/31/86 and fraud is being assessed, do NOT enter underpayment "
+            "amounts which are subject to the fraud penalty.");
 }
 
 void NegPenController::DateLeft(const std::string& ctl) {
@@ -171,8 +182,9 @@ void FraudPenController::InitFraudPen() {
     if (due < DateSerial(1982, 9, 4) || due > DateSerial(1988, 12, 31)) {
         Disable50Fraud();
         view_.setEnabled(k50Fraud.choice, false);
-        view_.setText("txtFraudNotes",
-                      "50% of interest fraud penalty is for return due dates between 9/4/1982 and 12/31/1988.");
+        view_.setText(
+            "txtFraudNotes",
+            "50% of interest fraud penalty is for return due dates between 9/4/1982 and 12/31/1988.");
     } else {
         fillPart(view_, k50Fraud);
     }
@@ -199,10 +211,11 @@ void FraudPenController::FieldFocusIn(const std::string& ctl) {
     if (ctl == kFlatFraud.amount || ctl == k50Fraud.amount)
         FraudAmtNote();
     else if (ctl == k50Fraud.date)
-        view_.setText("txtFraudNotes",
-                      "This penalty runs from the due date of the return to the assessment date of the penalty. "
-                      "Thus, the assessment date is very important if the program is to calculate this penalty "
-                      "correctly.");
+        view_.setText(
+            "txtFraudNotes",
+            "This penalty runs from the due date of the return to the assessment date of the penalty. "
+            "Thus, the assessment date is very important if the program is to calculate this penalty "
+            "correctly.");
 }
 
 void FraudPenController::DateLeft(const std::string& ctl) {

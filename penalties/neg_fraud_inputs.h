@@ -11,7 +11,7 @@
 namespace ard {
 
 class NegPenController {
-public:
+  public:
     explicit NegPenController(FormView& view) : view_(view) {}
 
     void InitNegPen();
@@ -24,12 +24,12 @@ public:
     void NegPenOK();
     void OkClicked();
 
-private:
+  private:
     FormView& view_;
 };
 
 class FraudPenController {
-public:
+  public:
     explicit FraudPenController(FormView& view) : view_(view) {}
 
     void InitFraudPen();
@@ -43,7 +43,7 @@ public:
     void FraudPenOK();
     void OkClicked();
 
-private:
+  private:
     FormView& view_;
 };
 

@@ -23,9 +23,9 @@ struct Pen {
     Single InitRec::*pct;
 };
 
-const Pen kSUP{"CSOptSUP",    "CScurUnderPmt",   "CSdtAssess",       "CSdblSUPrate",
+const Pen kSUP{"CSOptSUP",    "CScurUnderPmt",  "CSdtAssess",        "CSdblSUPrate",
                &InitRec::SUP, &InitRec::SUPAmt, &InitRec::SUPAssess, &InitRec::SUPRate};
-const Pen kOVal{"CSOptOVal",    "CScurOValAmt",     "CSdtAssess",         "CSdblOValRate",
+const Pen kOVal{"CSOptOVal",    "CScurOValAmt",    "CSdtAssess",         "CSdblOValRate",
                 &InitRec::OVal, &InitRec::OValAmt, &InitRec::OValAssess, &InitRec::OValRate};
 
 constexpr Currency kSUPLimit = Currency::fromRaw(5000 * Currency::kScale);
@@ -82,9 +82,11 @@ std::string limitText(Currency c) {
 } // namespace
 
 void SUPThresholdMsg() {
-    Warn("Substantial Understatement does not apply if the understatement is not over $" + limitText(kSUPLimit) +
-         ". You may want to either change this amount or click on No for Calculate Substantial Understatement "
-         "Penalty.");
+    Warn(
+        "Substantial Understatement does not apply if the understatement is not over $" +
+        limitText(kSUPLimit) +
+        ". You may want to either change this amount or click on No for Calculate Substantial Understatement "
+        "Penalty.");
 }
 
 void OValThresholdMsg() {
@@ -101,8 +103,9 @@ void SUPController::InitSUPPen() {
         view_.setText("txtSUPNotes", "Since the due date of the return is after 1989.  Use Accuracy Related "
                                      "penalties instead of Substantial Understatement.");
     } else if (due <= DateSerial(1982, 12, 31)) {
-        view_.setText("txtSUPNotes",
-                      "Substantial Understatement does not apply if the due date is on or before 12/31/1982.");
+        view_.setText(
+            "txtSUPNotes",
+            "Substantial Understatement does not apply if the due date is on or before 12/31/1982.");
         DisableSUP();
     } else {
         if (gInit.StartPt.Tax <= kSUPLimit) SUPThresholdMsg();
@@ -121,10 +124,11 @@ void SUPController::FillSUPPen() {
 }
 
 void SUPController::AmountFocusIn() {
-    view_.setText("txtSUPNotes", "Portions of the underpaid tax related to substantial authority and adequate "
-                                 "disclosure may be removed from the underpaid tax to arrive at UNDERSTATED TAX.  "
-                                 "See I.R.C. \xA7"
-                                 "6661 for more details.");
+    view_.setText("txtSUPNotes",
+                  "Portions of the underpaid tax related to substantial authority and adequate "
+                  "disclosure may be removed from the underpaid tax to arrive at UNDERSTATED TAX.  "
+                  "See I.R.C. \xA7"
+                  "6661 for more details.");
 }
 
 void SUPController::AmountLeft() {
@@ -143,14 +147,16 @@ void SUPController::SetSUPRate() {
     if (!ParseDateText(view_.text(kSUP.date), assess)) assess = EmptyDate;
     if (gInit.DueDate > cut || (assess != EmptyDate && assess > cut)) {
         view_.setText(kSUP.rate, "25");
-        view_.setText("txtSUPNotes", "A position can be taken that the penalty rate should be 20% not 25%.  The IRS "
-                                     "will take the position that the rate should be 25%.  Please consider the "
-                                     "consequences if you enter a rate other than 25%.");
+        view_.setText("txtSUPNotes",
+                      "A position can be taken that the penalty rate should be 20% not 25%.  The IRS "
+                      "will take the position that the rate should be 25%.  Please consider the "
+                      "consequences if you enter a rate other than 25%.");
     } else {
         view_.setText(kSUP.rate, "10");
-        view_.setText("txtSUPNotes",
-                      "The penalty rate is 10% since neither the date of assessment nor the due date is after "
-                      "10/21/1986.");
+        view_.setText(
+            "txtSUPNotes",
+            "The penalty rate is 10% since neither the date of assessment nor the due date is after "
+            "10/21/1986.");
     }
 }
 
@@ -173,7 +179,8 @@ void OValController::InitOValPen() {
         view_.setText("txtOValNotes", "Since the due date of the return is after 1989.  Use Accuracy Related "
                                       "penalties instead of Overvaluation.");
     } else if (due <= DateSerial(1981, 12, 31)) {
-        view_.setText("txtOValNotes", "Overvaluation does not apply if the due date is on or before 12/31/1981.");
+        view_.setText("txtOValNotes",
+                      "Overvaluation does not apply if the due date is on or before 12/31/1981.");
         DisableOVal();
     } else {
         if (gInit.StartPt.Tax <= kOValLimit) OValThresholdMsg();

@@ -11,7 +11,7 @@ void SUPThresholdMsg();
 void OValThresholdMsg();
 
 class SUPController {
-public:
+  public:
     explicit SUPController(FormView& view) : view_(view) {}
 
     void InitSUPPen();
@@ -25,12 +25,12 @@ public:
     void SUPPenOK();
     void OkClicked();
 
-private:
+  private:
     FormView& view_;
 };
 
 class OValController {
-public:
+  public:
     explicit OValController(FormView& view) : view_(view) {}
 
     void InitOValPen();
@@ -43,7 +43,7 @@ public:
     void OValPenOK();
     void OkClicked();
 
-private:
+  private:
     FormView& view_;
 };
 

@@ -48,7 +48,8 @@ bool ParseNumberText(const std::string& text, double& out) {
     const std::string t = text.substr(b, e - b);
     // Digits, one point, a sign and an exponent only: no hexadecimal, no "inf" or "nan".
     for (char c : t)
-        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E')
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+' && c != 'e' &&
+            c != 'E')
             return false;
     char* end = nullptr;
     out = std::strtod(t.c_str(), &end);

@@ -11,7 +11,7 @@
 namespace ard {
 
 class FormView {
-public:
+  public:
     virtual ~FormView() = default;
 
     // Text, date, amount and rate boxes, labels and notes boxes. An empty date box reads

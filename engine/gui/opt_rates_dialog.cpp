@@ -39,13 +39,16 @@ OptRatesDialog::OptRatesDialog(QWidget* parent) : gui::FormDialog("dlgOptRates",
     layout->addLayout(buttonRow(ok, cancel));
     tabOrder({radTaxMot, radCorpUP, dtUP, radCorpOP, dtOP, ok, cancel});
 
-    connect(radTaxMot, &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.ChkTaxMotDate(); }); });
+    connect(radTaxMot, &gui::OptionList::picked, this,
+            [this](int) { guarded([&] { controller_.ChkTaxMotDate(); }); });
     connect(radCorpUP, &gui::OptionList::picked, this,
             [this](int) { guarded([&] { controller_.radCorpUPRateClick(); }); });
     connect(radCorpOP, &gui::OptionList::picked, this,
             [this](int) { guarded([&] { controller_.radCorpOPRateClick(); }); });
-    connect(dtUP, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.ChkCorpUPDate(); }); });
-    connect(dtOP, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.ChkCorpOPDate(); }); });
+    connect(dtUP, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.ChkCorpUPDate(); }); });
+    connect(dtOP, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.ChkCorpOPDate(); }); });
     connect(ok, &QPushButton::clicked, this, [this] {
         guarded([&] {
             controller_.OkClicked();

@@ -9,10 +9,10 @@ namespace ard {
 
 class OptRatesDialog : public gui::FormDialog {
     Q_OBJECT
-public:
+  public:
     explicit OptRatesDialog(QWidget* parent = nullptr);
 
-private:
+  private:
     OptRatesController controller_{view_};
 };
 

@@ -32,8 +32,10 @@ SuspDialog::SuspDialog(QWidget* parent) : gui::FormDialog("dlgSusp", "Suspended 
     tabOrder({susp, restart, ok, cancel});
     setFormWidth(380);
 
-    connect(susp, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.SuspendedLeft(); }); });
-    connect(restart, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.RestartLeft(); }); });
+    connect(susp, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.SuspendedLeft(); }); });
+    connect(restart, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.RestartLeft(); }); });
     connect(ok, &QPushButton::clicked, this, [this] {
         guarded([&] {
             controller_.OkClicked();

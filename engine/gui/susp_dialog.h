@@ -9,10 +9,10 @@ namespace ard {
 
 class SuspDialog : public gui::FormDialog {
     Q_OBJECT
-public:
+  public:
     explicit SuspDialog(QWidget* parent = nullptr);
 
-private:
+  private:
     SuspController controller_{view_};
 };
 

@@ -17,7 +17,8 @@
 
 namespace ard {
 
-AccRelDialog::AccRelDialog(QWidget* parent) : gui::FormDialog("dlgInpAcc", "Accuracy Related Penalty", parent) {
+AccRelDialog::AccRelDialog(QWidget* parent)
+    : gui::FormDialog("dlgInpAcc", "Accuracy Related Penalty", parent) {
     auto* optAcc = yesNo("CSOptAcc", "Calculate Accuracy Related Penalty");
     auto* amount = amountBox("CScurUnderPmt");
     auto* section = label(gui::sectionSign() + "6662", nullptr, "csLabel5");
@@ -83,7 +84,8 @@ AccRelDialog::AccRelDialog(QWidget* parent) : gui::FormDialog("dlgInpAcc", "Accu
     for (QWidget* w : std::initializer_list<QWidget*>{amount, optNormal, optEcon, optOther, rateBox})
         setHint(w, gui::fromSingleByte(AccRelHint(w->objectName().toStdString())));
 
-    connect(optAcc, &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.CSOptAccClick(); }); });
+    connect(optAcc, &gui::OptionList::picked, this,
+            [this](int) { guarded([&] { controller_.CSOptAccClick(); }); });
     for (QRadioButton* r : {optNormal, optEcon, optOther})
         connect(r, &QRadioButton::clicked, this, [this] { guarded([&] { controller_.SetAccRelRate(); }); });
     connect(ok, &QPushButton::clicked, this, [this] {

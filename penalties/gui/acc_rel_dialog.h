@@ -8,10 +8,10 @@ namespace ard {
 
 class AccRelDialog : public gui::FormDialog {
     Q_OBJECT
-public:
+  public:
     explicit AccRelDialog(QWidget* parent = nullptr);
 
-private:
+  private:
     AccRelController controller_{view_};
 };
 

@@ -27,7 +27,8 @@ void DepositDialog::setShowHook(std::function<void(DepositDialog&)> hook) {
     showHook() = std::move(hook);
 }
 
-DepositDialog::DepositDialog(QWidget* parent) : gui::FormDialog("dlgDep", "Payroll Deposit Information", parent) {
+DepositDialog::DepositDialog(QWidget* parent)
+    : gui::FormDialog("dlgDep", "Payroll Deposit Information", parent) {
     auto* due = dateBox("CSdtDue");
     auto* assess = dateBox("CSdtAssess");
     auto* amount = amountBox("CScurUndPmt");
@@ -70,7 +71,8 @@ DepositDialog::DepositDialog(QWidget* parent) : gui::FormDialog("dlgDep", "Payro
     connect(due, &gui::InputControl::leaving, this, [run] { run([](DepPenController& c) { c.DueLeft(); }); });
     connect(assess, &gui::InputControl::leaving, this,
             [run] { run([](DepPenController& c) { c.dlgDep_CSdtAssess_CheckDate(); }); });
-    connect(severe, &gui::OptionList::picked, this, [run](int) { run([](DepPenController& c) { c.SevereOptClick(); }); });
+    connect(severe, &gui::OptionList::picked, this,
+            [run](int) { run([](DepPenController& c) { c.SevereOptClick(); }); });
     for (gui::InputControl* f : std::initializer_list<gui::InputControl*>{severe, delNot, jep}) {
         const std::string name = f->objectName().toStdString();
         connect(f, &gui::InputControl::focusIn, this,
@@ -103,8 +105,7 @@ void DepositDialog::showModal() {
 }
 
 DepositListDialog::DepositListDialog(QWidget* parent)
-    : gui::FormDialog("dlgInpDepPen", "Payroll Tax Deposit Penalties", parent),
-      dep_(new DepositDialog(this)),
+    : gui::FormDialog("dlgInpDepPen", "Payroll Tax Deposit Penalties", parent), dep_(new DepositDialog(this)),
       controller_(*this, dep_->view()) {
     dep_->setController(&controller_);
     dep_->setModal(true);
@@ -144,7 +145,8 @@ DepositListDialog::DepositListDialog(QWidget* parent)
     connect(btnEdit_, &QPushButton::clicked, this, [this] { guarded([&] { controller_.EditDepPen(); }); });
     connect(btnDelete_, &QPushButton::clicked, this, [this] { guarded([&] { controller_.DelDeposit(); }); });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnTutorial, &QPushButton::clicked, this, [this] { guarded([&] { controller_.TutorialClick(); }); });
+    connect(btnTutorial, &QPushButton::clicked, this,
+            [this] { guarded([&] { controller_.TutorialClick(); }); });
 
     guarded([&] { controller_.InitDepPen(); });
     lstDep_->setFocus();

@@ -15,7 +15,7 @@ namespace ard {
 
 class DepositDialog : public gui::FormDialog {
     Q_OBJECT
-public:
+  public:
     explicit DepositDialog(QWidget* parent = nullptr);
     void setController(DepPenController* c) { controller_ = c; }
 
@@ -26,13 +26,13 @@ public:
     static void setShowHook(std::function<void(DepositDialog&)> hook);
     void showModal();
 
-private:
+  private:
     DepPenController* controller_ = nullptr;
 };
 
 class DepositListDialog : public gui::FormDialog, public DepListView {
     Q_OBJECT
-public:
+  public:
     explicit DepositListDialog(QWidget* parent = nullptr);
 
     DepositDialog* depDialog() const { return dep_; }
@@ -45,7 +45,7 @@ public:
     void setEditDeleteEnabled(bool on) override;
     void showDepDialog() override;
 
-private:
+  private:
     DepositDialog* dep_;
     DepPenController controller_;
     QListWidget* lstDep_;

@@ -10,8 +10,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ard {
@@ -36,11 +36,11 @@ QGridLayout* formGrid() {
 namespace {
 // Notes whether the press that moved the focus reaches its button after all.
 class PressWatch : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool pressed = false;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress) pressed = true;
         return QObject::eventFilter(watched, event);
@@ -62,14 +62,17 @@ void ClickAfterLeaving(QPushButton* ok, QPushButton* cancel, QWidget* target, bo
     });
 }
 
-FailPayDialog::FailPayDialog(QWidget* parent) : gui::FormDialog("dlgInpFToP", "Failure To Pay Inputs", parent) {
+FailPayDialog::FailPayDialog(QWidget* parent)
+    : gui::FormDialog("dlgInpFToP", "Failure To Pay Inputs", parent) {
     auto* radCalcPen = yesNo("radCalcPen", "Calculate Failure To Pay Penalty");
     auto* txtAssess = dateBox("txtAssess");
     auto* txtAmt = amountBox("txtAmtOnRet");
-    auto* rad6651 = yesNo("rad6651d1", "Calculate " + gui::sectionSign() + "6651(d)(1) Increased Failure To Pay Rate");
+    auto* rad6651 =
+        yesNo("rad6651d1", "Calculate " + gui::sectionSign() + "6651(d)(1) Increased Failure To Pay Rate");
     auto* txtStart = dateBox("txt6651d1Start");
     auto* lblStart = label("Date for Starting Increased Rate:", txtStart, "lbl6651d1");
-    auto* note = new gui::Label("6651(d)(1) Penalty is only available for returns due after 12/31/1986.", this);
+    auto* note =
+        new gui::Label("6651(d)(1) Penalty is only available for returns due after 12/31/1986.", this);
     note->setObjectName("lbl6651d1Note");
     note->setWordWrap(true);
     auto* ok = button("btnOK", "OK");
@@ -90,9 +93,12 @@ FailPayDialog::FailPayDialog(QWidget* parent) : gui::FormDialog("dlgInpFToP", "F
 
     connect(radCalcPen, &gui::OptionList::picked, this,
             [this](int) { guarded([&] { controller_.EnableFailPayInputs(); }); });
-    connect(rad6651, &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.rad6651d1Click(); }); });
-    connect(txtAssess, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.AssessLeft(); }); });
-    connect(txtStart, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.Start6651d1Left(); }); });
+    connect(rad6651, &gui::OptionList::picked, this,
+            [this](int) { guarded([&] { controller_.rad6651d1Click(); }); });
+    connect(txtAssess, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.AssessLeft(); }); });
+    connect(txtStart, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.Start6651d1Left(); }); });
     connect(ok, &QPushButton::clicked, this, [this] {
         guarded([&] {
             controller_.OkClicked();
@@ -125,7 +131,8 @@ FailFileDialog::FailFileDialog(QWidget* parent)
 
     connect(radCalcPen, &gui::OptionList::picked, this,
             [this](int) { guarded([&] { controller_.EnableFailFileInputs(); }); });
-    connect(txtAssess, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.AssessLeft(); }); });
+    connect(txtAssess, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.AssessLeft(); }); });
     connect(txtFiled, &gui::InputControl::leaving, this, [this] {
         QWidget* target = QApplication::focusWidget();
         const bool byMouse = QApplication::mouseButtons() != Qt::NoButton;
@@ -148,7 +155,8 @@ ExtDueDialog::ExtDueDialog(QWidget* parent) : gui::FormDialog("dlgExtIP", "Exten
     auto* ok = button("btnOK", "OK");
     auto* cancel = button("btnCancel", "Cancel");
     auto* txtExtended = dateBox("txtExtended");
-    auto* note = new gui::Label("The interest on this penalty runs from the extended due date of the return.", this);
+    auto* note =
+        new gui::Label("The interest on this penalty runs from the extended due date of the return.", this);
     note->setObjectName("lblNote");
     note->setWordWrap(true);
 

@@ -13,19 +13,19 @@ namespace ard {
 
 class FailPayDialog : public gui::FormDialog {
     Q_OBJECT
-public:
+  public:
     explicit FailPayDialog(QWidget* parent = nullptr);
 
-private:
+  private:
     FailPayController controller_{view_};
 };
 
 class FailFileDialog : public gui::FormDialog {
     Q_OBJECT
-public:
+  public:
     explicit FailFileDialog(QWidget* parent = nullptr);
 
-private:
+  private:
     FailFileController controller_{view_};
     QPushButton* ok_;
     QPushButton* cancel_;
@@ -33,10 +33,10 @@ private:
 
 class ExtDueDialog : public gui::FormDialog {
     Q_OBJECT
-public:
+  public:
     explicit ExtDueDialog(QWidget* parent = nullptr);
 
-private:
+  private:
     ExtDueController controller_{view_};
 };
 

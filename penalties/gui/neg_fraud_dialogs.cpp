@@ -37,7 +37,7 @@ struct Built {
 // The two dialogs share their arrangement: heading, choice, amount, date for each part, then
 // the buttons and the notes box under the fields.
 class NegFraudLayout {
-public:
+  public:
     template <class Dialog>
     static Built build(Dialog* d, const PartTexts (&parts)[2], const char* notesName) {
         Built b{};
@@ -72,8 +72,8 @@ public:
         layout->addLayout(grid);
         layout->addLayout(d->buttonRow(b.ok, b.cancel));
         layout->addWidget(b.notes);
-        d->tabOrder({b.choices[0], b.amounts[0], b.dates[0], b.choices[1], b.amounts[1], b.dates[1], b.ok, b.cancel,
-                     b.notes});
+        d->tabOrder({b.choices[0], b.amounts[0], b.dates[0], b.choices[1], b.amounts[1], b.dates[1], b.ok,
+                     b.cancel, b.notes});
         d->setFormWidth(500);
         return b;
     }
@@ -110,13 +110,16 @@ NegPenDialog::NegPenDialog(QWidget* parent) : gui::FormDialog("dlgInpNeg", "Negl
     // Enter in the notes box moves on as well.
     enterMovesOn(b.notes);
     NegFraudLayout::wire(this, controller_, b);
-    connect(b.choices[0], &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.EnableFlatNeg(); }); });
-    connect(b.choices[1], &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.Enable50Neg(); }); });
+    connect(b.choices[0], &gui::OptionList::picked, this,
+            [this](int) { guarded([&] { controller_.EnableFlatNeg(); }); });
+    connect(b.choices[1], &gui::OptionList::picked, this,
+            [this](int) { guarded([&] { controller_.Enable50Neg(); }); });
     guarded([&] { controller_.InitNegPen(); });
     b.choices[0]->setFocus();
 }
 
-FraudPenDialog::FraudPenDialog(QWidget* parent) : gui::FormDialog("dlgInpFraud", "Civil Fraud Penalty", parent) {
+FraudPenDialog::FraudPenDialog(QWidget* parent)
+    : gui::FormDialog("dlgInpFraud", "Civil Fraud Penalty", parent) {
     const QString s = gui::sectionSign();
     const PartTexts parts[2] = {
         {"CSoptFlatFraudPen", "Calculate Flat Rate Fraud Penalty", s + "6653(b)(1) or " + s + "6663",
@@ -127,7 +130,8 @@ FraudPenDialog::FraudPenDialog(QWidget* parent) : gui::FormDialog("dlgInpFraud",
     NegFraudLayout::wire(this, controller_, b);
     connect(b.choices[0], &gui::OptionList::picked, this,
             [this](int) { guarded([&] { controller_.EnableFlatFraud(); }); });
-    connect(b.choices[1], &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.Enable50Fraud(); }); });
+    connect(b.choices[1], &gui::OptionList::picked, this,
+            [this](int) { guarded([&] { controller_.Enable50Fraud(); }); });
     guarded([&] { controller_.InitFraudPen(); });
     b.choices[0]->setFocus();
 }

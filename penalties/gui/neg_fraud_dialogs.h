@@ -9,19 +9,19 @@ namespace ard {
 
 class NegPenDialog : public gui::FormDialog {
     Q_OBJECT
-public:
+  public:
     explicit NegPenDialog(QWidget* parent = nullptr);
 
-private:
+  private:
     NegPenController controller_{view_};
 };
 
 class FraudPenDialog : public gui::FormDialog {
     Q_OBJECT
-public:
+  public:
     explicit FraudPenDialog(QWidget* parent = nullptr);
 
-private:
+  private:
     FraudPenController controller_{view_};
 };
 

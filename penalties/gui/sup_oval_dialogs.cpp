@@ -35,7 +35,8 @@ QGridLayout* formGrid() {
 }
 } // namespace
 
-SUPDialog::SUPDialog(QWidget* parent) : gui::FormDialog("dlgInpSUP", "Substantial Underpayment Penalty", parent) {
+SUPDialog::SUPDialog(QWidget* parent)
+    : gui::FormDialog("dlgInpSUP", "Substantial Underpayment Penalty", parent) {
     auto* ok = button("btnOK", "OK");
     auto* cancel = button("btnCancel", "Cancel");
     auto* opt = yesNo("CSOptSUP", "Calculate Substantial Understatement Penalty");
@@ -68,9 +69,12 @@ SUPDialog::SUPDialog(QWidget* parent) : gui::FormDialog("dlgInpSUP", "Substantia
     setFormWidth(460);
 
     connect(opt, &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.EnableSUP(); }); });
-    connect(amount, &gui::InputControl::focusIn, this, [this] { guarded([&] { controller_.AmountFocusIn(); }); });
-    connect(amount, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.AmountLeft(); }); });
-    connect(assess, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.AssessLeft(); }); });
+    connect(amount, &gui::InputControl::focusIn, this,
+            [this] { guarded([&] { controller_.AmountFocusIn(); }); });
+    connect(amount, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.AmountLeft(); }); });
+    connect(assess, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.AssessLeft(); }); });
     connect(rate, &gui::InputControl::focusIn, this, [this] { guarded([&] { controller_.SetSUPRate(); }); });
     connect(ok, &QPushButton::clicked, this, [this] {
         guarded([&] {
@@ -84,7 +88,8 @@ SUPDialog::SUPDialog(QWidget* parent) : gui::FormDialog("dlgInpSUP", "Substantia
     ok->setFocus(); // first in the tab order
 }
 
-OValDialog::OValDialog(QWidget* parent) : gui::FormDialog("dlgInpOVal", "Substantial Overvaluation Penalty", parent) {
+OValDialog::OValDialog(QWidget* parent)
+    : gui::FormDialog("dlgInpOVal", "Substantial Overvaluation Penalty", parent) {
     auto* opt = yesNo("CSOptOVal", "Calculate Overvaluation Penalty");
     auto* amount = amountBox("CScurOValAmt");
     auto* rate = rateBox("CSdblOValRate");
@@ -118,9 +123,11 @@ OValDialog::OValDialog(QWidget* parent) : gui::FormDialog("dlgInpOVal", "Substan
     setFormWidth(500);
 
     connect(opt, &gui::OptionList::picked, this, [this](int) { guarded([&] { controller_.EnableOVal(); }); });
-    connect(amount, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.AmountLeft(); }); });
+    connect(amount, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.AmountLeft(); }); });
     connect(rate, &gui::InputControl::focusIn, this, [this] { guarded([&] { controller_.RateFocusIn(); }); });
-    connect(assess, &gui::InputControl::leaving, this, [this] { guarded([&] { controller_.AssessLeft(); }); });
+    connect(assess, &gui::InputControl::leaving, this,
+            [this] { guarded([&] { controller_.AssessLeft(); }); });
     connect(ok, &QPushButton::clicked, this, [this] {
         guarded([&] {
             controller_.OkClicked();

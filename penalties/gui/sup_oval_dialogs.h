@@ -9,19 +9,19 @@ namespace ard {
 
 class SUPDialog : public gui::FormDialog {
     Q_OBJECT
-public:
+  public:
     explicit SUPDialog(QWidget* parent = nullptr);
 
-private:
+  private:
     SUPController controller_{view_};
 };
 
 class OValDialog : public gui::FormDialog {
     Q_OBJECT
-public:
+  public:
     explicit OValDialog(QWidget* parent = nullptr);
 
-private:
+  private:
     OValController controller_{view_};
 };
 

@@ -41,7 +41,8 @@ RateBox* FormDialog::rateBox(const char* name) {
 }
 
 OptionList* FormDialog::yesNo(const char* name, const QString& caption, bool accessKeys) {
-    auto* o = accessKeys ? new OptionList(caption, {"&Yes", "&No"}, this) : new OptionList(caption, {"Yes", "No"}, this);
+    auto* o = accessKeys ? new OptionList(caption, {"&Yes", "&No"}, this)
+                         : new OptionList(caption, {"Yes", "No"}, this);
     o->setObjectName(name);
     o->setHorizontal(true);
     return o;

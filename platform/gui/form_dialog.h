@@ -22,7 +22,7 @@ class OptionList;
 
 class FormDialog : public InputDialog {
     Q_OBJECT
-public:
+  public:
     FormDialog(const char* name, const QString& caption, QWidget* parent = nullptr);
 
     FormView& view() { return view_; }
@@ -55,10 +55,10 @@ public:
     // window would stop the layout from keeping its labels whole).
     void setFormWidth(int w);
 
-protected:
+  protected:
     QtFormView view_{this};
 
-private:
+  private:
     bool programEnded_ = false;
 };
 

@@ -10,7 +10,7 @@
 namespace ard::gui {
 
 class QtFormView : public FormView {
-public:
+  public:
     explicit QtFormView(QWidget* form) : form_(form) {}
 
     std::string text(const std::string& ctl) const override;
@@ -28,7 +28,7 @@ public:
     // The control of that name; error 424 (object required) when the form has none.
     QWidget* control(const std::string& ctl) const;
 
-private:
+  private:
     QPointer<QWidget> form_;
 };
 

@@ -30,8 +30,9 @@ class AccRelInputs : public InputTest {
 };
 
 TEST(AccRelRateText, TwoDecimalsWithoutALeadingZero) {
-    const std::pair<Single, const char*> cases[] = {
-        {0.2f, ".20"}, {0.4f, ".40"}, {0.333f, ".33"}, {0.25f, ".25"}, {1.5f, "1.50"}, {0.0f, ".00"}, {-0.1f, "-.10"}};
+    const std::pair<Single, const char*> cases[] = {{0.2f, ".20"},  {0.4f, ".40"},  {0.333f, ".33"},
+                                                    {0.25f, ".25"}, {1.5f, "1.50"}, {0.0f, ".00"},
+                                                    {-0.1f, "-.10"}};
     for (const auto& [rate, text] : cases)
         EXPECT_EQ(FormatAccRate(rate), text) << rate;
 }
@@ -43,8 +44,9 @@ TEST_F(AccRelInputs, ReturnsDueBefore1990AreAdvisedAgainst) {
     EXPECT_EQ(gInit.AccRel, kFalse); // at once, whatever the user does next
     EXPECT_EQ(v.index("CSOptAcc"), kNo);
     EXPECT_FALSE(v.enabled("CScurUnderPmt"));
-    EXPECT_EQ(v.text("txtAccNotes"),
-              "Since the due date of the return is before 1990.  The Accuracy Related penalty should not be used.");
+    EXPECT_EQ(
+        v.text("txtAccNotes"),
+        "Since the due date of the return is before 1990.  The Accuracy Related penalty should not be used.");
     // The advice only: Yes and OK switch the penalty on.
     v.pick("CSOptAcc", kYes);
     c.CSOptAccClick();

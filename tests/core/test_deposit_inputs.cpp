@@ -133,9 +133,10 @@ TEST_F(Deposits, SevereWithoutDatesAsksAndNoClearsIt) {
     msgs.answer(MsgAnswer::No);
     c.AddDepClick();
     ASSERT_FALSE(msgs.shown.empty());
-    EXPECT_EQ(msgs.shown[0].text, "The IRC Sec. 6656(b)(1)(B) penalty can not be calculated without either the date of "
-                                  "the first delinquency notice or the date of the jeopardy assessment.  Do you want "
-                                  "to enter one of those dates now?");
+    EXPECT_EQ(msgs.shown[0].text,
+              "The IRC Sec. 6656(b)(1)(B) penalty can not be calculated without either the date of "
+              "the first delinquency notice or the date of the jeopardy assessment.  Do you want "
+              "to enter one of those dates now?");
     EXPECT_EQ(msgs.shown[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(msgs.shown[0].title, "WARNING");
     EXPECT_EQ(gDeps[0].Severe, kFalse);

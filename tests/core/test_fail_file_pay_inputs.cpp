@@ -105,7 +105,8 @@ TEST_F(FailPayInputs, AnInvalidAssessmentDateIsStoredAsDateZero) {
     c.EnableFailPayInputs();
     v.type("txtAssess", "13/45/1991");
     c.OkClicked();
-    EXPECT_TRUE(shownStarting("The Failure To Pay Penalty assessment date entered as 13/45/1991 is not valid."));
+    EXPECT_TRUE(
+        shownStarting("The Failure To Pay Penalty assessment date entered as 13/45/1991 is not valid."));
     EXPECT_EQ(gInit.FtoPAssess, 0.0);
 }
 
@@ -185,8 +186,9 @@ TEST_F(ExtDueInputs, TheTwoWarnings) {
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[0].text, "The extended due date, 3/1/1990, should NOT be earlier that the due date, "
                                   "4/15/1990.  Please change the extended due date to 4/15/1990 or later.");
-    EXPECT_EQ(msgs.shown[1].text, "The extended due date, 3/1/1990, should be earlier that the interest stop date, "
-                                  "1/1/1990.  Please change the extended due date to 12/31/1989 or earlier.");
+    EXPECT_EQ(msgs.shown[1].text,
+              "The extended due date, 3/1/1990, should be earlier that the interest stop date, "
+              "1/1/1990.  Please change the extended due date to 12/31/1989 or earlier.");
     msgs.shown.clear();
     ChkExtendedDate(EmptyDate);
     EXPECT_TRUE(msgs.shown.empty());

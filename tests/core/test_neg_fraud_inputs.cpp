@@ -17,8 +17,12 @@ class NegFraudInputs : public InputTest {
                 .add("CSdtFlatAssess", Kind::Date)
                 .add("CScur50UnderPmt", Kind::Amount)
                 .add("CSdt50Assess", Kind::Date);
-        neg.add("CSoptFlatNegPen", Kind::Option).add("CSOpt50Neg", Kind::Option).add("txtNegNotes", Kind::Text);
-        fraud.add("CSoptFlatFraudPen", Kind::Option).add("CSOpt50Fraud", Kind::Option).add("txtFraudNotes", Kind::Text);
+        neg.add("CSoptFlatNegPen", Kind::Option)
+            .add("CSOpt50Neg", Kind::Option)
+            .add("txtNegNotes", Kind::Text);
+        fraud.add("CSoptFlatFraudPen", Kind::Option)
+            .add("CSOpt50Fraud", Kind::Option)
+            .add("txtFraudNotes", Kind::Text);
     }
     void fresh(FakeFormView& f) {
         for (auto& [name, field] : f.fields)
@@ -48,15 +52,16 @@ TEST_F(NegFraudInputs, NegligenceGatesByDueDate) {
         EXPECT_EQ(neg.index("CSoptFlatNegPen"), kNo) << when;
         EXPECT_EQ(!neg.text("txtNegNotes").empty(), k.note) << when;
     }
-    EXPECT_EQ(neg.text("txtNegNotes"),
-              "Since the due date of the return is after 1989.  Use Accuracy Related penalties instead of Negligence.");
+    EXPECT_EQ(neg.text("txtNegNotes"), "Since the due date of the return is after 1989.  Use Accuracy "
+                                       "Related penalties instead of Negligence.");
 }
 
 TEST_F(NegFraudInputs, FiftyPercentFraudGate) {
     struct {
         Date due;
         bool half;
-    } cases[] = {{D(1982, 9, 3), false}, {D(1982, 9, 4), true}, {D(1988, 12, 31), true}, {D(1989, 1, 1), false}};
+    } cases[] = {
+        {D(1982, 9, 3), false}, {D(1982, 9, 4), true}, {D(1988, 12, 31), true}, {D(1989, 1, 1), false}};
     for (const auto& k : cases) {
         fresh(fraud);
         gInit.DueDate = k.due;
@@ -133,7 +138,8 @@ TEST_F(NegFraudInputs, HintsAndDateChecks) {
     fr.FieldFocusIn("CSdt50Assess");
     EXPECT_TRUE(fraud.text("txtFraudNotes").starts_with("This penalty runs from the due date of the return"));
     n.FieldFocusIn("CScur50UnderPmt");
-    EXPECT_TRUE(neg.text("txtNegNotes").starts_with("This should be the underpayment related to negligence."));
+    EXPECT_TRUE(
+        neg.text("txtNegNotes").starts_with("This should be the underpayment related to negligence."));
     neg.type("CSdtFlatAssess", "1/1/1984");
     n.DateLeft("CSdtFlatAssess");
     EXPECT_TRUE(shownStarting("5% Negligence assessment date is on or before the start date"));

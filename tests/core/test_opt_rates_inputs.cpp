@@ -96,8 +96,9 @@ TEST_F(OptRates, TaxMotivatedWarnsAtThePickAndAtOkButIsStored) {
     v.pick("radTaxMot", kYes);
     c.ChkTaxMotDate();
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0].text, "The tax motivated rates are for returns due on or before 12/31/1989.  You might "
-                                  "want to double check the date you entered, which appears to be too late.");
+    EXPECT_EQ(msgs.shown[0].text,
+              "The tax motivated rates are for returns due on or before 12/31/1989.  You might "
+              "want to double check the date you entered, which appears to be too late.");
     EXPECT_EQ(msgs.shown[0].title, "WARNING");
     c.OkClicked();
     EXPECT_TRUE(shown("The due date for using tax motivated rates should be between 1/1/85 and 12/31/89."));
@@ -117,16 +118,18 @@ TEST_F(OptRates, StartDateOnOrBeforeTheThresholdWarns) {
     c.InitDlgOptRates();
     v.type("CSdtStartCorpUPRate", "12/31/1990");
     c.ChkCorpUPDate();
-    EXPECT_TRUE(shown("The special interest rate on large corporate underpayments is for periods after 12/31/1990.  "
-                      "You might want to double check the date you entered, which appears to be too early."));
+    EXPECT_TRUE(
+        shown("The special interest rate on large corporate underpayments is for periods after 12/31/1990.  "
+              "You might want to double check the date you entered, which appears to be too early."));
     msgs.shown.clear();
     v.type("CSdtStartCorpUPRate", "1/1/1991");
     c.ChkCorpUPDate();
     EXPECT_TRUE(msgs.shown.empty());
     v.type("CSdtStartOPRate", "12/31/1994");
     c.ChkCorpOPDate();
-    EXPECT_TRUE(shownStarting("The special interest rate on large corporate overpayments is for periods after "
-                              "12/31/1994."));
+    EXPECT_TRUE(
+        shownStarting("The special interest rate on large corporate overpayments is for periods after "
+                      "12/31/1994."));
 }
 
 class Susp : public InputTest {
@@ -144,8 +147,9 @@ TEST_F(Susp, EqualDatesWarnOnLeavingAndOkStoresNothingSilently) {
     v.type("CSdtRestart", "5/1/2010");
     c.RestartLeft();
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0].text, "The date interest is suspended, 5/1/2010, must be before the date interest is "
-                                  "restarted, 5/1/2010.");
+    EXPECT_EQ(msgs.shown[0].text,
+              "The date interest is suspended, 5/1/2010, must be before the date interest is "
+              "restarted, 5/1/2010.");
     msgs.shown.clear();
     c.OkClicked();
     EXPECT_TRUE(msgs.shown.empty());
@@ -158,7 +162,8 @@ TEST_F(Susp, EqualDatesWarnOnLeavingAndOkStoresNothingSilently) {
 TEST_F(Susp, EmptyBoxesWarnAndStoreNothing) {
     c.OkClicked();
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_TRUE(msgs.shown[0].text.starts_with("The Interest Suspension date entered as __/__/____ is not valid."));
+    EXPECT_TRUE(
+        msgs.shown[0].text.starts_with("The Interest Suspension date entered as __/__/____ is not valid."));
     EXPECT_EQ(gInit.SuspDate, EmptyDate);
 }
 

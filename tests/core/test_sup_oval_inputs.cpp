@@ -8,11 +8,13 @@ using namespace formtest;
 
 namespace {
 
-const char* kSUPWarning = "Substantial Understatement does not apply if the understatement is not over $5000. You "
-                          "may want to either change this amount or click on No for Calculate Substantial "
-                          "Understatement Penalty.";
-const char* kOValWarning = "Overvaluation does not apply if the understatement is not over $1000. You may want to "
-                           "either change this amount or click on No for Calculate Overvaluation Penalty.";
+const char* kSUPWarning =
+    "Substantial Understatement does not apply if the understatement is not over $5000. You "
+    "may want to either change this amount or click on No for Calculate Substantial "
+    "Understatement Penalty.";
+const char* kOValWarning =
+    "Overvaluation does not apply if the understatement is not over $1000. You may want to "
+    "either change this amount or click on No for Calculate Overvaluation Penalty.";
 
 class SupOValInputs : public InputTest {
   protected:
@@ -46,8 +48,8 @@ TEST_F(SupOValInputs, DueDateGates) {
         Date due;
         bool supNote, ovalNote;
     } cases[] = {
-        {D(1981, 12, 31), true, true},  {D(1982, 1, 1), true, false}, {D(1982, 12, 31), true, false},
-        {D(1983, 1, 1), false, false},  {D(1989, 12, 31), false, false}, {D(1990, 1, 1), true, true},
+        {D(1981, 12, 31), true, true}, {D(1982, 1, 1), true, false},    {D(1982, 12, 31), true, false},
+        {D(1983, 1, 1), false, false}, {D(1989, 12, 31), false, false}, {D(1990, 1, 1), true, true},
     };
     for (const auto& k : cases) {
         gInit.DueDate = k.due;
@@ -65,7 +67,8 @@ TEST_F(SupOValInputs, DueDateGates) {
     }
     gInit.DueDate = D(1982, 12, 31);
     s.InitSUPPen();
-    EXPECT_EQ(sup.text("txtSUPNotes"), "Substantial Understatement does not apply if the due date is on or before 12/31/1982.");
+    EXPECT_EQ(sup.text("txtSUPNotes"),
+              "Substantial Understatement does not apply if the due date is on or before 12/31/1982.");
     EXPECT_EQ(sup.index("CSOptSUP"), kNo);
     EXPECT_FALSE(sup.enabled("CScurUnderPmt"));
 }
@@ -127,9 +130,10 @@ TEST_F(SupOValInputs, UnderstatementRateDefault) {
         s.SetSUPRate();
         EXPECT_EQ(sup.text("CSdblSUPrate"), k.rate) << k.assess;
     }
-    EXPECT_EQ(sup.text("txtSUPNotes"), "A position can be taken that the penalty rate should be 20% not 25%.  The IRS "
-                                       "will take the position that the rate should be 25%.  Please consider the "
-                                       "consequences if you enter a rate other than 25%.");
+    EXPECT_EQ(sup.text("txtSUPNotes"),
+              "A position can be taken that the penalty rate should be 20% not 25%.  The IRS "
+              "will take the position that the rate should be 25%.  Please consider the "
+              "consequences if you enter a rate other than 25%.");
 }
 
 TEST_F(SupOValInputs, RatesAreStoredAsThePercentTyped) {
@@ -170,7 +174,9 @@ TEST_F(SupOValInputs, NoKeepsTheOvervaluationInputs) {
 
 TEST_F(SupOValInputs, Hints) {
     s.AmountFocusIn();
-    EXPECT_TRUE(sup.text("txtSUPNotes").ends_with("See I.R.C. \xA7" "6661 for more details."));
+    EXPECT_TRUE(sup.text("txtSUPNotes")
+                    .ends_with("See I.R.C. \xA7"
+                               "6661 for more details."));
     o.RateFocusIn();
     EXPECT_EQ(oval.text("txtOValNotes"), "Refer to I.R.C. Sec. 6669(repealed) for more details:\r\n"
                                          "For overvaluations: 150% to 200%      Penalty Rate: 10%\r\n"
@@ -181,9 +187,9 @@ TEST_F(SupOValInputs, Hints) {
 } // namespace
 
 TEST(PlainSingleTextTest, ShortestPlainDecimals) {
-    const std::pair<Single, const char*> cases[] = {{25.0f, "25"},   {20.0f, "20"},       {10.0f, "10"},
-                                                    {0.0f, "0"},     {2.5f, "2.5"},       {0.333f, "0.333"},
-                                                    {-7.0f, "-7"},   {100000.0f, "100000"}, {1e20f, "1e+20"}};
+    const std::pair<Single, const char*> cases[] = {{25.0f, "25"}, {20.0f, "20"},         {10.0f, "10"},
+                                                    {0.0f, "0"},   {2.5f, "2.5"},         {0.333f, "0.333"},
+                                                    {-7.0f, "-7"}, {100000.0f, "100000"}, {1e20f, "1e+20"}};
     for (const auto& [v, text] : cases)
         EXPECT_EQ(ard::PlainSingleText(v), text);
 }

@@ -49,10 +49,18 @@ template <class T> T* child(QWidget* w, const char* name) {
     return c;
 }
 
-gui::DateBox* date(QWidget* w, const char* n) { return child<gui::DateBox>(w, n); }
-gui::OptionList* opt(QWidget* w, const char* n) { return child<gui::OptionList>(w, n); }
-gui::AmountBox* amt(QWidget* w, const char* n) { return child<gui::AmountBox>(w, n); }
-QPushButton* btn(QWidget* w, const char* n) { return child<QPushButton>(w, n); }
+gui::DateBox* date(QWidget* w, const char* n) {
+    return child<gui::DateBox>(w, n);
+}
+gui::OptionList* opt(QWidget* w, const char* n) {
+    return child<gui::OptionList>(w, n);
+}
+gui::AmountBox* amt(QWidget* w, const char* n) {
+    return child<gui::AmountBox>(w, n);
+}
+QPushButton* btn(QWidget* w, const char* n) {
+    return child<QPushButton>(w, n);
+}
 
 bool labelShown(QWidget* w, const QString& text) {
     for (QLabel* l : w->findChildren<QLabel*>())
@@ -62,7 +70,9 @@ bool labelShown(QWidget* w, const QString& text) {
     return false;
 }
 
-Date D(int y, int m, int d) { return DateSerial(y, m, d); }
+Date D(int y, int m, int d) {
+    return DateSerial(y, m, d);
+}
 
 } // namespace
 
@@ -110,7 +120,7 @@ class TestInputDialogs : public QObject {
         QCOMPARE(gSaved, kTrue);
     }
 
-private slots:
+  private slots:
     void init() {
         msgs_ = new ScriptedMessages;
         setEndHook([](int code) { throw ProgramEnded{code}; });
@@ -131,10 +141,11 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.windowTitle(), QString("Optional Rates"));
-        for (const char* t : {"6621(c) *OLD*", "6621(c) *NEW*", "Tax Motivated Rates For Returns Due Before 1/1/90",
-                              "Use Large Corporation Underpayment Rate After 12/31/90",
-                              "Use Large Corporation Overpayment Rate After 12/31/94",
-                              "Start Date for Corporate Underpayment Rate:", "Start Date for Corporate Overpayment Rate:"})
+        for (const char* t :
+             {"6621(c) *OLD*", "6621(c) *NEW*", "Tax Motivated Rates For Returns Due Before 1/1/90",
+              "Use Large Corporation Underpayment Rate After 12/31/90",
+              "Use Large Corporation Overpayment Rate After 12/31/94",
+              "Start Date for Corporate Underpayment Rate:", "Start Date for Corporate Overpayment Rate:"})
             QVERIFY2(labelShown(&dlg, t), t);
         QCOMPARE(opt(&dlg, "radTaxMot")->index(), 1);
         QCOMPARE(opt(&dlg, "radCorpUPRate")->index(), 1);
@@ -193,7 +204,8 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.windowTitle(), QString("Failure To Pay Inputs"));
-        QVERIFY(labelShown(&dlg, QString::fromUtf8("Calculate \u00A76651(d)(1) Increased Failure To Pay Rate")));
+        QVERIFY(
+            labelShown(&dlg, QString::fromUtf8("Calculate \u00A76651(d)(1) Increased Failure To Pay Rate")));
         QVERIFY(labelShown(&dlg, "Date for Starting Increased Rate:"));
         QVERIFY(!child<QLabel>(&dlg, "lbl6651d1Note")->isVisible());
         QCOMPARE(opt(&dlg, "radCalcPen")->index(), 1);
@@ -305,7 +317,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&dlg));
             QCOMPARE(dlg.windowTitle(), QString("Extended Due Date"));
             QVERIFY(labelShown(&dlg, "Date Return Extended To:"));
-            QVERIFY(labelShown(&dlg, "The interest on this penalty runs from the extended due date of the return."));
+            QVERIFY(labelShown(
+                &dlg, "The interest on this penalty runs from the extended due date of the return."));
             // The unset extended due date became the due date at once; OK holds the focus.
             QCOMPARE(gInit.ExtDueDate, D(1990, 4, 15));
             QCOMPARE(date(&dlg, "txtExtended")->value(), D(1990, 4, 15));
@@ -331,8 +344,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.windowTitle(), QString("Accuracy Related Penalty"));
         QCOMPARE(child<QLabel>(&dlg, "csLabel5")->text(), QString::fromUtf8("\u00A76662"));
-        for (const char* t : {"Calculate Accuracy Related Penalty", "Accuracy Related Underpayment:", "Penalty Rate",
-                              "Accuracy Related Penalty Rate (20%=.2):"})
+        for (const char* t : {"Calculate Accuracy Related Penalty", "Accuracy Related Underpayment:",
+                              "Penalty Rate", "Accuracy Related Penalty Rate (20%=.2):"})
             QVERIFY2(labelShown(&dlg, t), t);
         QCOMPARE(opt(&dlg, "CSOptAcc")->index(), 0);
         QCOMPARE(amt(&dlg, "CScurUnderPmt")->value(), Currency::fromUnits(10000));
@@ -368,9 +381,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(gInit.AccRel, kFalse);
         QVERIFY(!amt(&dlg, "CScurUnderPmt")->isEnabled());
-        QCOMPARE(child<QPlainTextEdit>(&dlg, "txtAccNotes")->toPlainText(),
-                 QString("Since the due date of the return is before 1990.  The Accuracy Related penalty should "
-                         "not be used."));
+        QCOMPARE(
+            child<QPlainTextEdit>(&dlg, "txtAccNotes")->toPlainText(),
+            QString("Since the due date of the return is before 1990.  The Accuracy Related penalty should "
+                    "not be used."));
         grab(&dlg, "dlgInpAcc_1989");
     }
 
@@ -482,8 +496,8 @@ private slots:
         for (const char* t :
              {"\u00A76653(a)(1)(A)", "\u00A76653(a)(1)(B)", "Calculate Flat Rate (5%) Negligence Penalty",
               "Amount Subject to Flat Rate Negligence:", "Date Flat Rate Negligence Assessed:",
-              "Calculate 50% of Interest Negligence Penalty", "Amount Subject to 50% of Interest Negligence:",
-              "Date 50% of Interest  Negligence Assessed:"})
+              "Calculate 50% of Interest Negligence Penalty",
+              "Amount Subject to 50% of Interest Negligence:", "Date 50% of Interest  Negligence Assessed:"})
             QVERIFY2(labelShown(&dlg, QString::fromUtf8(t)), t);
         QCOMPARE(opt(&dlg, "CSoptFlatNegPen")->index(), 0);
         QCOMPARE(date(&dlg, "CSdtFlatAssess")->value(), D(1987, 3, 1));
@@ -514,8 +528,10 @@ private slots:
         QVERIFY(labelShown(&dlg, QString::fromUtf8("\u00A76653(b)(1) or \u00A76663")));
         QVERIFY(labelShown(&dlg, QString::fromUtf8("\u00A76653(b)(2)")));
         QVERIFY(!opt(&dlg, "CSOpt50Fraud")->isEnabled());
-        QCOMPARE(child<QPlainTextEdit>(&dlg, "txtFraudNotes")->toPlainText(),
-                 QString("50% of interest fraud penalty is for return due dates between 9/4/1982 and 12/31/1988."));
+        QCOMPARE(
+            child<QPlainTextEdit>(&dlg, "txtFraudNotes")->toPlainText(),
+            QString(
+                "50% of interest fraud penalty is for return due dates between 9/4/1982 and 12/31/1988."));
         opt(&dlg, "CSoptFlatFraudPen")->findChildren<QRadioButton*>().front()->click();
         amt(&dlg, "CScurFlatUnderPmt")->setText("700");
         date(&dlg, "CSdtFlatAssess")->setText("5/1/1984");
@@ -543,13 +559,15 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         QCOMPARE(dlg.windowTitle(), QString("Substantial Underpayment Penalty"));
-        for (const char* t : {"\u00A76661", "Calculate Substantial Understatement Penalty", "Date Penalty Assessed:",
-                              "Understated Tax:", "Penalty Rate(10%=10):"})
+        for (const char* t : {"\u00A76661", "Calculate Substantial Understatement Penalty",
+                              "Date Penalty Assessed:", "Understated Tax:", "Penalty Rate(10%=10):"})
             QVERIFY2(labelShown(&dlg, QString::fromUtf8(t)), t);
         QCOMPARE(child<gui::RateBox>(&dlg, "CSdblSUPrate")->text(), QString("25"));
         // Into the understated tax box: the hint with the section sign.
         amt(&dlg, "CScurUnderPmt")->editor()->setFocus();
-        QVERIFY(child<QPlainTextEdit>(&dlg, "txtSUPNotes")->toPlainText().contains(QString::fromUtf8("I.R.C. \u00A76661")));
+        QVERIFY(child<QPlainTextEdit>(&dlg, "txtSUPNotes")
+                    ->toPlainText()
+                    .contains(QString::fromUtf8("I.R.C. \u00A76661")));
         amt(&dlg, "CScurUnderPmt")->setText("12000");
         grab(&dlg, "dlgInpSUP");
         QCOMPARE(extOpened, 0);
@@ -571,8 +589,9 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         QCOMPARE(dlg.windowTitle(), QString("Substantial Overvaluation Penalty"));
-        for (const char* t : {"\u00A76669", "Calculate Overvaluation Penalty", "Underpayment Attributable to Overvaluation:",
-                              "Penalty Rate 10, 20 or 30(10%=10):", "Assessment Date:"})
+        for (const char* t :
+             {"\u00A76669", "Calculate Overvaluation Penalty", "Underpayment Attributable to Overvaluation:",
+              "Penalty Rate 10, 20 or 30(10%=10):", "Assessment Date:"})
             QVERIFY2(labelShown(&dlg, QString::fromUtf8(t)), t);
         opt(&dlg, "CSOptOVal")->findChildren<QRadioButton*>().front()->click();
         // The amount box left for the rate box: the Extended Due Date dialog, then the rate hint.
@@ -580,7 +599,9 @@ private slots:
         amt(&dlg, "CScurOValAmt")->setText("4000");
         QTest::keyClick(amt(&dlg, "CScurOValAmt")->editor(), Qt::Key_Tab);
         QCOMPARE(extOpened, 1);
-        QVERIFY(child<QPlainTextEdit>(&dlg, "txtOValNotes")->toPlainText().startsWith("Refer to I.R.C. Sec. 6669"));
+        QVERIFY(child<QPlainTextEdit>(&dlg, "txtOValNotes")
+                    ->toPlainText()
+                    .startsWith("Refer to I.R.C. Sec. 6669"));
         child<gui::RateBox>(&dlg, "CSdblOValRate")->setText("20");
         date(&dlg, "CSdtAssess")->setText("1/5/1986");
         grab(&dlg, "dlgInpOVal");
@@ -621,8 +642,8 @@ private slots:
         InstallInputDialogs();
         auto& d = mainCommandHooks().dialogs;
         for (Mnu m : {Mnu::mnuOptionsInterest, Mnu::mnuOptionsSuspend, Mnu::mnuPenFTPay, Mnu::mnuPenFTFile,
-                      Mnu::mnuPenExtended, Mnu::mnuPenAccuracy, Mnu::mnuPenPR, Mnu::mnuPenNeg, Mnu::mnuPenFraud,
-                      Mnu::mnuPenSub, Mnu::mnuPenOver})
+                      Mnu::mnuPenExtended, Mnu::mnuPenAccuracy, Mnu::mnuPenPR, Mnu::mnuPenNeg,
+                      Mnu::mnuPenFraud, Mnu::mnuPenSub, Mnu::mnuPenOver})
             QVERIFY2(d[static_cast<std::size_t>(m)] != nullptr, menuName(m));
         for (auto& f : d)
             f = nullptr;
