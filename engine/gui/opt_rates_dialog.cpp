@@ -20,9 +20,7 @@ OptRatesDialog::OptRatesDialog(QWidget* parent) : gui::FormDialog("dlgOptRates",
     auto* ok = button("btnOK", "OK");
     auto* cancel = button("btnCancel", "Cancel");
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
+    auto* grid = formGrid();
     grid->addWidget(heading("6621(c) *OLD*"), 0, 0, 1, 2);
     grid->addWidget(radTaxMot, 1, 0, 1, 2);
     grid->addWidget(heading("6621(c) *NEW*"), 2, 0, 1, 2);
@@ -32,9 +30,7 @@ OptRatesDialog::OptRatesDialog(QWidget* parent) : gui::FormDialog("dlgOptRates",
     addRow(grid, 6, label("Start Date for Corporate Overpayment Rate:", dtOP), dtOP);
     grid->setColumnStretch(1, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->setSpacing(12);
+    auto* layout = mainLayout();
     layout->addLayout(grid);
     layout->addLayout(buttonRow(ok, cancel));
     tabOrder({radTaxMot, radCorpUP, dtUP, radCorpOP, dtOP, ok, cancel});
@@ -49,21 +45,14 @@ OptRatesDialog::OptRatesDialog(QWidget* parent) : gui::FormDialog("dlgOptRates",
             [this] { guarded([&] { controller_.ChkCorpUPDate(); }); });
     connect(dtOP, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.ChkCorpOPDate(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        guarded([&] {
-            controller_.OkClicked();
-            accept();
-        });
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
 
     guarded([&] { controller_.InitDlgOptRates(); });
     radTaxMot->setFocus();
 }
 
 void ShowOptRatesDialog() {
-    OptRatesDialog dlg(QApplication::activeWindow());
-    if (!dlg.programEnded()) dlg.exec();
+    gui::ShowModal<OptRatesDialog>();
 }
 
 } // namespace ard

@@ -16,17 +16,13 @@ SuspDialog::SuspDialog(QWidget* parent) : gui::FormDialog("dlgSusp", "Suspended 
     auto* ok = button("btnOK", "OK");
     auto* cancel = button("btnCancel", "Cancel");
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
+    auto* grid = formGrid();
     grid->addWidget(heading("6601(c)"), 0, 0, 1, 2);
     addRow(grid, 1, label("Date Interest Is Suspended:", susp), susp);
     addRow(grid, 2, label("Date Suspended Interest Is Restarted:", restart), restart);
     grid->setColumnStretch(1, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->setSpacing(12);
+    auto* layout = mainLayout();
     layout->addLayout(grid);
     layout->addLayout(buttonRow(ok, cancel));
     tabOrder({susp, restart, ok, cancel});
@@ -36,21 +32,14 @@ SuspDialog::SuspDialog(QWidget* parent) : gui::FormDialog("dlgSusp", "Suspended 
             [this] { guarded([&] { controller_.SuspendedLeft(); }); });
     connect(restart, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.RestartLeft(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        guarded([&] {
-            controller_.OkClicked();
-            accept();
-        });
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
 
     guarded([&] { controller_.InitDlgSusp(); });
     susp->setFocus();
 }
 
 void ShowSuspDialog() {
-    SuspDialog dlg(QApplication::activeWindow());
-    if (!dlg.programEnded()) dlg.exec();
+    gui::ShowModal<SuspDialog>();
 }
 
 } // namespace ard

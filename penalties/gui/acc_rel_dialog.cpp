@@ -71,9 +71,7 @@ AccRelDialog::AccRelDialog(QWidget* parent)
     addRow(top, 2, label("Accuracy Related Underpayment:", amount, "csLabel3"), amount);
     top->setColumnStretch(1, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->setSpacing(12);
+    auto* layout = mainLayout();
     layout->addLayout(top);
     layout->addWidget(frame);
     layout->addWidget(notes);
@@ -88,20 +86,14 @@ AccRelDialog::AccRelDialog(QWidget* parent)
             [this](int) { guarded([&] { controller_.CSOptAccClick(); }); });
     for (QRadioButton* r : {optNormal, optEcon, optOther})
         connect(r, &QRadioButton::clicked, this, [this] { guarded([&] { controller_.SetAccRelRate(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        guarded([&] {
-            if (controller_.OkClicked()) accept();
-        });
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    wireOkCancel(ok, cancel, [this] { return controller_.OkClicked(); });
 
     guarded([&] { controller_.InitAccRelPen(); });
     optAcc->setFocus();
 }
 
 void ShowAccRelDialog() {
-    AccRelDialog dlg(QApplication::activeWindow());
-    if (!dlg.programEnded()) dlg.exec();
+    gui::ShowModal<AccRelDialog>();
 }
 
 } // namespace ard

@@ -43,9 +43,7 @@ DepositDialog::DepositDialog(QWidget* parent)
     note->setMinimumHeight(note->fontMetrics().lineSpacing() * 3);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
+    auto* grid = formGrid();
     addRow(grid, 0, label("Due Date for Deposit:", due), due);
     addRow(grid, 1, label("Assessment Date:", assess), assess);
     addRow(grid, 2, label("Required Deposit:", amount), amount);
@@ -54,9 +52,7 @@ DepositDialog::DepositDialog(QWidget* parent)
     addRow(grid, 5, label("Date of Demand for Immediate Payment (Jeopardy Assessment):", jep), jep);
     grid->setColumnStretch(1, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->setSpacing(12);
+    auto* layout = mainLayout();
     layout->addLayout(grid);
     layout->addLayout(buttonRow(ok, cancel));
     layout->addWidget(note);
@@ -177,8 +173,7 @@ void DepositListDialog::showDepDialog() {
 }
 
 void ShowDepositListDialog() {
-    DepositListDialog dlg(QApplication::activeWindow());
-    if (!dlg.programEnded()) dlg.exec();
+    gui::ShowModal<DepositListDialog>();
 }
 
 } // namespace ard

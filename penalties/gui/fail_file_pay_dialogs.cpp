@@ -16,22 +16,7 @@
 
 namespace ard {
 
-namespace {
-QVBoxLayout* mainLayout(QWidget* w) {
-    auto* layout = new QVBoxLayout(w);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->setSpacing(12);
-    return layout;
-}
-
-QGridLayout* formGrid() {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
-    grid->setColumnStretch(1, 1);
-    return grid;
-}
-} // namespace
+namespace {} // namespace
 
 namespace {
 // Notes whether the press that moved the focus reaches its button after all.
@@ -84,7 +69,7 @@ FailPayDialog::FailPayDialog(QWidget* parent)
     addRow(grid, 2, label("Amount Shown on Return:", txtAmt), txtAmt);
     grid->addWidget(rad6651, 3, 0, 1, 2);
     addRow(grid, 4, lblStart, txtStart);
-    auto* layout = mainLayout(this);
+    auto* layout = mainLayout();
     layout->addLayout(grid);
     layout->addLayout(buttonRow(ok, cancel));
     layout->addWidget(note);
@@ -99,13 +84,7 @@ FailPayDialog::FailPayDialog(QWidget* parent)
             [this] { guarded([&] { controller_.AssessLeft(); }); });
     connect(txtStart, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.Start6651d1Left(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        guarded([&] {
-            controller_.OkClicked();
-            accept();
-        });
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
 
     guarded([&] { controller_.InitFailPay(); });
     radCalcPen->setFocus();
@@ -123,7 +102,7 @@ FailFileDialog::FailFileDialog(QWidget* parent)
     grid->addWidget(radCalcPen, 0, 0, 1, 2);
     addRow(grid, 1, label("Date Penalty Assessed:", txtAssess), txtAssess);
     addRow(grid, 2, label("Date Return Filed:", txtFiled), txtFiled);
-    auto* layout = mainLayout(this);
+    auto* layout = mainLayout();
     layout->addLayout(grid);
     layout->addLayout(buttonRow(ok_, cancel_));
     tabOrder({radCalcPen, txtAssess, txtFiled, ok_, cancel_});
@@ -139,13 +118,7 @@ FailFileDialog::FailFileDialog(QWidget* parent)
         guarded([&] { controller_.ChkFiledDate(); });
         ClickAfterLeaving(ok_, cancel_, target, byMouse);
     });
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        guarded([&] {
-            controller_.OkClicked();
-            accept();
-        });
-    });
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    wireOkCancel(ok_, cancel_, [this] { controller_.OkClicked(); });
 
     guarded([&] { controller_.InitFailFile(); });
     radCalcPen->setFocus();
@@ -162,7 +135,7 @@ ExtDueDialog::ExtDueDialog(QWidget* parent) : gui::FormDialog("dlgExtIP", "Exten
 
     auto* grid = formGrid();
     addRow(grid, 0, label("Date Return Extended To:", txtExtended), txtExtended);
-    auto* layout = mainLayout(this);
+    auto* layout = mainLayout();
     layout->addLayout(grid);
     layout->addWidget(note);
     layout->addLayout(buttonRow(ok, cancel));
@@ -171,31 +144,22 @@ ExtDueDialog::ExtDueDialog(QWidget* parent) : gui::FormDialog("dlgExtIP", "Exten
 
     connect(txtExtended, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.ValidateExtendedDate(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        guarded([&] {
-            controller_.OkClicked();
-            accept();
-        });
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
 
     guarded([&] { controller_.InitExtDue(); });
     ok->setFocus();
 }
 
 void ShowFailPayDialog() {
-    FailPayDialog dlg(QApplication::activeWindow());
-    if (!dlg.programEnded()) dlg.exec();
+    gui::ShowModal<FailPayDialog>();
 }
 
 void ShowFailFileDialog() {
-    FailFileDialog dlg(QApplication::activeWindow());
-    if (!dlg.programEnded()) dlg.exec();
+    gui::ShowModal<FailFileDialog>();
 }
 
 void ShowExtDueDialog() {
-    ExtDueDialog dlg(QApplication::activeWindow());
-    if (!dlg.programEnded()) dlg.exec();
+    gui::ShowModal<ExtDueDialog>();
 }
 
 } // namespace ard

@@ -41,10 +41,7 @@ class NegFraudLayout {
     template <class Dialog>
     static Built build(Dialog* d, const PartTexts (&parts)[2], const char* notesName) {
         Built b{};
-        auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(8);
-        grid->setVerticalSpacing(8);
-        grid->setColumnStretch(1, 1);
+        auto* grid = Dialog::formGrid();
         int row = 0;
         const char* amountNames[2] = {"CScurFlatUnderPmt", "CScur50UnderPmt"};
         const char* dateNames[2] = {"CSdtFlatAssess", "CSdt50Assess"};
@@ -66,9 +63,7 @@ class NegFraudLayout {
         b.notes->setFixedHeight(96);
         b.notes->setTabChangesFocus(true);
         b.notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        auto* layout = new QVBoxLayout(d);
-        layout->setContentsMargins(14, 14, 14, 12);
-        layout->setSpacing(12);
+        auto* layout = d->mainLayout();
         layout->addLayout(grid);
         layout->addLayout(d->buttonRow(b.ok, b.cancel));
         layout->addWidget(b.notes);
@@ -89,13 +84,7 @@ class NegFraudLayout {
             QObject::connect(b.dates[i], &gui::InputControl::leaving, d,
                              [d, &c, date] { d->guarded([&] { c.DateLeft(date); }); });
         }
-        QObject::connect(b.ok, &QPushButton::clicked, d, [d, &c] {
-            d->guarded([&] {
-                c.OkClicked();
-                d->accept();
-            });
-        });
-        QObject::connect(b.cancel, &QPushButton::clicked, d, &QDialog::reject);
+        d->wireOkCancel(b.ok, b.cancel, [&c] { c.OkClicked(); });
     }
 };
 
@@ -137,13 +126,11 @@ FraudPenDialog::FraudPenDialog(QWidget* parent)
 }
 
 void ShowNegPenDialog() {
-    NegPenDialog dlg(QApplication::activeWindow());
-    if (!dlg.programEnded()) dlg.exec();
+    gui::ShowModal<NegPenDialog>();
 }
 
 void ShowFraudPenDialog() {
-    FraudPenDialog dlg(QApplication::activeWindow());
-    if (!dlg.programEnded()) dlg.exec();
+    gui::ShowModal<FraudPenDialog>();
 }
 
 } // namespace ard

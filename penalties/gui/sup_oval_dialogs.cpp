@@ -26,13 +26,6 @@ QPlainTextEdit* notesBox(QWidget* parent, const char* name) {
     return n;
 }
 
-QGridLayout* formGrid() {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
-    grid->setColumnStretch(1, 1);
-    return grid;
-}
 } // namespace
 
 SUPDialog::SUPDialog(QWidget* parent)
@@ -59,9 +52,7 @@ SUPDialog::SUPDialog(QWidget* parent)
     addRow(grid, 2, label("Understated Tax:", amount), amount);
     addRow(grid, 3, label("Penalty Rate(10%=10):", rate), rate);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->setSpacing(12);
+    auto* layout = mainLayout();
     layout->addLayout(head);
     layout->addLayout(grid);
     layout->addWidget(notes);
@@ -76,13 +67,7 @@ SUPDialog::SUPDialog(QWidget* parent)
     connect(assess, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.AssessLeft(); }); });
     connect(rate, &gui::InputControl::focusIn, this, [this] { guarded([&] { controller_.SetSUPRate(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        guarded([&] {
-            controller_.OkClicked();
-            accept();
-        });
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
 
     guarded([&] { controller_.InitSUPPen(); });
     ok->setFocus(); // first in the tab order
@@ -113,9 +98,7 @@ OValDialog::OValDialog(QWidget* parent)
     addRow(grid, 3, label("Penalty Rate 10, 20 or 30(10%=10):", rate), rate);
     addRow(grid, 4, label("Assessment Date:", assess), assess);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->setSpacing(12);
+    auto* layout = mainLayout();
     layout->addLayout(grid);
     layout->addLayout(buttonRow(ok, cancel));
     layout->addWidget(notes);
@@ -128,26 +111,18 @@ OValDialog::OValDialog(QWidget* parent)
     connect(rate, &gui::InputControl::focusIn, this, [this] { guarded([&] { controller_.RateFocusIn(); }); });
     connect(assess, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.AssessLeft(); }); });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        guarded([&] {
-            controller_.OkClicked();
-            accept();
-        });
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
 
     guarded([&] { controller_.InitOValPen(); });
     opt->setFocus();
 }
 
 void ShowSUPDialog() {
-    SUPDialog dlg(QApplication::activeWindow());
-    if (!dlg.programEnded()) dlg.exec();
+    gui::ShowModal<SUPDialog>();
 }
 
 void ShowOValDialog() {
-    OValDialog dlg(QApplication::activeWindow());
-    if (!dlg.programEnded()) dlg.exec();
+    gui::ShowModal<OValDialog>();
 }
 
 } // namespace ard

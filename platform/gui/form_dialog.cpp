@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QVBoxLayout>
 
 namespace ard::gui {
 
@@ -90,6 +91,29 @@ QHBoxLayout* FormDialog::buttonRow(QPushButton* ok, QPushButton* cancel) {
 void FormDialog::setFormWidth(int w) {
     if (auto* box = qobject_cast<QBoxLayout*>(layout()))
         box->addSpacerItem(new QSpacerItem(w, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
+}
+
+QVBoxLayout* FormDialog::mainLayout() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 14, 14, 12);
+    layout->setSpacing(12);
+    return layout;
+}
+
+QGridLayout* FormDialog::formGrid() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+void FormDialog::connectOk(QPushButton* ok, std::function<void()> onClick) {
+    connect(ok, &QPushButton::clicked, this, std::move(onClick));
+}
+
+void FormDialog::connectCancel(QPushButton* cancel) {
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FormDialog::tabOrder(std::initializer_list<QWidget*> order) {

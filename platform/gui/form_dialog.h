@@ -6,10 +6,14 @@
 #include "platform/gui/qt_form_view.h"
 #include "shell/error.h"
 
+#include <QApplication>
 #include <QString>
+#include <functional>
+#include <type_traits>
 
 class QGridLayout;
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -54,13 +58,40 @@ class FormDialog : public InputDialog {
     // At least w pixels wide, the layout still deciding the rest (a fixed minimum on the
     // window would stop the layout from keeping its labels whole).
     void setFormWidth(int w);
+    // The dialog's outer layout, with the margins every input dialog has.
+    QVBoxLayout* mainLayout();
+    // A label : field grid, the field column taking the spare width.
+    static QGridLayout* formGrid();
+    // OK runs the controller's rule, then closes (a rule returning false keeps the dialog
+    // open); Cancel only closes.
+    template <class Rule> void wireOkCancel(QPushButton* ok, QPushButton* cancel, Rule rule) {
+        connectOk(ok, [this, rule] {
+            guarded([&] {
+                if constexpr (std::is_same_v<decltype(rule()), bool>) {
+                    if (rule()) accept();
+                } else {
+                    rule();
+                    accept();
+                }
+            });
+        });
+        connectCancel(cancel);
+    }
 
   protected:
     QtFormView view_{this};
 
   private:
+    void connectOk(QPushButton* ok, std::function<void()> onClick);
+    void connectCancel(QPushButton* cancel);
     bool programEnded_ = false;
 };
+
+// A menu item's dialog: loaded, shown modally over the active window, unloaded.
+template <class Dialog> void ShowModal() {
+    Dialog dlg(QApplication::activeWindow());
+    if (!dlg.programEnded()) dlg.exec();
+}
 
 // The section sign, as the windows show it.
 inline QString sectionSign() {
