@@ -484,6 +484,21 @@ class TestInputDialogs : public QObject {
         QCOMPARE(gDeps[0].Severe, kFalse);
     }
 
+    void depositNotesFollowTheFocus() {
+        freshCase(D(2010, 1, 31));
+        DepositListDialog list;
+        DepositDialog* d = list.depDialog();
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        auto* note = child<QLabel>(d, "CSlblNote");
+        opt(d, "CSoptSevere")->findChildren<QRadioButton*>().back()->setFocus();
+        QVERIFY(note->text().startsWith("I.R.C. Sec. 6656(b)(1)(B) increases the penalty rate to 15%"));
+        date(d, "CSdtDue")->editor()->setFocus();
+        QCOMPARE(note->text(), QString());
+        d->hide();
+    }
+
     void negligence() {
         freshCase(D(1985, 4, 15));
         gInit.FlatNeg = kTrue;
