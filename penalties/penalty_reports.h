@@ -1,12 +1,40 @@
-// The printed penalty analyses, called by the print driver in its order.
+// The three penalty analyses: their screen texts and grid cells (shown by the windows in
+// penalties/gui/) and their printouts, called by the print driver in its order.
 #pragma once
 
+#include "penalties/payroll_penalty.h"
 #include "shell/case_record.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace ard {
 
-void PrnFtoFilePay();                          // failure to file and pay analysis
-void PrnAccRelPen(InitRec& c);                 // accuracy-related penalty
-void ReportPRPen(InitRec& c, Integer mode);    // payroll deposit penalty: 0 screen, 1 printer
+// Failure to file and pay analysis, from gFailFilePay as the last engine run left it.
+void PrnFtoFilePay();
+void PrnFtoFPHead();
+// The grid's rows: the six column titles, one row per month, and "TOTALS" with the failure to
+// pay and net failure to file totals (its other cells empty).
+using FailFilePayRow = std::array<std::string, 6>;
+std::vector<FailFilePayRow> FailFilePayRows();
+// A failure to pay rate as the analysis shows it: percent, "0.00", right-justified in 4.
+std::string FtoPRateText(Single rate);
+
+// Accuracy-related penalty: the window's text (16 lines, each ending in CR LF) and the printout.
+std::string AccRelPenText(const InitRec& c);
+void PrnAccRelPen(InitRec& c);
+
+// Payroll deposit penalty: 0 builds the window's text and hands it to the screen hook, 1 prints.
+void ReportPRPen(InitRec& c, Integer mode);
+// The screen form's text: three heading lines, then the table or the note that there is none.
+std::string PRPenScreenText(const InitRec& c);
+void ShowPRPenCalc(const InitRec& c, const PRPenTbl& tbl, std::string& text, Integer mode);
+void PRPenHeadings(const InitRec& c, std::string& text, Integer mode);
+
+// What ReportPRPen's screen form does with its text: the windows install the report window.
+using PRPenScreenHook = std::function<void(const std::string& text)>;
+void setPRPenScreenHook(PRPenScreenHook hook);
 
 } // namespace ard

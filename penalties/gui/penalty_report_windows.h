@@ -1,5 +1,6 @@
 // The screen forms of the penalty analyses, opened by the screen dispatcher in its order.
-// The payroll deposit penalty report's screen form is ReportPRPen(c, 0) (penalty_reports.h).
+// The payroll deposit penalty report's screen form is ReportPRPen(c, 0) (penalty_reports.h):
+// this library installs its window as the screen hook when it is linked in.
 #pragma once
 
 #include "shell/case_record.h"

@@ -1,12 +1,18 @@
-// casetool print FILE --summary (--pdf OUT.pdf [--a4] | --text): a printout through the Qt
-// printer into a PDF file, or the recorded pages as text with a form feed between pages.
+// casetool print FILE (--inputs | --summary | --detail | --all)... (--pdf OUT.pdf [--a4] | --text):
+// the chosen printouts through the print driver, as File > Print makes them, into a PDF file
+// through the Qt printer, or the recorded pages as text with a form feed between pages.
+// --all is the whole choice (mask 63): the penalty analyses follow when their penalty is in
+// the case. The notes of the driver go to stderr.
 #include "../case_run.h"
 #include "../registry.h"
 
 #include "reports/gui/qt_printer.h"
+#include "reports/print_master.h"
 #include "reports/printer.h"
 #include "reports/recording_printer.h"
-#include "reports/summary.h"
+#include "reports/report_choices.h"
+#include "shell/globals.h"
+#include "shell/main_menu_state.h"
 
 #include <QGuiApplication>
 #include <QPageSize>
@@ -18,13 +24,41 @@
 
 namespace {
 
+// Runs the print driver with the mask as the Report Choices answer; false when the engine
+// refused the case (its warning went to stderr) and nothing was printed.
+bool printChosen(ard::Long mask) {
+    // The main window's notes, as the driver sets them, go to stderr.
+    struct NotesToStderr : ard::MainWindowView {
+        std::string last;
+        void mainStateChanged() override {
+            if (ard::gMainWnd.note == last) return;
+            last = ard::gMainWnd.note;
+            std::fprintf(stderr, "%s\n", last.c_str());
+        }
+    } notes;
+    ard::gMainWnd.note.clear();
+    ard::ReportChoicesBox box = ard::setReportChoicesBox([mask](bool) { ard::gRptChoices = mask; });
+    ard::MainWindowView* view = ard::setMainWindowView(&notes);
+    ard::PrintMaster(1);
+    ard::setMainWindowView(view);
+    ard::setReportChoicesBox(box);
+    return ard::gMainWnd.note == "Printing Done";
+}
+
 int print(const std::vector<std::string>& args) {
     std::string file, pdf;
-    bool summary = false, text = false, a4 = false;
+    ard::Long mask = 0;
+    bool text = false, a4 = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--summary")
-            summary = true;
+        if (a == "--inputs")
+            mask |= 1;
+        else if (a == "--summary")
+            mask |= 2;
+        else if (a == "--detail")
+            mask |= 4;
+        else if (a == "--all")
+            mask |= 63;
         else if (a == "--text")
             text = true;
         else if (a == "--a4")
@@ -38,21 +72,19 @@ int print(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (file.empty() || !summary || text == !pdf.empty()) {
-        std::fprintf(stderr, "usage: casetool print FILE --summary (--pdf OUT.pdf [--a4] | --text) "
-                             "[--program-dir DIR]\n");
+    if (file.empty() || mask == 0 || text == !pdf.empty()) {
+        std::fprintf(stderr, "usage: casetool print FILE (--inputs | --summary | --detail | --all)... "
+                             "(--pdf OUT.pdf [--a4] | --text) [--program-dir DIR]\n");
         return 2;
     }
     if (!casetool::openCase(file)) return 1;
-    casetool::CaseRun run;
-    if (!casetool::runEngine(run)) return 1;
 
     if (text) {
         ard::RecordingPrinter printer;
         ard::setPrinter(&printer);
-        ard::PrnSummary(run.tl, run.copy, run.totalInterest);
-        ard::ThePrinter().endDoc();
+        const bool done = printChosen(mask);
         ard::setPrinter(nullptr);
+        if (!done) return 1;
         const std::string out = printer.text();
         std::fwrite(out.data(), 1, out.size(), stdout);
         return 0;
@@ -69,10 +101,9 @@ int print(const std::vector<std::string>& args) {
     qprinter.setPageSize(QPageSize(a4 ? QPageSize::A4 : QPageSize::Letter));
     ard::QtPrinter printer(qprinter);
     ard::setPrinter(&printer);
-    ard::PrnSummary(run.tl, run.copy, run.totalInterest);
-    ard::ThePrinter().endDoc();
+    const bool done = printChosen(mask);
     ard::setPrinter(nullptr);
-    return 0;
+    return done ? 0 : 1;
 }
 
 casetool::Registrar r("print", print);

@@ -1,0 +1,161 @@
+#include "penalties/gui/penalty_report_windows.h"
+
+#include "penalties/fail_file_pay.h"
+#include "penalties/gui/penalty_report_window.h"
+#include "penalties/penalty_reports.h"
+#include "platform/gui/grid.h"
+#include "shell/error.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+
+namespace ard {
+
+namespace {
+
+using gui::PenaltyReportWindow;
+
+QPointer<PenaltyReportWindow> frmRptPRDepPen;
+QPointer<PenaltyReportWindow> frmRptAccRelPen;
+
+QPlainTextEdit* reportTextBox(const char* name, bool wrap) {
+    auto* box = new QPlainTextEdit;
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFont(gui::reportTextFont());
+    box->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    return box;
+}
+
+// Room for columns x lines of the report font, with the box's frame and scroll bars.
+QSize textArea(const QPlainTextEdit* box, int columns, int lines) {
+    const QFontMetrics fm(box->font());
+    const int frame = 2 * box->frameWidth() + 2 * static_cast<int>(box->document()->documentMargin());
+    return {fm.horizontalAdvance(QString(columns, 'M')) + frame +
+                box->verticalScrollBar()->sizeHint().width(),
+            fm.lineSpacing() * lines + frame + box->horizontalScrollBar()->sizeHint().height()};
+}
+
+// Loads the text window on its first use, then puts the text in and shows it modeless.
+void showTextReport(QPointer<PenaltyReportWindow>& window, const char* formName, const char* caption,
+                    const char* boxName, bool wrap, int columns, int lines, const std::string& text) {
+    if (!window) {
+        QPlainTextEdit* box = reportTextBox(boxName, wrap);
+        box->setMinimumSize(textArea(box, columns, lines));
+        window = new PenaltyReportWindow(formName, caption, box);
+        window->resize(window->sizeHint());
+    }
+    auto* box = window->findChild<QPlainTextEdit*>(boxName);
+    box->setPlainText(gui::reportText(text));
+    window->showModeless();
+}
+
+// Enter in the grid moves on to the next control and is spent there.
+class EnterMovesOn : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (auto* w = qobject_cast<QWidget*>(watched)) {
+                    for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+                        if ((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() &&
+                            n->isVisibleTo(w->window())) {
+                            n->setFocus(Qt::TabFocusReason);
+                            break;
+                        }
+                    }
+                }
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void SetupFailFilePay(gui::Grid& grid) {
+    withErrorTail("SetupFailFilePay", [&] {
+        // Small enough for the longest title on two or three lines of its 600-twip row and a
+        // full amount in its 1300-twip column; an amount's leading blanks are cut, not its digits.
+        QFont f = grid.font();
+        f.setPointSizeF(8);
+        grid.setFont(f);
+        grid.setTextElideMode(Qt::ElideNone);
+        grid.setRows(static_cast<int>(gFailFilePay.size()) + 2);
+        grid.setCols(6);
+        grid.setRowHeightTwips(0, 600);
+        for (int c = 0; c < 6; ++c) {
+            grid.setColWidthTwips(c, 1300);
+            grid.setColAlignment(c, gui::Grid::alignmentOf(7));
+        }
+        // The one title row is set apart from the months; its titles wrap in a smaller type.
+        grid.setFixedRows(1);
+        QFont title = f;
+        title.setPointSizeF(7);
+        title.setBold(true);
+        for (int c = 0; c < 6; ++c)
+            grid.item(0, c)->setFont(title);
+    });
+}
+
+void FillFailFilePay(gui::Grid& grid) {
+    withErrorTail("FillFailFilePay", [&] {
+        const std::vector<FailFilePayRow> rows = FailFilePayRows();
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                grid.setText(static_cast<int>(r), static_cast<int>(c), QString::fromStdString(rows[r][c]));
+    });
+}
+
+// The payroll deposit penalty text of ReportPRPen(c, 0) goes into its window.
+const bool kPRPenWindowInstalled = [] {
+    setPRPenScreenHook([](const std::string& text) {
+        showTextReport(frmRptPRDepPen, "frmRptPRDepPen", "Payroll Deposit Penalty", "txtSumm", false, 90, 26,
+                       text);
+    });
+    return true;
+}();
+
+} // namespace
+
+void DispAccRelPen(InitRec& c) {
+    // The text carries the error tail of "DispAccRelPen".
+    const std::string text = AccRelPenText(c);
+    withErrorTail("DispAccRelPen", [&] {
+        showTextReport(frmRptAccRelPen, "frmRptAccRelPen", "Accuracy Related Penalty", "txtAccRelPen", true,
+                       80, 24, text);
+    });
+}
+
+void FailFilePayDisp() {
+    withErrorTail("FailFilePayDisp", [&] {
+        auto* grid = new gui::Grid;
+        grid->setObjectName("vsGrdDispFailFilePay");
+        grid->installEventFilter(new EnterMovesOn(grid));
+        PenaltyReportWindow window("frmRptFailFilePay", "Failure To File & Pay Analysis", grid);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        SetupFailFilePay(*grid);
+        FillFailFilePay(*grid);
+
+        int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < grid->cols(); ++c)
+            width += grid->columnWidth(c);
+        int height = 2 * grid->frameWidth();
+        for (int r = 0; r < std::min(grid->rows(), 16); ++r)
+            height += grid->rowHeight(r);
+        grid->setMinimumSize(width, height);
+        window.resize(window.sizeHint());
+        window.exec();
+    });
+}
+
+} // namespace ard

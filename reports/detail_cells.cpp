@@ -1,0 +1,47 @@
+#include "reports/detail_cells.h"
+
+#include "reports/amount_format.h"
+#include "shell/date.h"
+
+#include <cstdio>
+
+namespace ard {
+
+std::string FormatDetailRate(Single rate) {
+    const Single percent = rate * 100.0f;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(percent));
+    std::string text = buf;
+    if (text.size() < 7) text.insert(0, 7 - text.size(), ' ');
+    return text.substr(0, 7);
+}
+
+std::string FormatDetailFactor(double factor) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.9f", factor);
+    std::string text = buf;
+    if (text.rfind("0.", 0) == 0)
+        text.erase(0, 1);
+    else if (text.rfind("-0.", 0) == 0)
+        text.erase(1, 1);
+    return text;
+}
+
+DetailRow DetailCells(const DetailLine& l) {
+    return {FormatMMDDYYYY(l.BeginDate), FormatMMDDYYYY(l.EndDate),    l.Desc.str(),
+            FormatDetailRate(l.Rate),    RtJustAmt(l.TaxPen),          RtJustAmt(l.AccruedInt),
+            std::to_string(l.Days),      FormatDetailFactor(l.Factor), RtJustAmt(l.Interest)};
+}
+
+DetailRow DetailTotalCells(const DetailLines& lines) {
+    Currency total;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        total += lines[static_cast<long long>(i)].Interest;
+    DetailRow row;
+    row[0] = "Ending";
+    row[1] = "Interest";
+    row[8] = RtJustAmt(total);
+    return row;
+}
+
+} // namespace ard

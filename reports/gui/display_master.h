@@ -1,0 +1,34 @@
+// The screen road: Report Choices, one engine run on copies of the case, the chosen report
+// windows in their order (payroll, accuracy-related, failure to file and pay, detailed
+// analysis, summary, Inputs); and the routing of View and Print between the two roads.
+#pragma once
+
+#include "shell/case_record.h"
+
+#include <functional>
+
+namespace ard::gui {
+class QtFileBoxes;
+}
+
+namespace ard {
+
+// kind 1: the printer road (PrintMaster); any other value: the screen road.
+void RouteOutput(Integer kind);
+void DisplayMaster();
+
+// The penalty analyses' screen forms as the dispatcher calls them; tests replace them.
+struct PenaltyScreens {
+    std::function<void(InitRec& c)> payroll;  // ReportPRPen(c, 0), modeless
+    std::function<void(InitRec& c)> accuracy; // DispAccRelPen(c), modeless
+    std::function<void()> failFilePay;        // FailFilePayDisp(), modal
+};
+PenaltyScreens& penaltyScreens();
+
+// Wires the reports into the program: the Report Choices dialog for both roads, the print
+// road's note and refresh of the main window, the page printer on the program's printer,
+// and RouteOutput behind the main window's View and Print commands. The platform's printer
+// set-up box configures that printer.
+void InstallReportWindows(gui::QtFileBoxes& boxes);
+
+} // namespace ard

@@ -1,0 +1,67 @@
+#include "reports/gui/inputs_window.h"
+
+#include "reports/gui/input_grid_dialog.h"
+#include "reports/inputs_text.h"
+#include "shell/globals.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace ard {
+
+namespace {
+QPointer<InputsWindow> gInputsWindow;
+}
+
+InputsWindow::InputsWindow(QWidget* parent) : ReportWindow("frmDispIP", "Inputs", false, parent) {
+    txtIP_ = new QPlainTextEdit(this);
+    txtIP_->setObjectName("txtIP");
+    txtIP_->setReadOnly(true);
+    txtIP_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont f("MS Sans Serif");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    txtIP_->setFont(f);
+    setContent(txtIP_);
+
+    btnPmts_ = new QPushButton("Payments", this);
+    btnPmts_->setObjectName("btnPmts");
+    btnCharges_ = new QPushButton("Other Charges", this);
+    btnCharges_->setObjectName("btnCharges");
+    btnDep_ = new QPushButton("Payroll Liabilities", this);
+    btnDep_->setObjectName("btnDep");
+    for (QPushButton* b : {btnPmts_, btnCharges_, btnDep_})
+        addButton(b);
+
+    // The lists as they are when the window loads; a later refill leaves the buttons.
+    btnDep_->setEnabled(gInit.nDeposits >= 1);
+    btnCharges_->setEnabled(gInit.nCharges >= 1);
+    btnPmts_->setEnabled(gInit.nPmts >= 1);
+
+    connect(btnCharges_, &QPushButton::clicked, this, [this] { openGrid(1); });
+    connect(btnDep_, &QPushButton::clicked, this, [this] { openGrid(2); });
+    connect(btnPmts_, &QPushButton::clicked, this, [this] { openGrid(3); });
+    resize(520, 460);
+}
+
+void InputsWindow::openGrid(Integer kind) {
+    gIPGridKind = kind;
+    InputGridDialog dlg(this);
+    dlg.exec();
+}
+
+InputsWindow* InputsWindow::instance() {
+    return reportWindowInstance(gInputsWindow);
+}
+
+InputsWindow* InputsWindow::loaded() {
+    return gInputsWindow;
+}
+
+void DispInputs() {
+    const std::string text = InputsText(gInit);
+    InputsWindow::instance()->text()->setPlainText(reportTextForBox(text));
+}
+
+} // namespace ard

@@ -1,0 +1,66 @@
+// What the report windows share: centred when they load, Print starts the whole printer
+// road (not a print of the window), Close unloads the window and drops its contents.
+#pragma once
+
+#include "platform/gui/input_dialog.h"
+
+#include <QPointer>
+
+class QPlainTextEdit;
+class QPushButton;
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace ard {
+
+class ReportWindow : public gui::InputDialog {
+    Q_OBJECT
+  public:
+    // withPrint: the five report windows have Print; the Inputs window has not.
+    ReportWindow(const char* name, const QString& caption, bool withPrint = true, QWidget* parent = nullptr);
+
+    QPushButton* printButton() const { return btnPrn_; }
+    QPushButton* closeButton() const { return btnClose_; }
+
+    // Modeless: shown, or brought forward when it is already open.
+    void showModeless();
+
+  public slots:
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    // The text box or grid above the buttons.
+    void setContent(QWidget* content);
+    // Buttons of the window's own, left of Close.
+    void addButton(QPushButton* button);
+
+  private:
+    QWidget* content_ = nullptr;
+    QVBoxLayout* layout_;
+    QHBoxLayout* buttons_;
+    QPushButton* btnPrn_ = nullptr;
+    QPushButton* btnClose_;
+};
+
+// A report window's one instance: loaded at first use, gone when it is unloaded.
+template <class W> W* reportWindowInstance(QPointer<W>& slot) {
+    if (!slot) slot = new W;
+    return slot;
+}
+
+namespace gui {
+class Grid;
+}
+// The report grids' look: the 8.25-point face that lets two-line titles fit their 600-twip
+// row, and right-aligned cells that give up their leading blanks before any digit.
+void styleReportGrid(gui::Grid* grid);
+
+// The fixed-pitch report text: "Courier New" 8.25 point bold, or its metric twin.
+QFont reportTextFont();
+// A read-only multi-line text box in that font.
+QPlainTextEdit* makeReportTextBox(const char* name, bool wrap, QWidget* parent);
+// A report text (single bytes, CR LF lines) as the box shows it.
+QString reportTextForBox(const std::string& text);
+
+} // namespace ard

@@ -1,0 +1,27 @@
+// The cells of the input grids of the Inputs window: other charges, payroll deposits and
+// payments, one row per element of the list.
+#pragma once
+
+#include "shell/case_record.h"
+
+#include <string>
+#include <vector>
+
+namespace ard {
+
+struct InputGridColumn {
+    const char* title;
+    int widthTwips;
+    bool rightAligned; // right and vertically centred; else the grid's default
+};
+
+const std::vector<InputGridColumn>& ChrgGridColumns();
+const std::vector<InputGridColumn>& DepGridColumns();
+const std::vector<InputGridColumn>& PmtGridColumns();
+
+// Dates "mm/dd/yyyy", amounts "###,###,##0.00" unpadded, descriptions as stored.
+std::vector<std::string> ChrgGridCells(const ChrgRec& r);
+std::vector<std::string> DepGridCells(const DepRec& r);
+std::vector<std::string> PmtGridCells(const PmtRec& r);
+
+} // namespace ard

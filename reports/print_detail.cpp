@@ -1,0 +1,127 @@
+#include "reports/print_detail.h"
+
+#include "reports/amount_format.h"
+#include "reports/page_manager.h"
+#include "reports/printer.h"
+#include "shell/date.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+
+#include <cstdio>
+
+namespace ard {
+
+namespace {
+
+const char* const kFirstTitle = "Detailed Interest Analysis";
+const char* const kLaterTitle = "Period By Period Results";
+
+const char* const kHead1 =
+    "                                                             BEGINNING      BEGINNING";
+const char* const kHead2 =
+    "                           BEGINNING   ENDING               TAX &  BEG.      ACCRUED";
+const char* const kHead3 =
+    "         DESCRIPTION         DATE       DATE     RATE        PENALTIES       INTEREST DAYS  "
+    " FACTOR        INTEREST";
+
+// RSet into a field of n characters: blanks on the left, a longer text keeps its first n.
+std::string rset(const std::string& s, std::size_t n) {
+    if (s.size() >= n) return s.substr(0, n);
+    return std::string(n - s.size(), ' ') + s;
+}
+
+} // namespace
+
+std::string detailRateField(Single rate) {
+    const Single percent = rate * 100.0f;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(percent));
+    return rset(buf, 7);
+}
+
+std::string detailDaysField(Long days) {
+    return rset(std::to_string(days), 3);
+}
+
+std::string detailFactorField(double factor) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.9f", factor);
+    std::string s = buf;
+    // The pattern writes no digit before the point for a factor below 1.
+    if (s.rfind("0.", 0) == 0)
+        s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0)
+        s.erase(1, 1);
+    return s;
+}
+
+void PrnResultHead() {
+    withErrorTail("PrnResultHead", [&] {
+        runIgnoring380([&] { PrnManager2(4, gInit.Taxpayer.str(), gInit.SecondLine.str(), kFirstTitle); });
+        runIgnoring380([&] { ThePrinter().print({}); });
+        runIgnoring380([&] { ThePrinter().print({kHead1}); });
+        runIgnoring380([&] { ThePrinter().print({kHead2}); });
+        runIgnoring380([&] { ThePrinter().print({kHead3}); });
+    });
+}
+
+void PrnResult(DetailLines& lines) {
+    withErrorTail("PrnResult", [&] {
+        const std::string h1 = gInit.Taxpayer.str();
+        const std::string h2 = gInit.SecondLine.str();
+        std::string oldName;
+        Single oldSize = 0;
+        runIgnoring380([&] { oldName = ThePrinter().fontName(); });
+        runIgnoring380([&] { oldSize = ThePrinter().fontSize(); });
+        runIgnoring380([&] { ThePrinter().setFontName("Courier New"); });
+        runIgnoring380([&] { ThePrinter().setFontSize(8); });
+
+        PrnResultHead();
+        Currency total;
+        for (long long i = 0; i <= lines.ubound(); ++i) {
+            Integer r = 2;
+            runIgnoring380([&] { r = PrnManager2(1, h1, h2, kLaterTitle); });
+            if (r == 1) PrnResultHead();
+            const DetailLine& d = lines[i];
+            Printer& p = ThePrinter();
+            runIgnoring380([&] {
+                p.print({Tab(9), " " + d.Desc.str(), " " + FormatMMDDYYYY(d.BeginDate),
+                         " " + FormatMMDDYYYY(d.EndDate), " " + detailRateField(d.Rate)},
+                        LineEnd::Stay);
+            });
+            runIgnoring380([&] { PrnAmtAt(d.TaxPen, 57); });
+            runIgnoring380([&] { PrnAmtAt(d.AccruedInt, 72); });
+            runIgnoring380([&] { p.print({Tab(88), detailDaysField(d.Days)}, LineEnd::Stay); });
+            runIgnoring380([&] { p.print({Tab(92), detailFactorField(d.Factor)}, LineEnd::Stay); });
+            runIgnoring380([&] { PrnAmtAt(d.Interest, 103); });
+            total += d.Interest;
+            runIgnoring380([&] { p.print({}); });
+        }
+
+        // The total has no column headings of its own, even on a page of its own.
+        runIgnoring380([&] { PrnManager2(3, h1, h2, kLaterTitle); });
+        runIgnoring380([&] { ThePrinter().print({Tab(103), "--------------"}); });
+        runIgnoring380([&] { PrnAmtAt(total, 103); });
+        runIgnoring380([&] { ThePrinter().print({Tab(103), "=============="}); });
+        runIgnoring380([&] { PrnManager2(-200, h1, h2, kLaterTitle); });
+
+        runIgnoring380([&] { ThePrinter().setFontName(oldName); });
+        runIgnoring380([&] { ThePrinter().setFontSize(oldSize); });
+    });
+}
+
+void PrintDetail(DetailLines& lines) {
+    withErrorTail("PrintDetail", [&] {
+        std::string oldName;
+        Single oldSize = 0;
+        runIgnoring380([&] { oldName = ThePrinter().fontName(); });
+        runIgnoring380([&] { oldSize = ThePrinter().fontSize(); });
+        runIgnoring380([&] { ThePrinter().setFontName("Courier New"); });
+        runIgnoring380([&] { ThePrinter().setFontSize(8); });
+        runIgnoring380([&] { PrnResult(lines); });
+        runIgnoring380([&] { ThePrinter().setFontName(oldName); });
+        runIgnoring380([&] { ThePrinter().setFontSize(oldSize); });
+    });
+}
+
+} // namespace ard

@@ -1,0 +1,111 @@
+#include "reports/print_master.h"
+
+#include "engine/interest.h"
+#include "penalties/penalty_reports.h"
+#include "reports/print_detail.h"
+#include "reports/print_inputs.h"
+#include "reports/print_road.h"
+#include "reports/printer.h"
+#include "reports/report_choices.h"
+#include "reports/summary.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+#include "shell/main_menu_state.h"
+
+namespace ard {
+
+namespace {
+
+PrintRoad gRoad;
+
+void chooseReports() {
+    if (gRoad.showReportChoices)
+        gRoad.showReportChoices(true);
+    else
+        ShowReportChoices(true);
+}
+
+void note(const std::string& text) {
+    if (gRoad.setNote)
+        gRoad.setNote(text);
+    else
+        SetNote(text);
+}
+
+void refresh() {
+    if (gRoad.refreshMainWindow)
+        gRoad.refreshMainWindow();
+    else
+        notifyMainWindow();
+}
+
+} // namespace
+
+PrintRoad setPrintRoad(PrintRoad road) {
+    std::swap(road, gRoad);
+    return road;
+}
+
+const PrintRoad& ThePrintRoad() { return gRoad; }
+
+void PrintMaster(Integer copies) {
+    withErrorTail("PrintMaster", [&] {
+        InitRec c = zeroedInitRec();
+        VbList<PmtRec> pmts;
+        VbList<ChrgRec> chrgs;
+        TimeLine tl;
+        DetailLines lines;
+        Currency total;
+
+        runIgnoring380([&] { chooseReports(); });
+        runIgnoring380([&] { refresh(); });
+
+        if (gRptChoices >= 2) {
+            c = gInit;
+            for (Integer i = 0; i < c.nPmts; ++i)
+                pmts.push_back(gPmts[i]);
+            for (Integer i = 0; i < c.nCharges; ++i)
+                chrgs.push_back(gChrgs[i]);
+            try {
+                total = GetInterest(c, lines, tl, pmts, chrgs);
+            } catch (const ComputationRefused&) {
+                // The engine has shown its warning; nothing was printed and no job is sent.
+                return;
+            }
+        }
+
+        const Long mask = gRptChoices;
+        for (Integer copy = 1; copy <= copies; ++copy) {
+            if (ReportChosen(mask, kRptInputs)) {
+                runIgnoring380([&] { note("Printing Inputs..."); });
+                runIgnoring380([&] { PrintInputs(); });
+            }
+            if (ReportChosen(mask, kRptSummary)) {
+                runIgnoring380([&] { note("Printing Summary..."); });
+                runIgnoring380([&] { PrnSummary(tl, c, total); });
+            }
+            if (ReportChosen(mask, kRptDetail)) {
+                runIgnoring380([&] { note("Printing Detailed Analysis..."); });
+                runIgnoring380([&] { PrintDetail(lines); });
+            }
+            if (ReportChosen(mask, kRptFailFilePay) && (c.FtoFile != 0 || c.FtoPay != 0)) {
+                runIgnoring380([&] { note("Printing Failure To File and Pay Analysis..."); });
+                runIgnoring380([&] { PrnFtoFilePay(); });
+            }
+            if (ReportChosen(mask, kRptAccRel) && c.AccRel != 0) {
+                runIgnoring380([&] { note("Printing Accuracy Related Penalty Analysis..."); });
+                runIgnoring380([&] { PrnAccRelPen(c); });
+            }
+            if (ReportChosen(mask, kRptPayroll) && c.nDeposits >= 1) {
+                runIgnoring380([&] { note("Printing Payroll Penalty Analysis..."); });
+                runIgnoring380([&] { ReportPRPen(c, 1); });
+            }
+            runIgnoring380([&] { refresh(); });
+        }
+
+        runIgnoring380([&] { ThePrinter().endDoc(); });
+        runIgnoring380([&] { note("Printing Done"); });
+    });
+}
+
+} // namespace ard

@@ -1,0 +1,14 @@
+// The printer road of the reports: the choice, one engine run on copies of the case, and the
+// chosen printouts in their fixed order as one print job.
+#pragma once
+
+#include "shell/storage.h"
+
+namespace ard {
+
+// The dialog and the main window are reached through the print road (print_road.h). Every
+// caller passes 1 copy. A run the engine refuses (a date after the rate table) prints nothing
+// and returns once its warning has been shown.
+void PrintMaster(Integer copies);
+
+} // namespace ard

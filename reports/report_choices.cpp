@@ -1,0 +1,22 @@
+#include "reports/report_choices.h"
+
+#include <utility>
+
+namespace ard {
+
+namespace {
+ReportChoicesBox& currentBox() {
+    static ReportChoicesBox box;
+    return box;
+}
+} // namespace
+
+ReportChoicesBox setReportChoicesBox(ReportChoicesBox box) {
+    return std::exchange(currentBox(), std::move(box));
+}
+
+void ShowReportChoices(bool printerRoad) {
+    if (auto& box = currentBox()) box(printerRoad);
+}
+
+} // namespace ard

@@ -1,0 +1,83 @@
+// Whole cases printed by casetool through the print driver: the Inputs report and the
+// detailed analysis page by page, and the whole choice in the driver's order.
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+};
+
+ToolRun casetool(const std::string& args, const std::string& programDir) {
+    const std::string cmd =
+        std::string(ARD_BIN_DIR) + "/casetool " + args + " --program-dir " + programDir + " 2>/dev/null";
+    ToolRun r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
+    r.status = pclose(p);
+    return r;
+}
+
+class PrintedCases : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", dir.file("fed.tbl"));
+    }
+    std::string base() const { return testutil::dataFile(std::string("cases/") + GetParam()); }
+    testutil::TempDir dir;
+};
+
+TEST_P(PrintedCases, InputsAndDetailedAnalysis) {
+    for (const char* report : {"inputs", "detail"}) {
+        ToolRun r = casetool("print " + base() + ".int --" + report + " --text", dir.str());
+        ASSERT_EQ(r.status, 0) << report;
+        EXPECT_EQ(r.out, testutil::readFile(base() + "." + report + ".printed.txt")) << report;
+    }
+}
+
+// The Inputs come first, then the summary and the detailed analysis, their pages numbered on.
+TEST_P(PrintedCases, WholeChoiceInTheDriversOrder) {
+    ToolRun all = casetool("print " + base() + ".int --all --text", dir.str());
+    ASSERT_EQ(all.status, 0);
+    const std::string inputs = testutil::readFile(base() + ".inputs.printed.txt");
+    ASSERT_GE(all.out.size(), inputs.size());
+    EXPECT_EQ(all.out.substr(0, inputs.size()), inputs);
+    const std::size_t summary = all.out.find("   Summary From ", inputs.size());
+    const std::size_t detail = all.out.find("   Detailed Interest Analysis", inputs.size());
+    EXPECT_LT(summary, detail);
+    EXPECT_NE(detail, std::string::npos);
+
+    // The same three reports chosen one by one give the same pages.
+    ToolRun three = casetool("print " + base() + ".int --detail --inputs --summary --text", dir.str());
+    ASSERT_EQ(three.status, 0);
+    EXPECT_EQ(all.out.substr(0, three.out.size()), three.out);
+    int pages = 1;
+    for (char ch : three.out)
+        pages += ch == '\f';
+    EXPECT_NE(three.out.find("   Page  " + std::to_string(pages) + " "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintedCases, ::testing::Values("summary_all_penalties", "summary_payroll"));
+
+TEST(PrintCommand, RefusedCaseAndBadArguments) {
+    testutil::TempDir dir; // no rate table beside the tool: the engine refuses every run
+    const std::string file = testutil::dataFile("cases/summary_worked.int");
+    ToolRun r = casetool("print " + file + " --detail --text", dir.str());
+    EXPECT_EQ(WEXITSTATUS(r.status), 1);
+    EXPECT_TRUE(r.out.empty());
+    r = casetool("print " + file + " --text", dir.str());
+    EXPECT_EQ(WEXITSTATUS(r.status), 2);
+}
+
+} // namespace

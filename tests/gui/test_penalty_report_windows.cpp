@@ -1,0 +1,284 @@
+// The three penalty report windows: caption, contents, buttons, one window each, and a picture
+// of each in build/ (penalty_*.png).
+// moc cannot read the standard library's concepts that these headers bring in.
+#ifndef Q_MOC_RUN
+#include "penalties/fail_file_pay.h"
+#include "penalties/gui/penalty_report_windows.h"
+#include "penalties/penalty_reports.h"
+#endif
+#include "platform/gui/grid.h"
+#include "reports/print_road.h"
+#include "reports/recording_printer.h"
+#include "shell/date.h"
+#include "shell/error.h"
+#include "shell/globals.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ard;
+
+namespace {
+
+QWidget* topLevel(const QString& name) {
+    QWidget* found = nullptr;
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) {
+            found = w;
+            ++n;
+        }
+    return n == 1 ? found : nullptr;
+}
+
+void save(QWidget* w, const char* name) {
+    const QString out = QStringLiteral(ARD_BIN_DIR) + "/../" + name;
+    QVERIFY(w->grab().save(out));
+}
+
+void checkButtons(QWidget* w) {
+    auto* prn = w->findChild<QPushButton*>("btnPrn");
+    auto* close = w->findChild<QPushButton*>("btnClose");
+    QVERIFY(prn && close);
+    QCOMPARE(prn->text(), QString("Print"));
+    QCOMPARE(close->text(), QString("Close"));
+}
+
+void checkCentred(QWidget* w) {
+    const QRect screen = w->screen()->geometry();
+    QVERIFY(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 2);
+    QVERIFY(qAbs(w->frameGeometry().center().y() - screen.center().y()) <= 2);
+}
+
+void checkFixedPitch(QPlainTextEdit* box) {
+    const QFontInfo fi(box->font());
+    QVERIFY2(fi.fixedPitch(), qPrintable(fi.family()));
+    QVERIFY(box->font().bold());
+    QCOMPARE(box->font().pointSizeF(), 8.25);
+}
+
+QString crLfText(const std::string& text) {
+    // The text box keeps lines, not CR LF pairs.
+    QString s = QString::fromStdString(text);
+    s.replace("\r\n", "\n");
+    if (s.endsWith('\n')) s.chop(1);
+    return s;
+}
+
+FailFilePayRec month(Date d, const char* unpaid, const char* gross, Single rate, const char* ftop,
+                     const char* net) {
+    FailFilePayRec m;
+    m.CompDate = d;
+    m.NetUnpaidTax = Currency::fromText(unpaid);
+    m.GrossFtoF = Currency::fromText(gross);
+    m.FtoPRate = rate;
+    m.FtoPPen = Currency::fromText(ftop);
+    m.NetFtoF = Currency::fromText(net);
+    return m;
+}
+
+} // namespace
+
+class TestPenaltyReportWindows : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        setEndHook([](int code) { qFatal("the program ended (%d)", code); });
+    }
+    void init() {
+        ResetGlobals();
+        gInit.Taxpayer = "Jane Q. Sample";
+        gInit.SecondLine = "Form 1040, 2014";
+        gInit.TaxAuth = "US  ";
+        gInit.AnyPenalties = kTrue;
+    }
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().startsWith("frmRpt")) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setPrintRoad({});
+    }
+
+    void accuracyRelatedWindow() {
+        gInit.AccRel = kTrue;
+        gInit.AccRelAmt = Currency::fromText("10000");
+        gInit.ExtDueDate = DateSerial(2011, 4, 15);
+        InitRec c = gInit;
+        DispAccRelPen(c);
+        QWidget* w = topLevel("frmRptAccRelPen");
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Accuracy Related Penalty"));
+        QVERIFY(!w->isModal());
+        auto* box = w->findChild<QPlainTextEdit*>("txtAccRelPen");
+        QVERIFY(box);
+        QCOMPARE(box->toPlainText(), crLfText(AccRelPenText(c)));
+        QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        checkFixedPitch(box);
+        checkButtons(w);
+        checkCentred(w);
+        save(w, "penalty_accuracy_related.png");
+
+        // Shown again while open: the same window, refilled.
+        c.AccRelAmt = Currency::fromText("500");
+        DispAccRelPen(c);
+        QCOMPARE(topLevel("frmRptAccRelPen"), w);
+        QVERIFY(box->toPlainText().contains("100.00"));
+
+        QTest::mouseClick(w->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!topLevel("frmRptAccRelPen"));
+    }
+
+    void payrollWindow() {
+        gInit.PayrollTax = kTrue;
+        gInit.StopPt.PtDate = DateSerial(2010, 12, 31);
+        DepRec d;
+        d.DueDate = DateSerial(2010, 4, 15);
+        d.ReqDeposit = Currency::fromText("1000");
+        DepRec d2 = d;
+        d2.DueDate = DateSerial(2010, 5, 15);
+        gDeps.clear();
+        gDeps.push_back(d);
+        gDeps.push_back(d2);
+        gInit.nDeposits = 2;
+        PmtRec p;
+        p.Desc = "Payment";
+        p.PmtDate = DateSerial(2010, 4, 20);
+        p.ToTax = p.Amount = Currency::fromText("300");
+        gPmts.clear();
+        gPmts.push_back(p);
+        gInit.nPmts = 1;
+
+        InitRec c = gInit;
+        ReportPRPen(c, 0);
+        QWidget* w = topLevel("frmRptPRDepPen");
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Payroll Deposit Penalty"));
+        QVERIFY(!w->isModal());
+        auto* box = w->findChild<QPlainTextEdit*>("txtSumm");
+        QVERIFY(box);
+        QCOMPARE(box->toPlainText(), crLfText(PRPenScreenText(c)));
+        QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap); // it scrolls sideways instead
+        QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        checkFixedPitch(box);
+        checkButtons(w);
+        checkCentred(w);
+        save(w, "penalty_payroll.png");
+
+        // Viewed again while open: the one window, its text replaced.
+        c.nDeposits = 0;
+        ReportPRPen(c, 0);
+        QCOMPARE(topLevel("frmRptPRDepPen"), w);
+        QVERIFY(box->toPlainText().endsWith("   The inputs do not indicate any required deposits."));
+    }
+
+    void neverAssignedHeadingDoesNotCutTheTextShort() {
+        InitRec c = zeroedInitRec(); // headings of NUL characters
+        ReportPRPen(c, 0);
+        QWidget* w = topLevel("frmRptPRDepPen");
+        QVERIFY(w);
+        const QString text = w->findChild<QPlainTextEdit*>("txtSumm")->toPlainText();
+        QVERIFY(!text.contains(QChar(0)));
+        QVERIFY(text.endsWith("   The inputs do not indicate any required deposits."));
+    }
+
+    void failFilePayWindow() {
+        gFailFilePay.clear();
+        gFailFilePay.push_back(month(DateSerial(2015, 11, 15), "10000", "500", 0.005f, "50", "450"));
+        gFailFilePay.push_back(
+            month(DateSerial(2015, 12, 15), "1234567.89", "-20", 0.01f, "100.5", "-120.5"));
+        gFailFilePay.push_back(month(DateSerial(2016, 1, 15), "0", "0", 0.0f, "0", "0"));
+
+        bool seen = false;
+        QPointer<QWidget> modal;
+        // Checks inside the modal loop; a failed one still closes the window so the test ends.
+        auto check = [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            modal = w;
+            QVERIFY(w);
+            QCOMPARE(w->objectName(), QString("frmRptFailFilePay"));
+            QCOMPARE(w->windowTitle(), QString("Failure To File & Pay Analysis"));
+            auto* grid = w->findChild<gui::Grid*>("vsGrdDispFailFilePay");
+            QVERIFY(grid);
+            QCOMPARE(grid->rows(), 5);
+            QCOMPARE(grid->cols(), 6);
+            QCOMPARE(grid->text(0, 0), QString("DATE OF COMPUTATION"));
+            QCOMPARE(grid->text(0, 5), QString("NET FAILURE TO FILE PENALTY"));
+            QCOMPARE(grid->text(1, 0), QString("11/15/2015"));
+            QCOMPARE(grid->text(2, 1).trimmed(), QString("1,234,567.89"));
+            QCOMPARE(grid->text(2, 3), QString("1.00"));
+            QCOMPARE(grid->text(2, 5).trimmed(), QString("-120.50"));
+            QCOMPARE(grid->text(4, 0), QString("TOTALS"));
+            QCOMPARE(grid->text(4, 1), QString());
+            QCOMPARE(grid->text(4, 4).trimmed(), QString("150.50"));
+            QCOMPARE(grid->text(4, 5).trimmed(), QString("329.50"));
+            QCOMPARE(grid->rowHeight(0), grid->twipsToPixels(600));
+            for (int col = 0; col < 6; ++col) {
+                QCOMPARE(grid->columnWidth(col), grid->twipsToPixels(1300));
+                QCOMPARE(Qt::Alignment(grid->item(1, col)->textAlignment()), gui::Grid::alignmentOf(7));
+            }
+            for (int col = 0; col < 6; ++col) {
+                // Every title wraps within its cell; every amount fits without its leading blanks.
+                const QFontMetrics title(grid->item(0, col)->font());
+                const QRect r = title.boundingRect(QRect(0, 0, grid->columnWidth(col) - 4, 1000),
+                                                   Qt::TextWordWrap, grid->text(0, col));
+                QVERIFY2(r.width() <= grid->columnWidth(col) - 4 && r.height() <= grid->rowHeight(0),
+                         qPrintable(grid->text(0, col)));
+                const QFontMetrics cell(grid->item(2, col)->font());
+                QVERIFY(cell.horizontalAdvance(grid->text(2, col).trimmed()) <= grid->columnWidth(col) - 4);
+            }
+            checkButtons(w);
+            checkCentred(w);
+            save(w, "penalty_fail_file_pay.png");
+
+            // Enter in the grid moves on and presses nothing.
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Return);
+            QVERIFY(QApplication::activeModalWidget() == w);
+            QVERIFY(!grid->hasFocus());
+
+            // Print runs the printer road over the window, which stays.
+            bool choices = false;
+            setPrintRoad({[&](bool withSetup) { choices = withSetup; }, {}, {}});
+            RecordingPrinter printer;
+            Printer* previous = setPrinter(&printer);
+            QTest::mouseClick(w->findChild<QPushButton*>("btnPrn"), Qt::LeftButton);
+            setPrinter(previous);
+            QVERIFY(choices);
+            QVERIFY(QApplication::activeModalWidget() == w);
+            seen = true;
+            QTest::mouseClick(w->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+        };
+        QTimer::singleShot(0, this, [&] {
+            check();
+            if (modal && modal->isVisible()) modal->close();
+        });
+        FailFilePayDisp(); // returns when the window is closed
+        QVERIFY(seen);
+        QVERIFY(!topLevel("frmRptFailFilePay"));
+    }
+
+    void failFilePayWindowWithOneMonth() {
+        gFailFilePay.clear();
+        gFailFilePay.push_back(month(DateSerial(2015, 11, 15), "10000", "500", 0.0f, "0", "500"));
+        int rows = 0;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            QVERIFY(w);
+            rows = w->findChild<gui::Grid*>("vsGrdDispFailFilePay")->rows();
+            w->close();
+        });
+        FailFilePayDisp();
+        QCOMPARE(rows, 3);
+    }
+};
+
+QTEST_MAIN(TestPenaltyReportWindows)
+#include "test_penalty_report_windows.moc"
