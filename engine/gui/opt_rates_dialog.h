@@ -1,0 +1,22 @@
+// dlgOptRates ("Optional Rates", Options > Interest Rates). The rules live in
+// OptRatesController; this is the view.
+#pragma once
+
+#include "engine/opt_rates.h"
+#include "platform/gui/form_dialog.h"
+
+namespace ard {
+
+class OptRatesDialog : public gui::FormDialog {
+    Q_OBJECT
+  public:
+    explicit OptRatesDialog(QWidget* parent = nullptr);
+
+  private:
+    OptRatesController controller_{view_};
+};
+
+// Options > Interest Rates... (mnuOptionsInterest): the dialog, modal.
+void ShowOptRatesDialog();
+
+} // namespace ard

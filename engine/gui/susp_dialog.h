@@ -1,0 +1,22 @@
+// dlgSusp ("Suspended Interest Inputs", Options > Suspend Interest). The rules live in
+// SuspController; this is the view.
+#pragma once
+
+#include "engine/opt_rates.h"
+#include "platform/gui/form_dialog.h"
+
+namespace ard {
+
+class SuspDialog : public gui::FormDialog {
+    Q_OBJECT
+  public:
+    explicit SuspDialog(QWidget* parent = nullptr);
+
+  private:
+    SuspController controller_{view_};
+};
+
+// Options > Suspend Interest... (mnuOptionsSuspend): the dialog, modal.
+void ShowSuspDialog();
+
+} // namespace ard

@@ -1,0 +1,212 @@
+#include "penalties/fail_file_pay_inputs.h"
+
+#include "shell/case_file.h"
+#include "shell/date_checks.h"
+#include "shell/globals.h"
+#include "shell/init_inputs.h"
+#include "shell/main_menu_state.h"
+#include "shell/messages.h"
+
+namespace ard {
+
+namespace {
+std::function<void()>& extOpener() {
+    static std::function<void()> f;
+    return f;
+}
+
+Date readDate(FormView& v, const char* ctl, const char* label) {
+    Date d = 0;
+    DateValid(v.text(ctl), label, d);
+    return d;
+}
+
+void check(Mnu m, bool on) {
+    gMainWnd[m].checked = on;
+    notifyMainWindow();
+}
+} // namespace
+
+void setExtDueDateOpener(std::function<void()> opener) {
+    extOpener() = std::move(opener);
+}
+
+void ShowExtDueDate() {
+    if (extOpener()) extOpener()();
+}
+
+// ---- failure to pay
+
+void FailPayController::InitFailPay() {
+    // The increased-rate date follows its own Yes; until then it is off.
+    view_.setEnabled("lbl6651d1", false);
+    view_.setEnabled("txt6651d1Start", false);
+    if (gInit.DueDate <= DateSerial(1986, 12, 31)) {
+        gInit.FtoP6651d1 = kFalse;
+        view_.setIndex("rad6651d1", kNo);
+        view_.setVisible("rad6651d1", false);
+        view_.setVisible("lbl6651d1Note", true);
+    } else {
+        view_.setVisible("lbl6651d1Note", false);
+    }
+    if (gInit.FtoPay != 0) {
+        view_.setIndex("radCalcPen", kYes);
+        EnableFailPayInputs();
+        InitCSDateCtrl(gInit.FtoPAssess, view_, "txtAssess");
+        SetAmtOnRetText();
+        if (gInit.FtoP6651d1 != 0) {
+            view_.setEnabled("lbl6651d1", true);
+            view_.setEnabled("txt6651d1Start", true);
+            InitCSDateCtrl(gInit.FtoP6651d1Start, view_, "txt6651d1Start");
+            view_.setIndex("rad6651d1", kYes);
+        } else {
+            view_.setIndex("rad6651d1", kNo);
+        }
+    } else {
+        view_.setIndex("radCalcPen", kNo);
+        EnableFailPayInputs();
+        view_.setIndex("rad6651d1", kNo);
+        SetAmtOnRetText();
+    }
+}
+
+void FailPayController::EnableFailPayInputs() {
+    const bool on = view_.index("radCalcPen") == kYes;
+    for (const char* c : {"txtAssess", "txtAmtOnRet", "rad6651d1"})
+        view_.setEnabled(c, on);
+    if (on) return;
+    view_.setEnabled("lbl6651d1", false);
+    view_.setEnabled("txt6651d1Start", false);
+    view_.setIndex("rad6651d1", kNo);
+    view_.setDateEmpty("txt6651d1Start");
+}
+
+void FailPayController::SetAmtOnRetText() {
+    const Currency shown =
+        gInit.StartPt.Tax > Currency() && gInit.AmtOnRet.isZero() ? gInit.StartPt.Tax : gInit.AmtOnRet;
+    view_.setText("txtAmtOnRet", PlainAmountText(shown));
+}
+
+void FailPayController::rad6651d1Click() {
+    const bool on = view_.index("rad6651d1") == kYes;
+    view_.setEnabled("lbl6651d1", on);
+    view_.setEnabled("txt6651d1Start", on);
+}
+
+void FailPayController::AssessLeft() {
+    ChkDateRange(view_.text("txtAssess"), "Assessment");
+}
+
+void FailPayController::Start6651d1Left() {
+    ChkDateRange(view_.text("txt6651d1Start"), "Increased failure to pay starting");
+}
+
+void FailPayController::FailPayOK() {
+    if (view_.index("radCalcPen") != kYes) {
+        gInit.FtoPay = kFalse;
+        check(Mnu::mnuPenFTPay, false);
+        return;
+    }
+    gInit.FtoPay = kTrue;
+    gInit.AnyPenalties = kTrue;
+    check(Mnu::mnuPenFTPay, true);
+    gInit.FtoPAssess = readDate(view_, "txtAssess", "Failure To Pay Penalty assessment");
+    gInit.AmtOnRet = Currency::fromText(view_.text("txtAmtOnRet"));
+    if (view_.index("rad6651d1") == kYes) {
+        gInit.FtoP6651d1 = kTrue;
+        gInit.FtoP6651d1Start = readDate(view_, "txt6651d1Start", "6651(d)(1) start");
+    } else {
+        gInit.FtoP6651d1 = kFalse;
+    }
+}
+
+void FailPayController::OkClicked() {
+    FailPayOK();
+    MarkCaseChanged();
+    SaveDebug();
+}
+
+// ---- failure to file
+
+void FailFileController::InitFailFile() {
+    if (gInit.FtoFile != 0) {
+        view_.setIndex("radCalcPen", kYes);
+        InitCSDateCtrl(gInit.FiledDate, view_, "txtFiled");
+        InitCSDateCtrl(gInit.FtoFAssess, view_, "txtAssess");
+    } else {
+        view_.setIndex("radCalcPen", kNo);
+    }
+    EnableFailFileInputs();
+}
+
+void FailFileController::EnableFailFileInputs() {
+    const bool on = view_.index("radCalcPen") == kYes;
+    view_.setEnabled("txtAssess", on);
+    view_.setEnabled("txtFiled", on);
+}
+
+void FailFileController::AssessLeft() {
+    ChkDateRange(view_.text("txtAssess"), "Assessment");
+}
+
+void FailFileController::ChkFiledDate() {
+    ChkDateRange(view_.text("txtFiled"), "Filing");
+    ShowExtDueDate();
+}
+
+void FailFileController::FailFileOK() {
+    if (view_.index("radCalcPen") != kYes) {
+        gInit.FtoFile = kFalse;
+        check(Mnu::mnuPenFTFile, false);
+        return;
+    }
+    gInit.FtoFile = kTrue;
+    gInit.AnyPenalties = kTrue;
+    check(Mnu::mnuPenFTFile, true);
+    gInit.FtoFAssess = readDate(view_, "txtAssess", "Failure To File assessment");
+    gInit.FiledDate = readDate(view_, "txtFiled", "Filing");
+}
+
+void FailFileController::OkClicked() {
+    FailFileOK();
+    MarkCaseChanged();
+    SaveDebug();
+}
+
+// ---- extended due date
+
+void ChkExtendedDate(Date d) {
+    if (d == EmptyDate) return;
+    const Date due = gInit.DueDate;
+    const Date stop = gInit.StopPt.PtDate;
+    if (d < due)
+        Warn("The extended due date, " + FormatShortDate(d) + ", should NOT be earlier that the due date, " +
+             FormatShortDate(due) + ".  Please change the extended due date to " + FormatShortDate(due) +
+             " or later.");
+    if (d >= stop)
+        Warn("The extended due date, " + FormatShortDate(d) +
+             ", should be earlier that the interest stop date, " + FormatShortDate(stop) +
+             ".  Please change the extended due date to " + FormatShortDate(stop - 1) + " or earlier.");
+}
+
+void ExtDueController::InitExtDue() {
+    if (gInit.ExtDueDate == 0 || gInit.ExtDueDate == EmptyDate) gInit.ExtDueDate = gInit.DueDate;
+    ChkExtendedDate(gInit.ExtDueDate);
+    InitCSDateCtrl(gInit.ExtDueDate, view_, "txtExtended");
+}
+
+void ExtDueController::ValidateExtendedDate() {
+    Date d = 0;
+    DateValid(view_.text("txtExtended"), "Extended", d);
+    ChkExtendedDate(d);
+}
+
+void ExtDueController::OkClicked() {
+    Date d = 0;
+    DateValid(view_.text("txtExtended"), "Extended", d);
+    gInit.ExtDueDate = d;
+    MarkCaseChanged();
+    SaveDebug();
+}
+
+} // namespace ard

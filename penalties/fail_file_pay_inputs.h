@@ -1,0 +1,66 @@
+// The failure to pay, failure to file and Extended Due Date dialogs' controllers. The dialogs
+// (penalties/gui) implement the FormView.
+#pragma once
+
+#include "platform/form_view.h"
+
+#include <functional>
+
+namespace ard {
+
+// Opens the Extended Due Date dialog modally; the windows install the opener (none: nothing).
+void setExtDueDateOpener(std::function<void()> opener);
+void ShowExtDueDate();
+
+// dlgInpFToP: radCalcPen, txtAssess, txtAmtOnRet, rad6651d1, lbl6651d1, txt6651d1Start,
+// lbl6651d1Note.
+class FailPayController {
+  public:
+    explicit FailPayController(FormView& view) : view_(view) {}
+
+    void InitFailPay();
+    void EnableFailPayInputs(); // also a pick in radCalcPen
+    void SetAmtOnRetText();
+    void rad6651d1Click();
+    void AssessLeft();
+    void Start6651d1Left();
+    void FailPayOK();
+    void OkClicked(); // FailPayOK, the saved mark, the recovery copy
+
+  private:
+    FormView& view_;
+};
+
+// dlgInpFToF: radCalcPen, txtAssess, txtFiled.
+class FailFileController {
+  public:
+    explicit FailFileController(FormView& view) : view_(view) {}
+
+    void InitFailFile();
+    void EnableFailFileInputs(); // also a pick in radCalcPen
+    void AssessLeft();
+    void ChkFiledDate(); // leaving txtFiled: the range check, then the Extended Due Date dialog
+    void FailFileOK();
+    void OkClicked();
+
+  private:
+    FormView& view_;
+};
+
+// The two warnings about an extended due date: before the due date, on or after the stop date.
+void ChkExtendedDate(Date d);
+
+// dlgExtIP: txtExtended.
+class ExtDueController {
+  public:
+    explicit ExtDueController(FormView& view) : view_(view) {}
+
+    void InitExtDue();           // load; an unset extended due date becomes the due date at once
+    void ValidateExtendedDate(); // leaving txtExtended
+    void OkClicked();
+
+  private:
+    FormView& view_;
+};
+
+} // namespace ard

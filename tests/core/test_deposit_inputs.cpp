@@ -1,0 +1,300 @@
+// The payroll deposit list and the one-deposit dialog's rules: gDeps and its count kept in
+// step and sorted by due date, the menu mark, the 6656(b)(1)(B) question.
+#include "input_fixture.h"
+#include "penalties/deposit_inputs.h"
+
+#include <functional>
+#include <vector>
+
+using namespace ard;
+using namespace formtest;
+
+namespace {
+
+// The list box and the showings of dlgDep, each answered by the next step of a script.
+class FakeList : public DepListView {
+  public:
+    void clearList() override { items.clear(); }
+    void addListItem(const std::string& t) override { items.push_back(t); }
+    int selectedIndex() const override { return selected; }
+    void setEditDeleteEnabled(bool on) override { editDelete = on; }
+    void showDepDialog() override {
+        ++showings;
+        if (script.empty()) {
+            ADD_FAILURE() << "dlgDep shown without a script step";
+            return;
+        }
+        auto step = script.front();
+        script.erase(script.begin());
+        step();
+    }
+
+    std::vector<std::string> items;
+    int selected = -1;
+    bool editDelete = true;
+    int showings = 0;
+    std::vector<std::function<void()>> script;
+};
+
+class Deposits : public InputTest {
+  protected:
+    void SetUp() override {
+        InputTest::SetUp();
+        v.add("CSdtDue", Kind::Date)
+            .add("CSdtAssess", Kind::Date)
+            .add("CScurUndPmt", Kind::Amount)
+            .add("CSoptSevere", Kind::Option)
+            .add("CSdtDelNot", Kind::Date)
+            .add("CSdtJep", Kind::Date)
+            .add("CSlblNote", Kind::Label);
+        gInit.PayrollTax = kTrue;
+        c.InitDepPen();
+    }
+
+    // The user fills the dialog and presses OK.
+    std::function<void()> enter(const char* due, const char* amount, const char* assess = "6/1/2010") {
+        return [=, this] {
+            v.type("CSdtDue", due);
+            v.type("CSdtAssess", assess);
+            v.type("CScurUndPmt", amount);
+            c.DepOKClick();
+        };
+    }
+    void add(const char* due, const char* amount) {
+        list.script.push_back(enter(due, amount));
+        c.AddDepClick();
+    }
+
+    FakeList list;
+    DepPenController c{list, v};
+};
+
+TEST_F(Deposits, FirstAddShowsTheDepositAndChecksTheMenu) {
+    EXPECT_FALSE(list.editDelete);
+    add("1/15/2010", "5000");
+    EXPECT_EQ(list.items, std::vector<std::string>{"01/15/2010"});
+    EXPECT_TRUE(list.editDelete);
+    EXPECT_TRUE(gMainWnd[Mnu::mnuPenPR].checked);
+    EXPECT_EQ(gInit.nDeposits, 1);
+    EXPECT_EQ(gDeps.size(), 1u);
+    EXPECT_EQ(gDeps[0].ReqDeposit, Currency::fromUnits(5000));
+    EXPECT_EQ(gDeps[0].DueDate, D(2010, 1, 15));
+    EXPECT_EQ(gDeps[0].DelNotDate, 0.0);
+    EXPECT_EQ(gInit.AnyPenalties, kTrue);
+    EXPECT_EQ(gSaved, kFalse);
+    EXPECT_EQ(v.focus, "CSdtDue");
+}
+
+TEST_F(Deposits, NoAmountOrCancelAddsNothing) {
+    add("1/15/2010", "");
+    list.script.push_back([this] {
+        v.type("CScurUndPmt", "400");
+        c.DepCancelClick();
+    });
+    c.AddDepClick();
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    for (const auto& m : msgs.shown) {
+        EXPECT_EQ(m.text, "Deposit not added!");
+        EXPECT_EQ(m.title, "WARNING");
+    }
+    EXPECT_TRUE(list.items.empty());
+    EXPECT_EQ(gInit.nDeposits, 0);
+    EXPECT_EQ(gSaved, kTrue);
+}
+
+TEST_F(Deposits, TheListStaysSortedByDueDate) {
+    add("2/1/2010", "100");
+    add("1/1/2010", "200");
+    add("3/1/2010", "300");
+    EXPECT_EQ(list.items, (std::vector<std::string>{"01/01/2010", "02/01/2010", "03/01/2010"}));
+    EXPECT_EQ(gInit.nDeposits, 3);
+    EXPECT_EQ(gDeps[0].ReqDeposit, Currency::fromUnits(200));
+}
+
+TEST_F(Deposits, AddResetsTheDialog) {
+    add("2/1/2010", "100");
+    list.script.push_back([this] {
+        EXPECT_EQ(v.text("CSdtDue"), kEmptyDateText);
+        EXPECT_EQ(v.text("CScurUndPmt"), "0");
+        EXPECT_EQ(v.index("CSoptSevere"), kNo);
+        EXPECT_FALSE(v.enabled("CSdtDelNot"));
+        c.DepCancelClick();
+    });
+    c.AddDepClick();
+}
+
+TEST_F(Deposits, SevereWithoutDatesAsksAndNoClearsIt) {
+    list.script.push_back([this] {
+        enter("3/1/2010", "100")();
+        v.pick("CSoptSevere", kYes);
+        c.SevereOptClick();
+        EXPECT_TRUE(v.enabled("CSdtDelNot"));
+    });
+    msgs.answer(MsgAnswer::No);
+    c.AddDepClick();
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown[0].text,
+              "The IRC Sec. 6656(b)(1)(B) penalty can not be calculated without either the date of "
+              "the first delinquency notice or the date of the jeopardy assessment.  Do you want "
+              "to enter one of those dates now?");
+    EXPECT_EQ(msgs.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(msgs.shown[0].title, "WARNING");
+    EXPECT_EQ(gDeps[0].Severe, kFalse);
+}
+
+TEST_F(Deposits, SevereYesShowsTheDialogAgainAndKeepsANoticeDate) {
+    list.script.push_back([this] {
+        enter("3/1/2010", "100")();
+        v.pick("CSoptSevere", kYes);
+    });
+    list.script.push_back([this] {
+        v.type("CSdtDelNot", "4/1/2010");
+        c.DepOKClick();
+    });
+    msgs.answer(MsgAnswer::Yes);
+    c.AddDepClick();
+    EXPECT_EQ(list.showings, 2);
+    EXPECT_EQ(gDeps[0].Severe, kTrue);
+    EXPECT_EQ(gDeps[0].DelNotDate, D(2010, 4, 1));
+    EXPECT_EQ(gDeps[0].JepDate, 0.0);
+}
+
+TEST_F(Deposits, DeleteTheOnlyDeposit) {
+    add("1/15/2010", "5000");
+    list.selected = 0;
+    gSaved = kTrue;
+    msgs.answer(MsgAnswer::Yes);
+    c.DelDeposit();
+    EXPECT_EQ(msgs.shown.back().text, "Do you want to delete deposit information for deposit due 1/15/2010?");
+    EXPECT_EQ(msgs.shown.back().title, "WARNING!");
+    EXPECT_TRUE(list.items.empty());
+    EXPECT_FALSE(list.editDelete);
+    EXPECT_FALSE(gMainWnd[Mnu::mnuPenPR].checked);
+    EXPECT_EQ(gInit.nDeposits, 0);
+    EXPECT_EQ(gDeps.size(), 1u);
+    EXPECT_EQ(gDeps[0].ReqDeposit, Currency());
+    EXPECT_EQ(gSaved, kFalse);
+}
+
+TEST_F(Deposits, DeleteTheSecondOfThreeAndNoKeepsAll) {
+    add("1/1/2010", "1");
+    add("2/1/2010", "2");
+    add("3/1/2010", "3");
+    list.selected = 1;
+    msgs.answer(MsgAnswer::No);
+    c.DelDeposit();
+    EXPECT_EQ(gInit.nDeposits, 3);
+    msgs.answer(MsgAnswer::Yes);
+    c.DelDeposit();
+    EXPECT_EQ(list.items, (std::vector<std::string>{"01/01/2010", "03/01/2010"}));
+    EXPECT_EQ(gInit.nDeposits, 2);
+    EXPECT_EQ(gDeps.size(), 2u);
+    EXPECT_EQ(gDeps[1].ReqDeposit, Currency::fromUnits(3));
+}
+
+TEST_F(Deposits, EditLoadsTheDepositAndCancelChangesNothing) {
+    add("2/1/2010", "5000");
+    gDeps[0].Severe = kTrue;
+    gDeps[0].JepDate = D(2010, 5, 1);
+    list.selected = 0;
+    msgs.shown.clear();
+    gSaved = kTrue;
+    list.script.push_back([this] {
+        EXPECT_EQ(v.text("CSdtDue"), "2/1/2010");
+        EXPECT_EQ(v.text("CScurUndPmt"), "5000");
+        EXPECT_EQ(v.index("CSoptSevere"), kYes);
+        EXPECT_TRUE(v.enabled("CSdtJep"));
+        EXPECT_EQ(v.text("CSdtJep"), "5/1/2010");
+        EXPECT_EQ(v.text("CSdtDelNot"), "12/30/1899"); // date 0 is a date
+        c.DepCancelClick();
+    });
+    c.EditDepPen();
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(gSaved, kTrue);
+    EXPECT_EQ(gDeps[0].ReqDeposit, Currency::fromUnits(5000));
+}
+
+TEST_F(Deposits, EditMovesTheDepositToItsPlace) {
+    add("1/1/2010", "1");
+    add("2/1/2010", "2");
+    list.selected = 0;
+    list.script.push_back([this] {
+        v.type("CSdtDue", "3/1/2010");
+        c.DepOKClick();
+    });
+    c.EditDepPen();
+    EXPECT_EQ(list.items, (std::vector<std::string>{"02/01/2010", "03/01/2010"}));
+    EXPECT_EQ(gDeps[1].ReqDeposit, Currency::fromUnits(1));
+}
+
+TEST_F(Deposits, NothingSelectedDoesNothing) {
+    add("1/1/2010", "1");
+    list.selected = -1;
+    msgs.shown.clear();
+    c.EditDepPen();
+    c.DelDeposit();
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(list.showings, 1);
+}
+
+TEST_F(Deposits, ABlankDueDateWarnsAndSortsFirstAsDateZero) {
+    add("2/1/2010", "2");
+    msgs.shown.clear();
+    list.script.push_back([this] {
+        v.type("CSdtDue", "");
+        v.type("CSdtAssess", "6/1/2010");
+        v.type("CScurUndPmt", "9");
+        c.DueLeft();
+        c.DepOKClick();
+    });
+    c.AddDepClick();
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    for (const auto& m : msgs.shown)
+        EXPECT_TRUE(m.text.starts_with("The Deposit Due date entered as __/__/____ is not valid.")) << m.text;
+    EXPECT_EQ(gDeps[0].DueDate, 0.0);
+    EXPECT_EQ(list.items.front(), "12/30/1899");
+}
+
+TEST_F(Deposits, LeavingTheDateBoxesChecksTheRange) {
+    v.type("CSdtDue", "1/1/1980");
+    c.DueLeft();
+    EXPECT_TRUE(shownStarting("The deposit due date is on or before the start date"));
+    v.type("CSdtAssess", "1/1/2019");
+    c.dlgDep_CSdtAssess_CheckDate();
+    EXPECT_TRUE(shownStarting("The deposit assessment date is on or after the stop date"));
+    msgs.shown.clear();
+    v.type("CSdtAssess", "");
+    c.dlgDep_CSdtAssess_CheckDate();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.starts_with("The Deposit penalty assessement date entered as"));
+}
+
+TEST_F(Deposits, ACountOutOfStepIsReportedAndMended) {
+    add("1/1/2010", "1");
+    gDeps.redimPreserve(2);
+    gDeps[1].DueDate = D(2010, 1, 2);
+    add("3/1/2010", "3");
+    EXPECT_TRUE(shown("AddDepClick error! nDeposits 2 and gInit.nDeposits 1 should be the same."));
+    EXPECT_EQ(gInit.nDeposits, 3);
+    EXPECT_EQ(list.items.size(), 3u);
+}
+
+TEST_F(Deposits, NotesFollowTheFocus) {
+    c.FieldFocusIn("CSdtJep");
+    EXPECT_TRUE(v.text("CSlblNote").starts_with("Enter date notice and demand for immediate payment"));
+    c.FieldLeft("CSdtJep");
+    EXPECT_EQ(v.text("CSlblNote"), "");
+}
+
+TEST_F(Deposits, TutorialOpensTheManualAfterItsNotice) {
+    testutil::writeFile(dir.file("manvexa.pdf"), "%PDF");
+    setHelpFile(dir.file("manvexa.pdf"));
+    c.TutorialClick();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, "When the help file comes up, search for EXAMPLES.");
+    EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(msgs.shown[0].title, kProgramTitle);
+    EXPECT_EQ(opener.files.size(), 1u);
+}
+
+} // namespace

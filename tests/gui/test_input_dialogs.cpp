@@ -1,0 +1,669 @@
+// The input dialogs on the offscreen platform: each loads from the case, OK writes back with
+// its flags, menu marks, saved mark and recovery copy, Cancel changes nothing. With
+// ARD_GRAB_DIR set, a picture of each dialog is saved there for a look.
+#include "engine/gui/opt_rates_dialog.h"
+#include "engine/gui/susp_dialog.h"
+#include "penalties/gui/acc_rel_dialog.h"
+#include "penalties/gui/deposit_dialogs.h"
+#include "penalties/gui/fail_file_pay_dialogs.h"
+#include "penalties/gui/input_dialog_hooks.h"
+#include "penalties/gui/neg_fraud_dialogs.h"
+#include "penalties/gui/sup_oval_dialogs.h"
+#include "platform/documents.h"
+#include "platform/gui/amount_box.h"
+#include "platform/gui/date_box.h"
+#include "platform/gui/option_list.h"
+#include "platform/gui/rate_box.h"
+#include "platform/gui/text_box.h"
+#include "shell/case_file.h"
+#include "shell/globals.h"
+#include "shell/main_commands.h"
+#include "shell/main_menu_state.h"
+#include "shell/messages.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ard;
+
+namespace {
+
+void grab(QWidget* w, const char* name) {
+    QByteArray folder = qgetenv("ARD_GRAB_DIR");
+    if (folder.isEmpty()) return;
+    w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+}
+
+template <class T> T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(name);
+    if (!c) qFatal("no control %s", name);
+    return c;
+}
+
+gui::DateBox* date(QWidget* w, const char* n) {
+    return child<gui::DateBox>(w, n);
+}
+gui::OptionList* opt(QWidget* w, const char* n) {
+    return child<gui::OptionList>(w, n);
+}
+gui::AmountBox* amt(QWidget* w, const char* n) {
+    return child<gui::AmountBox>(w, n);
+}
+QPushButton* btn(QWidget* w, const char* n) {
+    return child<QPushButton>(w, n);
+}
+
+bool labelShown(QWidget* w, const QString& text) {
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->text() == text) return true;
+    for (QGroupBox* g : w->findChildren<QGroupBox*>())
+        if (g->title() == text) return true;
+    return false;
+}
+
+Date D(int y, int m, int d) {
+    return DateSerial(y, m, d);
+}
+
+} // namespace
+
+class TestInputDialogs : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    ScriptedMessages* msgs_ = nullptr;
+
+    std::string debugCopy() const { return dir_.filePath("DEBUG.INT").toStdString(); }
+
+    // A case within 1/1/1985 .. 6/30/2018, due 4/15/1986, saved.
+    void freshCase(Date due) {
+        ResetGlobals();
+        ResetMainWindowState();
+        gProgramDir = dir_.path().toStdString();
+        gInit.TaxAuth = "US  ";
+        gInit.DueDate = due;
+        gInit.StartPt.PtDate = D(1985, 1, 1);
+        gInit.StopPt.PtDate = D(2018, 6, 30);
+        gInit.StartPt.Tax = Currency::fromUnits(8000);
+        gSaved = kTrue;
+        gFileName = "CASE.INT";
+        SetCaption();
+        QFile::remove(dir_.filePath("DEBUG.INT"));
+    }
+
+    void expectConfirmed() {
+        QCOMPARE(gSaved, kFalse);
+        QVERIFY(gMainWnd.caption.ends_with("CASE.INT*"));
+        QVERIFY(QFile::exists(QString::fromStdString(debugCopy())));
+    }
+
+    // Cancel after changes in the dialog: the case is as it was.
+    template <class Dialog, class Change> void cancelKeepsCase(Change change) {
+        const std::string before = EncodeCase();
+        {
+            Dialog dlg;
+            dlg.show();
+            change(dlg);
+            btn(&dlg, "btnCancel")->click();
+            QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        }
+        QCOMPARE(EncodeCase(), before);
+        QCOMPARE(gSaved, kTrue);
+    }
+
+  private slots:
+    void init() {
+        msgs_ = new ScriptedMessages;
+        setEndHook([](int code) { throw ProgramEnded{code}; });
+    }
+    void cleanup() {
+        delete msgs_;
+        msgs_ = nullptr;
+        setEndHook(nullptr);
+        DepositDialog::setShowHook(nullptr);
+        setExtDueDateOpener(nullptr);
+    }
+
+    void optionalRates() {
+        freshCase(D(1991, 4, 15));
+        gInit.CorpOPRate = kTrue;
+        gInit.CorpOPStart = D(1996, 1, 1);
+        OptRatesDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.windowTitle(), QString("Optional Rates"));
+        for (const char* t :
+             {"6621(c) *OLD*", "6621(c) *NEW*", "Tax Motivated Rates For Returns Due Before 1/1/90",
+              "Use Large Corporation Underpayment Rate After 12/31/90",
+              "Use Large Corporation Overpayment Rate After 12/31/94",
+              "Start Date for Corporate Underpayment Rate:", "Start Date for Corporate Overpayment Rate:"})
+            QVERIFY2(labelShown(&dlg, t), t);
+        QCOMPARE(opt(&dlg, "radTaxMot")->index(), 1);
+        QCOMPARE(opt(&dlg, "radCorpUPRate")->index(), 1);
+        QVERIFY(!date(&dlg, "CSdtStartCorpUPRate")->isEnabled());
+        QCOMPARE(opt(&dlg, "radCorpOPRate")->index(), 0);
+        QCOMPARE(date(&dlg, "CSdtStartOPRate")->value(), D(1996, 1, 1));
+        // The user picks Yes for the underpayment rate: the due date is proposed.
+        auto* up = opt(&dlg, "radCorpUPRate");
+        up->findChildren<QRadioButton*>().front()->click();
+        QCOMPARE(up->index(), 0);
+        QCOMPARE(date(&dlg, "CSdtStartCorpUPRate")->value(), D(1991, 4, 15));
+        grab(&dlg, "dlgOptRates");
+        btn(&dlg, "btnOK")->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(gInit.CorpUPRate, kTrue);
+        QCOMPARE(gInit.CorpUPStart, D(1991, 4, 15));
+        QCOMPARE(gInit.CorpOPStart, D(1996, 1, 1));
+        QVERIFY(gMainWnd[Mnu::mnuOptionsInterest].checked);
+        expectConfirmed();
+    }
+
+    void optionalRatesCancel() {
+        freshCase(D(1991, 4, 15));
+        cancelKeepsCase<OptRatesDialog>([](QWidget& d) {
+            opt(&d, "radTaxMot")->findChildren<QRadioButton*>().front()->click();
+            opt(&d, "radCorpUPRate")->findChildren<QRadioButton*>().front()->click();
+        });
+    }
+
+    void suspendedInterest() {
+        freshCase(D(1986, 4, 15));
+        gInit.SuspDate = D(2010, 5, 1);
+        gInit.RestartDate = D(2011, 5, 1);
+        SuspDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.windowTitle(), QString("Suspended Interest Inputs"));
+        QVERIFY(labelShown(&dlg, "6601(c)"));
+        QVERIFY(labelShown(&dlg, "Date Interest Is Suspended:"));
+        QVERIFY(labelShown(&dlg, "Date Suspended Interest Is Restarted:"));
+        QCOMPARE(date(&dlg, "CSdtSuspended")->value(), D(2010, 5, 1));
+        QCOMPARE(date(&dlg, "CSdtRestart")->value(), D(2011, 5, 1));
+        grab(&dlg, "dlgSusp");
+        date(&dlg, "CSdtRestart")->setText("6/1/2012");
+        btn(&dlg, "btnOK")->click();
+        QCOMPARE(gInit.RestartDate, D(2012, 6, 1));
+        QVERIFY(gMainWnd[Mnu::mnuOptionsSuspend].checked);
+        expectConfirmed();
+        freshCase(D(1986, 4, 15));
+        cancelKeepsCase<SuspDialog>([](QWidget& d) { date(&d, "CSdtSuspended")->setText("5/1/2010"); });
+    }
+
+    void failureToPay() {
+        freshCase(D(1990, 4, 15));
+        FailPayDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.windowTitle(), QString("Failure To Pay Inputs"));
+        QVERIFY(
+            labelShown(&dlg, QString::fromUtf8("Calculate \u00A76651(d)(1) Increased Failure To Pay Rate")));
+        QVERIFY(labelShown(&dlg, "Date for Starting Increased Rate:"));
+        QVERIFY(!child<QLabel>(&dlg, "lbl6651d1Note")->isVisible());
+        QCOMPARE(opt(&dlg, "radCalcPen")->index(), 1);
+        QVERIFY(!date(&dlg, "txtAssess")->isEnabled());
+        QCOMPARE(amt(&dlg, "txtAmtOnRet")->value(), Currency::fromUnits(8000));
+        opt(&dlg, "radCalcPen")->findChildren<QRadioButton*>().front()->click();
+        QVERIFY(date(&dlg, "txtAssess")->isEnabled());
+        date(&dlg, "txtAssess")->setText("6/1/1991");
+        opt(&dlg, "rad6651d1")->findChildren<QRadioButton*>().front()->click();
+        QVERIFY(date(&dlg, "txt6651d1Start")->isEnabled());
+        date(&dlg, "txt6651d1Start")->setText("7/1/1991");
+        grab(&dlg, "dlgInpFToP");
+        btn(&dlg, "btnOK")->click();
+        QCOMPARE(gInit.FtoPay, kTrue);
+        QCOMPARE(gInit.AnyPenalties, kTrue);
+        QCOMPARE(gInit.FtoPAssess, D(1991, 6, 1));
+        QCOMPARE(gInit.AmtOnRet, Currency::fromUnits(8000));
+        QCOMPARE(gInit.FtoP6651d1, kTrue);
+        QCOMPARE(gInit.FtoP6651d1Start, D(1991, 7, 1));
+        QVERIFY(gMainWnd[Mnu::mnuPenFTPay].checked);
+        expectConfirmed();
+        freshCase(D(1990, 4, 15));
+        cancelKeepsCase<FailPayDialog>(
+            [](QWidget& d) { opt(&d, "radCalcPen")->findChildren<QRadioButton*>().front()->click(); });
+    }
+
+    void failureToPayBefore1987ShowsTheNote() {
+        freshCase(D(1986, 12, 31));
+        gInit.FtoP6651d1 = kTrue;
+        FailPayDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(child<QLabel>(&dlg, "lbl6651d1Note")->isVisible());
+        QCOMPARE(child<QLabel>(&dlg, "lbl6651d1Note")->text(),
+                 QString("6651(d)(1) Penalty is only available for returns due after 12/31/1986."));
+        QVERIFY(!opt(&dlg, "rad6651d1")->isVisible());
+        QCOMPARE(gInit.FtoP6651d1, kFalse);
+        grab(&dlg, "dlgInpFToP_1986");
+    }
+
+    void failureToFileOpensTheExtendedDueDate() {
+        freshCase(D(1990, 4, 15));
+        gInit.FtoFile = kTrue;
+        gInit.FiledDate = D(1990, 9, 1);
+        gInit.FtoFAssess = D(1991, 1, 1);
+        int extOpened = 0;
+        setExtDueDateOpener([&] { ++extOpened; });
+        FailFileDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(dlg.windowTitle(), QString("Failure To File Penalty Inputs"));
+        QVERIFY(labelShown(&dlg, "Date Penalty Assessed:"));
+        QVERIFY(labelShown(&dlg, "Date Return Filed:"));
+        QCOMPARE(date(&dlg, "txtFiled")->value(), D(1990, 9, 1));
+        QCOMPARE(date(&dlg, "txtAssess")->value(), D(1991, 1, 1));
+        grab(&dlg, "dlgInpFToF");
+        // Leaving the filing date box opens the Extended Due Date dialog.
+        date(&dlg, "txtFiled")->editor()->setFocus();
+        QTest::keyClick(date(&dlg, "txtFiled")->editor(), Qt::Key_Tab);
+        QCOMPARE(extOpened, 1);
+        date(&dlg, "txtFiled")->setText("10/1/1990");
+        btn(&dlg, "btnOK")->click();
+        QCOMPARE(gInit.FiledDate, D(1990, 10, 1));
+        QVERIFY(gMainWnd[Mnu::mnuPenFTFile].checked);
+        expectConfirmed();
+        freshCase(D(1990, 4, 15));
+        cancelKeepsCase<FailFileDialog>(
+            [](QWidget& d) { opt(&d, "radCalcPen")->findChildren<QRadioButton*>().front()->click(); });
+    }
+
+    // A click on OK that leaves the filing date: the Extended Due Date dialog first, then OK
+    // acts, once.
+    void failureToFileOkClickedFromTheFilingDate_data() {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("the dialog opens") << true;
+        QTest::newRow("nothing opens") << false;
+    }
+    void failureToFileOkClickedFromTheFilingDate() {
+        QFETCH(bool, window);
+        freshCase(D(1990, 4, 15));
+        gInit.FtoFile = kTrue;
+        gInit.FiledDate = D(1990, 9, 1);
+        int extOpened = 0;
+        setExtDueDateOpener([&] {
+            ++extOpened;
+            if (!window) return;
+            ExtDueDialog ext;
+            QTimer::singleShot(30, &ext, [&] { btn(&ext, "btnOK")->click(); });
+            ext.exec();
+        });
+        FailFileDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        int clicks = 0;
+        connect(btn(&dlg, "btnOK"), &QPushButton::clicked, this, [&] { ++clicks; });
+        date(&dlg, "txtFiled")->editor()->setFocus();
+        QTest::mouseClick(btn(&dlg, "btnOK"), Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(extOpened, 1);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+
+    void extendedDueDate() {
+        freshCase(D(1990, 4, 15));
+        {
+            ExtDueDialog dlg;
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            QCOMPARE(dlg.windowTitle(), QString("Extended Due Date"));
+            QVERIFY(labelShown(&dlg, "Date Return Extended To:"));
+            QVERIFY(labelShown(
+                &dlg, "The interest on this penalty runs from the extended due date of the return."));
+            // The unset extended due date became the due date at once; OK holds the focus.
+            QCOMPARE(gInit.ExtDueDate, D(1990, 4, 15));
+            QCOMPARE(date(&dlg, "txtExtended")->value(), D(1990, 4, 15));
+            QCOMPARE(QApplication::focusWidget(), btn(&dlg, "btnOK"));
+            grab(&dlg, "dlgExtIP");
+            date(&dlg, "txtExtended")->setText("10/15/1990");
+            btn(&dlg, "btnOK")->click();
+        }
+        QCOMPARE(gInit.ExtDueDate, D(1990, 10, 15));
+        expectConfirmed();
+        freshCase(D(1990, 4, 15));
+        gInit.ExtDueDate = D(1990, 8, 15);
+        cancelKeepsCase<ExtDueDialog>([](QWidget& d) { date(&d, "txtExtended")->setText("10/15/1990"); });
+    }
+
+    void accuracyRelated() {
+        freshCase(D(2010, 4, 15));
+        gInit.AccRel = kTrue;
+        gInit.AccRelAmt = Currency::fromUnits(10000);
+        gInit.AccRelRate = 0.25f;
+        AccRelDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.windowTitle(), QString("Accuracy Related Penalty"));
+        QCOMPARE(child<QLabel>(&dlg, "csLabel5")->text(), QString::fromUtf8("\u00A76662"));
+        for (const char* t : {"Calculate Accuracy Related Penalty", "Accuracy Related Underpayment:",
+                              "Penalty Rate", "Accuracy Related Penalty Rate (20%=.2):"})
+            QVERIFY2(labelShown(&dlg, t), t);
+        QCOMPARE(opt(&dlg, "CSOptAcc")->index(), 0);
+        QCOMPARE(amt(&dlg, "CScurUnderPmt")->value(), Currency::fromUnits(10000));
+        auto* rate = child<gui::TextBox>(&dlg, "txtAccuracyRelatedPenaltyRate");
+        QCOMPARE(rate->text(), QString(".25"));
+        QVERIFY(rate->isEnabled());
+        for (const char* o : {"optNormalRate", "optEconomicSubstanceRate", "optOtherRate"})
+            QVERIFY(!child<QRadioButton>(&dlg, o)->isChecked());
+        // The economic substance rate; its hint reaches the notes box on focus.
+        auto* econ = child<QRadioButton>(&dlg, "optEconomicSubstanceRate");
+        econ->setFocus();
+        econ->click();
+        QCOMPARE(rate->text(), QString(".40"));
+        QVERIFY(!rate->isEnabled());
+        QCOMPARE(child<QPlainTextEdit>(&dlg, "txtAccNotes")->toPlainText(),
+                 QString("Choose this for the Economic Substance Accuracy Related Penalty rate."));
+        grab(&dlg, "dlgInpAcc");
+        btn(&dlg, "btnOK")->click();
+        QCOMPARE(gInit.AccRelRate, 0.4f);
+        QCOMPARE(gInit.AccRel, kTrue);
+        QVERIFY(gMainWnd[Mnu::mnuPenAccuracy].checked);
+        expectConfirmed();
+        freshCase(D(2010, 4, 15));
+        gInit.AccRel = kTrue;
+        cancelKeepsCase<AccRelDialog>([](QWidget& d) { child<QRadioButton>(&d, "optNormalRate")->click(); });
+    }
+
+    void accuracyRelatedBefore1990() {
+        freshCase(D(1989, 12, 31));
+        gInit.AccRel = kTrue;
+        AccRelDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(gInit.AccRel, kFalse);
+        QVERIFY(!amt(&dlg, "CScurUnderPmt")->isEnabled());
+        QCOMPARE(
+            child<QPlainTextEdit>(&dlg, "txtAccNotes")->toPlainText(),
+            QString("Since the due date of the return is before 1990.  The Accuracy Related penalty should "
+                    "not be used."));
+        grab(&dlg, "dlgInpAcc_1989");
+    }
+
+    void payrollDeposits() {
+        freshCase(D(2010, 1, 31));
+        gInit.PayrollTax = kTrue;
+        // Each showing of the one-deposit dialog is answered by the next step of the script.
+        std::vector<std::function<void(DepositDialog&)>> script;
+        std::size_t step = 0;
+        DepositDialog::setShowHook([&](DepositDialog& d) {
+            QVERIFY(step < script.size());
+            script[step++](d);
+        });
+        auto fill = [](const char* due, const char* amount) {
+            return [=](DepositDialog& d) {
+                // Each showing starts in the due date box.
+                QCOMPARE(static_cast<QWidget*>(gui::InputControl::controlOf(d.focusWidget())),
+                         static_cast<QWidget*>(date(&d, "CSdtDue")));
+                date(&d, "CSdtDue")->setText(due);
+                date(&d, "CSdtAssess")->setText("6/1/2010");
+                amt(&d, "CScurUndPmt")->setText(amount);
+                btn(&d, "btnOK")->click();
+            };
+        };
+        DepositListDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.windowTitle(), QString("Payroll Tax Deposit Penalties"));
+        QVERIFY(labelShown(&dlg, "Deposit Due Date:"));
+        for (const char* b : {"btnAdd", "btnEdit", "btnDelete", "btnClose", "btnTutorial"})
+            QVERIFY(btn(&dlg, b)->isVisible());
+        QVERIFY(!btn(&dlg, "btnEdit")->isEnabled());
+        script.push_back(fill("2/1/2010", "5000"));
+        script.push_back(fill("1/15/2010", "2500"));
+        btn(&dlg, "btnAdd")->click();
+        btn(&dlg, "btnAdd")->click();
+        auto* list = child<QListWidget>(&dlg, "lstDep");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QString("01/15/2010"));
+        QCOMPARE(list->item(1)->text(), QString("02/01/2010"));
+        QCOMPARE(gInit.nDeposits, Integer(2));
+        QCOMPARE(gDeps[0].ReqDeposit, Currency::fromUnits(2500));
+        QVERIFY(gMainWnd[Mnu::mnuPenPR].checked);
+        QCOMPARE(gSaved, kFalse);
+        grab(&dlg, "dlgInpDepPen");
+        // Edit the second: the dialog shows it, Cancel changes nothing.
+        list->setCurrentRow(1);
+        script.push_back([](DepositDialog& d) {
+            QCOMPARE(date(&d, "CSdtDue")->value(), D(2010, 2, 1));
+            QCOMPARE(amt(&d, "CScurUndPmt")->value(), Currency::fromUnits(5000));
+            QCOMPARE(opt(&d, "CSoptSevere")->index(), 1);
+            QVERIFY(!date(&d, "CSdtDelNot")->isEnabled());
+            grab(&d, "dlgDep");
+            btn(&d, "btnCancel")->click();
+        });
+        btn(&dlg, "btnEdit")->click();
+        QCOMPARE(gDeps[1].ReqDeposit, Currency::fromUnits(5000));
+        // Delete the first, answered Yes.
+        list->setCurrentRow(0);
+        msgs_->answer(MsgAnswer::Yes);
+        btn(&dlg, "btnDelete")->click();
+        QCOMPARE(msgs_->shown.back().text,
+                 std::string("Do you want to delete deposit information for deposit due 1/15/2010?"));
+        QCOMPARE(gInit.nDeposits, Integer(1));
+        QCOMPARE(list->count(), 1);
+        // Tutorial: the notice, then the manual.
+        RecordingOpener opener;
+        setHelpFile(dir_.filePath("manvexa.pdf").toStdString());
+        QFile pdf(dir_.filePath("manvexa.pdf"));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.close();
+        btn(&dlg, "btnTutorial")->click();
+        QCOMPARE(msgs_->shown.back().text, std::string("When the help file comes up, search for EXAMPLES."));
+        QCOMPARE(opener.files.size(), std::size_t(1));
+        btn(&dlg, "btnClose")->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(step, script.size());
+    }
+
+    void depositSevereQuestion() {
+        freshCase(D(2010, 1, 31));
+        DepositDialog::setShowHook([](DepositDialog& d) {
+            date(&d, "CSdtDue")->setText("3/1/2010");
+            amt(&d, "CScurUndPmt")->setText("100");
+            opt(&d, "CSoptSevere")->findChildren<QRadioButton*>().front()->click();
+            QVERIFY(date(&d, "CSdtDelNot")->isEnabled());
+            btn(&d, "btnOK")->click();
+        });
+        DepositListDialog dlg;
+        dlg.show();
+        msgs_->answer(MsgAnswer::No);
+        btn(&dlg, "btnAdd")->click();
+        QVERIFY(msgs_->shown.size() >= 2);
+        QVERIFY(msgs_->shown[0].text.starts_with("The IRC Sec. 6656(b)(1)(B) penalty can not be calculated"));
+        QCOMPARE(msgs_->shown[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(gInit.nDeposits, Integer(1));
+        QCOMPARE(gDeps[0].Severe, kFalse);
+    }
+
+    void depositNotesFollowTheFocus() {
+        freshCase(D(2010, 1, 31));
+        DepositListDialog list;
+        DepositDialog* d = list.depDialog();
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        auto* note = child<QLabel>(d, "CSlblNote");
+        opt(d, "CSoptSevere")->findChildren<QRadioButton*>().back()->setFocus();
+        QVERIFY(note->text().startsWith("I.R.C. Sec. 6656(b)(1)(B) increases the penalty rate to 15%"));
+        date(d, "CSdtDue")->editor()->setFocus();
+        QCOMPARE(note->text(), QString());
+        d->hide();
+    }
+
+    void negligence() {
+        freshCase(D(1985, 4, 15));
+        gInit.FlatNeg = kTrue;
+        gInit.FlatNegAmt = Currency::fromUnits(3000);
+        gInit.FlatNegAssess = D(1987, 3, 1);
+        NegPenDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.windowTitle(), QString("Negligence Penalty"));
+        for (const char* t :
+             {"\u00A76653(a)(1)(A)", "\u00A76653(a)(1)(B)", "Calculate Flat Rate (5%) Negligence Penalty",
+              "Amount Subject to Flat Rate Negligence:", "Date Flat Rate Negligence Assessed:",
+              "Calculate 50% of Interest Negligence Penalty",
+              "Amount Subject to 50% of Interest Negligence:", "Date 50% of Interest  Negligence Assessed:"})
+            QVERIFY2(labelShown(&dlg, QString::fromUtf8(t)), t);
+        QCOMPARE(opt(&dlg, "CSoptFlatNegPen")->index(), 0);
+        QCOMPARE(date(&dlg, "CSdtFlatAssess")->value(), D(1987, 3, 1));
+        QCOMPARE(opt(&dlg, "CSOpt50Neg")->index(), 1);
+        QVERIFY(!amt(&dlg, "CScur50UnderPmt")->isEnabled());
+        opt(&dlg, "CSOpt50Neg")->findChildren<QRadioButton*>().front()->click();
+        amt(&dlg, "CScur50UnderPmt")->setText("1200");
+        date(&dlg, "CSdt50Assess")->setText("4/1/1987");
+        grab(&dlg, "dlgInpNeg");
+        btn(&dlg, "btnOK")->click();
+        QCOMPARE(gInit.Neg50, kTrue);
+        QCOMPARE(gInit.Neg50Amt, Currency::fromUnits(1200));
+        QCOMPARE(gInit.Neg50Assess, D(1987, 4, 1));
+        QCOMPARE(gInit.AnyPenalties, kTrue);
+        QVERIFY(gMainWnd[Mnu::mnuPenNeg].checked);
+        expectConfirmed();
+        freshCase(D(1985, 4, 15));
+        gInit.FlatNeg = kTrue;
+        cancelKeepsCase<NegPenDialog>([](QWidget& d) { amt(&d, "CScurFlatUnderPmt")->setText("99"); });
+    }
+
+    void fraud() {
+        freshCase(D(1981, 4, 15));
+        FraudPenDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.windowTitle(), QString("Civil Fraud Penalty"));
+        QVERIFY(labelShown(&dlg, QString::fromUtf8("\u00A76653(b)(1) or \u00A76663")));
+        QVERIFY(labelShown(&dlg, QString::fromUtf8("\u00A76653(b)(2)")));
+        QVERIFY(!opt(&dlg, "CSOpt50Fraud")->isEnabled());
+        QCOMPARE(
+            child<QPlainTextEdit>(&dlg, "txtFraudNotes")->toPlainText(),
+            QString(
+                "50% of interest fraud penalty is for return due dates between 9/4/1982 and 12/31/1988."));
+        opt(&dlg, "CSoptFlatFraudPen")->findChildren<QRadioButton*>().front()->click();
+        amt(&dlg, "CScurFlatUnderPmt")->setText("700");
+        date(&dlg, "CSdtFlatAssess")->setText("5/1/1984");
+        grab(&dlg, "dlgInpFraud");
+        btn(&dlg, "btnOK")->click();
+        QCOMPARE(gInit.FlatFraud, kTrue);
+        QCOMPARE(gInit.FlatFraudAmt, Currency::fromUnits(700));
+        QCOMPARE(gInit.FlatFraudAssess, D(1984, 5, 1));
+        QVERIFY(gMainWnd[Mnu::mnuPenFraud].checked);
+        expectConfirmed();
+        freshCase(D(1985, 4, 15));
+        cancelKeepsCase<FraudPenDialog>(
+            [](QWidget& d) { opt(&d, "CSoptFlatFraudPen")->findChildren<QRadioButton*>().front()->click(); });
+    }
+
+    void substantialUnderstatement() {
+        freshCase(D(1987, 4, 15));
+        gInit.SUP = kTrue;
+        gInit.SUPAmt = Currency::fromUnits(9000);
+        gInit.SUPAssess = D(1988, 2, 1);
+        gInit.SUPRate = 25;
+        int extOpened = 0;
+        setExtDueDateOpener([&] { ++extOpened; });
+        SUPDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(dlg.windowTitle(), QString("Substantial Underpayment Penalty"));
+        for (const char* t : {"\u00A76661", "Calculate Substantial Understatement Penalty",
+                              "Date Penalty Assessed:", "Understated Tax:", "Penalty Rate(10%=10):"})
+            QVERIFY2(labelShown(&dlg, QString::fromUtf8(t)), t);
+        QCOMPARE(child<gui::RateBox>(&dlg, "CSdblSUPrate")->text(), QString("25"));
+        // Into the understated tax box: the hint with the section sign.
+        amt(&dlg, "CScurUnderPmt")->editor()->setFocus();
+        QVERIFY(child<QPlainTextEdit>(&dlg, "txtSUPNotes")
+                    ->toPlainText()
+                    .contains(QString::fromUtf8("I.R.C. \u00A76661")));
+        amt(&dlg, "CScurUnderPmt")->setText("12000");
+        grab(&dlg, "dlgInpSUP");
+        QCOMPARE(extOpened, 0);
+        btn(&dlg, "btnOK")->click();
+        QCOMPARE(gInit.SUPAmt, Currency::fromUnits(12000));
+        QCOMPARE(gInit.SUPRate, 25.0f);
+        QCOMPARE(gInit.SUP, kTrue);
+        expectConfirmed();
+        freshCase(D(1987, 4, 15));
+        cancelKeepsCase<SUPDialog>(
+            [](QWidget& d) { opt(&d, "CSOptSUP")->findChildren<QRadioButton*>().front()->click(); });
+    }
+
+    void overvaluation() {
+        freshCase(D(1984, 4, 15));
+        int extOpened = 0;
+        setExtDueDateOpener([&] { ++extOpened; });
+        OValDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(dlg.windowTitle(), QString("Substantial Overvaluation Penalty"));
+        for (const char* t :
+             {"\u00A76669", "Calculate Overvaluation Penalty", "Underpayment Attributable to Overvaluation:",
+              "Penalty Rate 10, 20 or 30(10%=10):", "Assessment Date:"})
+            QVERIFY2(labelShown(&dlg, QString::fromUtf8(t)), t);
+        opt(&dlg, "CSOptOVal")->findChildren<QRadioButton*>().front()->click();
+        // The amount box left for the rate box: the Extended Due Date dialog, then the rate hint.
+        amt(&dlg, "CScurOValAmt")->editor()->setFocus();
+        amt(&dlg, "CScurOValAmt")->setText("4000");
+        QTest::keyClick(amt(&dlg, "CScurOValAmt")->editor(), Qt::Key_Tab);
+        QCOMPARE(extOpened, 1);
+        QVERIFY(child<QPlainTextEdit>(&dlg, "txtOValNotes")
+                    ->toPlainText()
+                    .startsWith("Refer to I.R.C. Sec. 6669"));
+        child<gui::RateBox>(&dlg, "CSdblOValRate")->setText("20");
+        date(&dlg, "CSdtAssess")->setText("1/5/1986");
+        grab(&dlg, "dlgInpOVal");
+        btn(&dlg, "btnOK")->click();
+        QCOMPARE(gInit.OVal, kTrue);
+        QCOMPARE(gInit.OValAmt, Currency::fromUnits(4000));
+        QCOMPARE(gInit.OValRate, 20.0f);
+        QCOMPARE(gInit.OValAssess, D(1986, 1, 5));
+        expectConfirmed();
+    }
+
+    // Penalties > Accuracy Related through the main window's command: the dialog, and after
+    // its Cancel the Extended Due Date dialog, the penalty being on.
+    void accuracyMenuOpensBothDialogs() {
+        freshCase(D(2010, 4, 15));
+        gInit.AccRel = kTrue;
+        InstallInputDialogs();
+        QStringList seen;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                if (!seen.isEmpty() && seen.back() == m->objectName()) return;
+                seen << m->objectName();
+                if (auto* c = m->findChild<QPushButton*>("btnCancel")) c->click();
+            }
+        });
+        closer.start(20);
+        MenuCommand(Mnu::mnuPenAccuracy);
+        closer.stop();
+        QCOMPARE(seen, QStringList({"dlgInpAcc", "dlgExtIP"}));
+        QCOMPARE(gInit.ExtDueDate, D(2010, 4, 15)); // the load filled it, Cancel keeps it
+        for (auto& f : mainCommandHooks().dialogs)
+            f = nullptr;
+    }
+
+    // The menu items reach the dialogs through the installed hooks.
+    void installedHooks() {
+        InstallInputDialogs();
+        auto& d = mainCommandHooks().dialogs;
+        for (Mnu m : {Mnu::mnuOptionsInterest, Mnu::mnuOptionsSuspend, Mnu::mnuPenFTPay, Mnu::mnuPenFTFile,
+                      Mnu::mnuPenExtended, Mnu::mnuPenAccuracy, Mnu::mnuPenPR, Mnu::mnuPenNeg,
+                      Mnu::mnuPenFraud, Mnu::mnuPenSub, Mnu::mnuPenOver})
+            QVERIFY2(d[static_cast<std::size_t>(m)] != nullptr, menuName(m));
+        for (auto& f : d)
+            f = nullptr;
+    }
+};
+
+QTEST_MAIN(TestInputDialogs)
+#include "test_input_dialogs.moc"
