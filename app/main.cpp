@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 #include "platform/gui/guarded_application.h"
 #include "platform/gui/qt_platform.h"
+#include "penalties/gui/input_dialog_hooks.h"
 #include "reports/gui/display_master.h"
 #include "shell/error.h"
 #include "shell/gui/product_picture.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     ard::gui::QtPlatform platform;
     ard::QtShellHost windows;
     ard::InstallReportWindows(platform.files);
+    ard::InstallInputDialogs();
     // The end of the program leaves at once, as the platform's End does: no window is asked
     // to close and nothing is torn down under the running event handler.
     ard::setEndHook([](int code) {

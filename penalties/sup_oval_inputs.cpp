@@ -1,5 +1,7 @@
 #include "penalties/sup_oval_inputs.h"
 
+#include "shell/plain_number.h"
+
 #include "penalties/fail_file_pay_inputs.h"
 #include "shell/case_file.h"
 #include "shell/date_checks.h"
@@ -55,7 +57,7 @@ void fillPen(FormView& v, const Pen& p) {
     v.setIndex(p.choice, kYes);
     v.setText(p.amount, PlainAmountText(gInit.*p.amt));
     v.setText(p.date, FormatMMDDYYYY(gInit.*p.assess));
-    v.setText(p.rate, PlainSingleText(gInit.*p.pct));
+    v.setText(p.rate, PlainNumber(gInit.*p.pct));
 }
 
 void readPen(FormView& v, const Pen& p, const char* dateLabel) {

@@ -20,24 +20,6 @@ bool BoxHoldsDate(const FormView& view, const std::string& ctl) {
     return ParseDateText(view.text(ctl), d) && view.dateValue(ctl) != EmptyDate;
 }
 
-std::string PlainSingleText(Single v) {
-    char buf[64];
-    const double d = static_cast<double>(v);
-    const double a = d < 0 ? -d : d;
-    // Plain decimals where they are short ("20", not "2e+01"); an exponent only at the ends.
-    if (a == 0 || (a >= 1e-6 && a < 1e15)) {
-        for (int places = 0; places <= 9; ++places) {
-            std::snprintf(buf, sizeof buf, "%.*f", places, d);
-            if (std::strtof(buf, nullptr) == v) return buf;
-        }
-    }
-    for (int prec = 1; prec <= 9; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, d);
-        if (std::strtof(buf, nullptr) == v) break;
-    }
-    return buf;
-}
-
 bool ParseNumberText(const std::string& text, double& out) {
     std::size_t b = 0, e = text.size();
     while (b < e && std::isspace(static_cast<unsigned char>(text[b])))

@@ -44,10 +44,6 @@ void InitCSDateCtrl(Date date, FormView& view, const std::string& ctl);
 // The box's text is a valid date and the box is not empty.
 bool BoxHoldsDate(const FormView& view, const std::string& ctl);
 
-// The text of a Single as the platform writes it: the shortest that reads back the same
-// ("25", "2.5", "0.333").
-std::string PlainSingleText(Single v);
-
 // A number typed as text (" .20", "-1.5e2"); false when the text is not one.
 bool ParseNumberText(const std::string& text, double& out);
 

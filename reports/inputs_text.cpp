@@ -1,7 +1,7 @@
 #include "reports/inputs_text.h"
 
 #include "reports/bool_yes_no.h"
-#include "reports/plain_number.h"
+#include "shell/plain_number.h"
 #include "shell/date.h"
 #include "shell/error.h"
 

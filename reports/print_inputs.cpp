@@ -3,7 +3,7 @@
 #include "reports/amount_format.h"
 #include "reports/bool_yes_no.h"
 #include "reports/page_manager.h"
-#include "reports/plain_number.h"
+#include "shell/plain_number.h"
 #include "reports/printer.h"
 #include "shell/date.h"
 #include "shell/error.h"

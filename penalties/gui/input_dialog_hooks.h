@@ -2,6 +2,8 @@
 // command hooks (and the Extended Due Date opener the failure to file and the substantial
 // understatement and overvaluation dialogs use). The program calls it once at start-up.
 //
+//   Inputs > Payments              mnuInputsPayments   PaymentsList
+//   Inputs > Other Charges         mnuInputsCharges    ChargesList
 //   Options > Interest Rates       mnuOptionsInterest  ShowOptRatesDialog
 //   Options > Suspend Interest     mnuOptionsSuspend   ShowSuspDialog
 //   Penalties > Failure to Pay     mnuPenFTPay         ShowFailPayDialog

@@ -1,5 +1,7 @@
 #include "platform/gui/rate_box.h"
 
+#include "shell/plain_number.h"
+
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <cstdio>
@@ -25,12 +27,7 @@ Single RateBox::value() const {
 }
 
 void RateBox::setValue(Single v) {
-    char buf[32];
-    for (int prec = 1; prec <= 9; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, static_cast<double>(v));
-        if (std::strtof(buf, nullptr) == v) break;
-    }
-    setText(QString::fromLatin1(buf));
+    setText(QString::fromLatin1(PlainNumber(v).c_str()));
 }
 
 } // namespace ard::gui

@@ -1,6 +1,6 @@
 #include "reports/bool_yes_no.h"
 #include "reports/inputs_text.h"
-#include "reports/plain_number.h"
+#include "shell/plain_number.h"
 #include "reports/report_choices.h"
 #include "shell/date.h"
 #include "shell/globals.h"

@@ -2,6 +2,7 @@
 #include "input_fixture.h"
 #include "penalties/fail_file_pay_inputs.h"
 #include "penalties/sup_oval_inputs.h"
+#include "shell/plain_number.h"
 
 using namespace ard;
 using namespace formtest;
@@ -186,10 +187,10 @@ TEST_F(SupOValInputs, Hints) {
 
 } // namespace
 
-TEST(PlainSingleTextTest, ShortestPlainDecimals) {
+TEST(PlainNumberTest, RatesAsTheirPlainText) {
     const std::pair<Single, const char*> cases[] = {{25.0f, "25"}, {20.0f, "20"},         {10.0f, "10"},
                                                     {0.0f, "0"},   {2.5f, "2.5"},         {0.333f, "0.333"},
-                                                    {-7.0f, "-7"}, {100000.0f, "100000"}, {1e20f, "1e+20"}};
+                                                    {-7.0f, "-7"}, {100000.0f, "100000"}, {1e20f, "1E+20"}};
     for (const auto& [v, text] : cases)
-        EXPECT_EQ(ard::PlainSingleText(v), text);
+        EXPECT_EQ(ard::PlainNumber(v), text);
 }

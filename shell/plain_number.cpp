@@ -1,4 +1,4 @@
-#include "reports/plain_number.h"
+#include "shell/plain_number.h"
 
 #include <cstdio>
 #include <cstdlib>
