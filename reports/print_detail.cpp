@@ -5,6 +5,7 @@
 #include "reports/amount_format.h"
 #include "reports/page_manager.h"
 #include "reports/printer.h"
+#include "reports/printer_font.h"
 #include "shell/date.h"
 #include "shell/error.h"
 #include "shell/globals.h"
@@ -52,12 +53,8 @@ void PrnResult(DetailLines& lines) {
     withErrorTail("PrnResult", [&] {
         const std::string h1 = gInit.Taxpayer.str();
         const std::string h2 = gInit.SecondLine.str();
-        std::string oldName;
-        Single oldSize = 0;
-        runIgnoring380([&] { oldName = ThePrinter().fontName(); });
-        runIgnoring380([&] { oldSize = ThePrinter().fontSize(); });
-        runIgnoring380([&] { ThePrinter().setFontName("Courier New"); });
-        runIgnoring380([&] { ThePrinter().setFontSize(8); });
+        FontRec kept;
+        keepAndSetFont("Courier New", 8, kept);
 
         PrnResultHead();
         Currency total;
@@ -88,22 +85,16 @@ void PrnResult(DetailLines& lines) {
         runIgnoring380([&] { ThePrinter().print({Tab(103), "=============="}); });
         runIgnoring380([&] { PrnManager2(-200, h1, h2, kLaterTitle); });
 
-        runIgnoring380([&] { ThePrinter().setFontName(oldName); });
-        runIgnoring380([&] { ThePrinter().setFontSize(oldSize); });
+        restoreFont(kept);
     });
 }
 
 void PrintDetail(DetailLines& lines) {
     withErrorTail("PrintDetail", [&] {
-        std::string oldName;
-        Single oldSize = 0;
-        runIgnoring380([&] { oldName = ThePrinter().fontName(); });
-        runIgnoring380([&] { oldSize = ThePrinter().fontSize(); });
-        runIgnoring380([&] { ThePrinter().setFontName("Courier New"); });
-        runIgnoring380([&] { ThePrinter().setFontSize(8); });
+        FontRec kept;
+        keepAndSetFont("Courier New", 8, kept);
         runIgnoring380([&] { PrnResult(lines); });
-        runIgnoring380([&] { ThePrinter().setFontName(oldName); });
-        runIgnoring380([&] { ThePrinter().setFontSize(oldSize); });
+        restoreFont(kept);
     });
 }
 

@@ -3,11 +3,12 @@
 #include "reports/amount_format.h"
 #include "reports/bool_yes_no.h"
 #include "reports/page_manager.h"
-#include "shell/plain_number.h"
 #include "reports/printer.h"
+#include "reports/printer_font.h"
 #include "shell/date.h"
 #include "shell/error.h"
 #include "shell/globals.h"
+#include "shell/plain_number.h"
 
 #include <cstdio>
 #include <utility>
@@ -116,12 +117,8 @@ void PrnPmts() {
         runIgnoring380([&] { ThePrinter().print({Spc(3), "Payments:"}); });
         runIgnoring380([&] { emptyLine(); });
 
-        std::string oldName;
-        Single oldSize = 0;
-        runIgnoring380([&] { oldName = ThePrinter().fontName(); });
-        runIgnoring380([&] { oldSize = ThePrinter().fontSize(); });
-        runIgnoring380([&] { ThePrinter().setFontName("Courier New"); });
-        runIgnoring380([&] { ThePrinter().setFontSize(8); });
+        FontRec kept;
+        keepAndSetFont("Courier New", 8, kept);
 
         runIgnoring380([&] { PrnPmtsHeadings(); });
         for (Integer i = 1; i <= gInit.nPmts; ++i) {
@@ -137,8 +134,7 @@ void PrnPmts() {
             });
         }
 
-        runIgnoring380([&] { ThePrinter().setFontName(oldName); });
-        runIgnoring380([&] { ThePrinter().setFontSize(oldSize); });
+        restoreFont(kept);
     });
 }
 

@@ -17,4 +17,9 @@ struct FontRec {
 void SetNewFont(const std::string& name, Single size, FontRec& saved);
 void SetOldFont(const FontRec& saved);
 
+// The same steps without an error tail of their own, for printouts that report their errors
+// under their own name: a refused name or size is passed over, any other error goes on.
+void keepAndSetFont(const std::string& name, Single size, FontRec& saved);
+void restoreFont(const FontRec& saved);
+
 } // namespace ard

@@ -1,14 +1,14 @@
+// The report window first: moc reads the C++20 library headers only after Qt's own.
+#include "reports/gui/report_window.h"
+
 #include "penalties/gui/penalty_report_windows.h"
 
 #include "penalties/fail_file_pay.h"
-#include "penalties/gui/penalty_report_window.h"
 #include "penalties/penalty_reports.h"
 #include "platform/gui/grid.h"
 #include "shell/error.h"
 
-#include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -17,21 +17,9 @@ namespace ard {
 
 namespace {
 
-using gui::PenaltyReportWindow;
-
-QPointer<PenaltyReportWindow> frmRptPRDepPen;
-QPointer<PenaltyReportWindow> frmRptAccRelPen;
-
-QPlainTextEdit* reportTextBox(const char* name, bool wrap) {
-    auto* box = new QPlainTextEdit;
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFont(gui::reportTextFont());
-    box->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-    return box;
-}
+QPointer<ReportWindow> frmRptPRDepPen;
+QPointer<ReportWindow> frmRptAccRelPen;
+QPointer<ReportWindow> frmRptFailFilePay;
 
 // Room for columns x lines of the report font, with the box's frame and scroll bars.
 QSize textArea(const QPlainTextEdit* box, int columns, int lines) {
@@ -43,44 +31,19 @@ QSize textArea(const QPlainTextEdit* box, int columns, int lines) {
 }
 
 // Loads the text window on its first use, then puts the text in and shows it modeless.
-void showTextReport(QPointer<PenaltyReportWindow>& window, const char* formName, const char* caption,
+void showTextReport(QPointer<ReportWindow>& window, const char* formName, const char* caption,
                     const char* boxName, bool wrap, int columns, int lines, const std::string& text) {
     if (!window) {
-        QPlainTextEdit* box = reportTextBox(boxName, wrap);
+        window = new ReportWindow(formName, caption);
+        QPlainTextEdit* box = makeReportTextBox(boxName, wrap, window);
         box->setMinimumSize(textArea(box, columns, lines));
-        window = new PenaltyReportWindow(formName, caption, box);
+        window->setContent(box);
         window->resize(window->sizeHint());
     }
     auto* box = window->findChild<QPlainTextEdit*>(boxName);
-    box->setPlainText(gui::reportText(text));
+    box->setPlainText(reportTextForBox(text));
     window->showModeless();
 }
-
-// Enter in the grid moves on to the next control and is spent there.
-class EnterMovesOn : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                if (auto* w = qobject_cast<QWidget*>(watched)) {
-                    for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
-                        if ((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() &&
-                            n->isVisibleTo(w->window())) {
-                            n->setFocus(Qt::TabFocusReason);
-                            break;
-                        }
-                    }
-                }
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void SetupFailFilePay(gui::Grid& grid) {
     withErrorTail("SetupFailFilePay", [&] {
@@ -138,11 +101,12 @@ void DispAccRelPen(InitRec& c) {
 
 void FailFilePayDisp() {
     withErrorTail("FailFilePayDisp", [&] {
-        auto* grid = new gui::Grid;
+        // One window, loaded afresh for each showing; Close (or Escape) unloads it.
+        if (frmRptFailFilePay) delete frmRptFailFilePay;
+        frmRptFailFilePay = new ReportWindow("frmRptFailFilePay", "Failure To File & Pay Analysis");
+        auto* grid = new gui::Grid(frmRptFailFilePay);
         grid->setObjectName("vsGrdDispFailFilePay");
-        grid->installEventFilter(new EnterMovesOn(grid));
-        PenaltyReportWindow window("frmRptFailFilePay", "Failure To File & Pay Analysis", grid);
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        frmRptFailFilePay->setContent(grid);
         SetupFailFilePay(*grid);
         FillFailFilePay(*grid);
 
@@ -153,8 +117,8 @@ void FailFilePayDisp() {
         for (int r = 0; r < std::min(grid->rows(), 16); ++r)
             height += grid->rowHeight(r);
         grid->setMinimumSize(width, height);
-        window.resize(window.sizeHint());
-        window.exec();
+        frmRptFailFilePay->resize(frmRptFailFilePay->sizeHint());
+        frmRptFailFilePay->exec();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "reports/gui/qt_printer.h"
 
+#include "platform/gui/single_byte_text.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -11,23 +13,10 @@ namespace ard {
 
 namespace {
 
-// Case texts are single-byte (Windows-1252); the printer draws Unicode.
-QString fromCp1252(const std::string& s) {
-    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString out;
-    out.reserve(static_cast<qsizetype>(s.size()));
-    for (char ch : s) {
-        auto b = static_cast<unsigned char>(ch);
-        if (b == 0)
-            out += QChar(u' '); // a fixed text never assigned
-        else if (b >= 0x80 && b < 0xA0)
-            out += QChar(high[b - 0x80]);
-        else
-            out += QChar(static_cast<char16_t>(b));
-    }
+// Case texts are single-byte (Windows-1252); a fixed text never assigned prints as blanks.
+QString printable(const std::string& s) {
+    QString out = gui::fromSingleByte(s);
+    out.replace(QChar(0), QChar(u' '));
     return out;
 }
 
@@ -118,7 +107,7 @@ void QtPrinter::writeLine(const std::string& text) {
     const QFont f = font();
     painter_.setFont(f);
     QFontMetricsF fm(f, &printer_);
-    painter_.drawText(QPointF(0, toDevice(y_) + fm.ascent()), fromCp1252(text));
+    painter_.drawText(QPointF(0, toDevice(y_) + fm.ascent()), printable(text));
     y_ += h;
 }
 

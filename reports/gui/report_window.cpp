@@ -93,6 +93,8 @@ QPlainTextEdit* makeReportTextBox(const char* name, bool wrap, QWidget* parent) 
     box->setFont(reportTextFont());
     box->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A box that wraps has no sideways scroll; the payroll report's wide lines scroll instead.
+    box->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     return box;
 }
 

@@ -24,14 +24,14 @@ class ReportWindow : public gui::InputDialog {
 
     // Modeless: shown, or brought forward when it is already open.
     void showModeless();
+    // The text box or grid above the buttons.
+    void setContent(QWidget* content);
 
   public slots:
     void reject() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // The text box or grid above the buttons.
-    void setContent(QWidget* content);
     // Buttons of the window's own, left of Close.
     void addButton(QPushButton* button);
 

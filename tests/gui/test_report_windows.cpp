@@ -523,6 +523,10 @@ class TestReportWindows : public QObject {
         QCOMPARE(w->closeButton()->text(), QString("Close"));
         QVERIFY(w->text()->font().bold());
         QVERIFY(w->text()->font().fixedPitch() || QFontInfo(w->text()->font()).fixedPitch());
+        // Only a vertical scroll bar: a line wider than the box wraps.
+        QCOMPARE(w->text()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(w->text()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(w->text()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(w->text()->toPlainText(), reportTextForBox(SummaryText(tl, c, interest)));
         QVERIFY(w->text()->toPlainText().startsWith(
             "John Q. Sample\nForm 1040, 2009\nFrom 4/15/2010 to 6/30/2012\n"));
