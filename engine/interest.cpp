@@ -7,6 +7,7 @@
 #include "shell/globals.h"
 #include "shell/messages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -86,6 +87,7 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
             const Long s = GetPointNdx(tl, "0BT ");
             const Long z = GetPointNdx(tl, "ZZSD");
             const bool suspended = hasDate(c.SuspDate);
+            const Date start = c.StartPt.PtDate;
             const Date stop = c.StopPt.PtDate;
 
             lines.clear();
@@ -95,6 +97,12 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
             Long k = 0;
             Long i = s + 1;
             for (;;) {
+                // Only a start or stop date after the last rate period lets the walk pass the
+                // last point (no later period end follows the stop point): refuse it as such.
+                if (i >= static_cast<Long>(tl.size())) {
+                    RatePeriodOf(rates, std::max(start, stop));
+                    raiseError(9);
+                }
                 const TLPoint& prev = tl[i - 1];
                 const TLPoint& pt = tl[i];
                 if (prev.Tag == "ZRT " || pt.PtDate != prev.PtDate) {

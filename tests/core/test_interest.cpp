@@ -241,6 +241,32 @@ TEST_F(InterestTest, DateAfterTheRateTableIsRefusedWithAWarning) {
               "The rate table holds no rate periods.  The interest cannot be computed.");
 }
 
+TEST_F(InterestTest, StartAfterTheRateTableIsRefusedNotAnEndOfTheProgram) {
+    // No period end follows such a start, so the walk would run past the last point.
+    ScriptedMessages messages;
+    struct Case {
+        Date start, stop, named;
+    } cases[] = {
+        {D(1, 15, 2014), D(1, 15, 2014), D(1, 15, 2014)}, // start equal to stop
+        {D(2, 1, 2014), D(1, 1, 2010), D(2, 1, 2014)},    // stop before start
+    };
+    for (const auto& k : cases) {
+        c.StartPt.PtDate = k.start;
+        c.StopPt.PtDate = k.stop;
+        try {
+            run();
+            ADD_FAILURE() << "not refused";
+        } catch (const ComputationRefused& r) {
+            EXPECT_EQ(r.date(), k.named);
+            EXPECT_EQ(r.lastDate(), D(12, 31, 2013));
+        }
+    }
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text,
+              "The date 1/15/2014 lies after the last rate period of the rate table, which ends "
+              "12/31/2013.  The interest cannot be computed.");
+}
+
 TEST_F(InterestTest, StopBeforeStartEndsAtTheFirstPeriodLine) {
     c.StopPt.PtDate = D(3, 1, 2010);
     addChrg(D(4, 5, 2010), "500");
