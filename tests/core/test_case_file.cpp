@@ -573,7 +573,7 @@ TEST_F(CaseFile, OlderLayoutsCarryEveryFieldTheyHave) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
         std::string rec = cur.substr(R, 488);
-        rec.erase(400, 4); // AccRelRate
+        rec.erase(400, 4);                      // AccRelRate
         if (c.layout == 482) rec.erase(114, 2); // MinPRPenalty
         ASSERT_EQ(rec.size(), static_cast<std::size_t>(c.layout));
         std::string tag = std::string(c.tag) + std::string(20 - std::strlen(c.tag), ' ');
