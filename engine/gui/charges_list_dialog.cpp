@@ -1,7 +1,7 @@
 #include "engine/gui/charges_list_dialog.h"
 
 #include "engine/gui/charge_dialog.h"
-#include "platform/gui/single_byte_text.h"
+#include "engine/gui/list_lines.h"
 #include "shell/error.h"
 
 #include <QHBoxLayout>
@@ -88,16 +88,11 @@ ChargesListDialog::~ChargesListDialog() {
 }
 
 void ChargesListDialog::setLines(const std::vector<std::string>& lines) {
-    lstChrg_->clear();
-    for (const std::string& l : lines)
-        lstChrg_->addItem(gui::fromSingleByte(l.substr(0, l.find('\0'))));
-    lstChrg_->setCurrentRow(-1);
-    lstChrg_->clearSelection();
+    SetListLines(lstChrg_, lines);
 }
 
 int ChargesListDialog::selectedIndex() const {
-    const auto sel = lstChrg_->selectedItems();
-    return sel.isEmpty() ? -1 : lstChrg_->row(sel.first());
+    return SelectedListLine(lstChrg_);
 }
 
 void ChargesListDialog::setEditDeleteEnabled(bool on) {

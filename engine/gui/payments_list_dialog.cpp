@@ -1,5 +1,6 @@
 #include "engine/gui/payments_list_dialog.h"
 
+#include "engine/gui/list_lines.h"
 #include "engine/gui/payment_dialog.h"
 #include "engine/interest.h"
 #include "platform/gui/progress_bar.h"
@@ -23,11 +24,6 @@ namespace ard {
 namespace {
 int gaugeValue(Single v) {
     return static_cast<int>(std::lround(v));
-}
-
-// A list line up to its first NUL, as the platform's list box shows it.
-QString listText(const std::string& line) {
-    return gui::fromSingleByte(line.substr(0, line.find('\0')));
 }
 } // namespace
 
@@ -141,16 +137,11 @@ PaymentsListDialog::~PaymentsListDialog() {
 }
 
 void PaymentsListDialog::setLines(const std::vector<std::string>& lines) {
-    lstPmt_->clear();
-    for (const std::string& l : lines)
-        lstPmt_->addItem(listText(l));
-    lstPmt_->setCurrentRow(-1);
-    lstPmt_->clearSelection();
+    SetListLines(lstPmt_, lines);
 }
 
 int PaymentsListDialog::selectedIndex() const {
-    const auto sel = lstPmt_->selectedItems();
-    return sel.isEmpty() ? -1 : lstPmt_->row(sel.first());
+    return SelectedListLine(lstPmt_);
 }
 
 void PaymentsListDialog::setEditDeleteEnabled(bool on) {

@@ -555,3 +555,53 @@ TEST(GetPath, FolderBeforeTheLastSeparator) {
     for (const auto& c : cases)
         EXPECT_EQ(GetPath(c.in), c.out) << c.in;
 }
+
+// The older records cut out of a current one: every field the older layout has reads back
+// the same, whatever its offset; only MinPRPenalty (482) and AccRelRate (both) are set.
+TEST_F(CaseFile, OlderLayoutsCarryEveryFieldTheyHave) {
+    fillCase();
+    gInit.TaxAuth = "US";
+    const std::string path = tmp.file("full.int");
+    ASSERT_TRUE(SaveData(path));
+    const std::string cur = readFile(path);
+    const InitRec want = gInit;
+    const std::size_t R = 26;
+    struct Case {
+        const char* tag;
+        int layout;
+    } cases[] = {{"VEXA2005Q1.10", 484}, {"VEXA1999Q4.10", 482}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        std::string rec = cur.substr(R, 488);
+        rec.erase(400, 4);                      // AccRelRate
+        if (c.layout == 482) rec.erase(114, 2); // MinPRPenalty
+        ASSERT_EQ(rec.size(), static_cast<std::size_t>(c.layout));
+        std::string tag = std::string(c.tag) + std::string(20 - std::strlen(c.tag), ' ');
+        writeFile(path, cur.substr(0, 6) + tag + rec + cur.substr(R + 488));
+        ClearInputs(gPmts, gChrgs, gDeps, gInit);
+        ASSERT_TRUE(open(path));
+        EXPECT_EQ(lastRetrieved().layout, c.layout);
+        EXPECT_EQ(gInit.MinPRPenalty, c.layout == 482 ? 0 : want.MinPRPenalty);
+        EXPECT_EQ(gInit.AccRelRate, 0.2f);
+        // Put the two back and the record is the one written.
+        gInit.MinPRPenalty = want.MinPRPenalty;
+        gInit.AccRelRate = want.AccRelRate;
+        EXPECT_EQ(EncodeCase(), cur);
+    }
+}
+
+// A payment array longer than its count (the state the payments list reports and repairs on
+// its next Add) writes only the counted records, so the charges and deposits after them read
+// back as themselves.
+TEST_F(CaseFile, ListLongerThanItsCountWritesTheCountedRecords) {
+    fillCase();
+    gPmts.redimPreserve(3);
+    gPmts[2].Desc = "uncounted";
+    const std::string path = tmp.file("long.int");
+    ASSERT_TRUE(SaveData(path));
+    EXPECT_EQ(readFile(path).size(), 514u + 2 * 57 + 56 + 3 * 42);
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(gPmts.size(), 2u);
+    EXPECT_EQ(gChrgs[0].Desc, std::string("charge          "));
+    EXPECT_EQ(gDeps[1].DueDate, 43111);
+}

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 using namespace ard;
 
 namespace {
@@ -185,5 +188,44 @@ TEST(BuiltRateTables, EveryAuthorityLoads) {
     EXPECT_EQ(gRates[0].Kind, std::string("S"));
     OpenRates("RI  ");
     EXPECT_EQ(gRates[0].OverRate, 0.0675f);
+    ResetGlobals();
+}
+
+// Each built table holds its published CSV row for row: the dates, the percent rates as
+// Single fractions, the kind.
+TEST(BuiltRateTables, HoldTheirPublishedRowsExactly) {
+    ResetGlobals();
+    gProgramDir = ARD_BIN_DIR;
+    ScriptedMessages msgs;
+    const std::string src = std::string(ARD_TEST_DATA) + "/../../data/rates/";
+    for (int i = 0; i < kAuthorityCount; ++i) {
+        const TaxAuthority& a = authority(i);
+        SCOPED_TRACE(a.listText);
+        const std::string file = a.tableFile;
+        std::ifstream csv(src + file.substr(0, file.size() - 4) + ".csv");
+        ASSERT_TRUE(csv.good());
+        gRates.clear();
+        OpenRates(a.code);
+        std::string line;
+        std::getline(csv, line); // the header
+        long long k = 0;
+        while (std::getline(csv, line)) {
+            if (line.empty()) continue;
+            int y1, m1, d1, y2, m2, d2;
+            char u[16] = {}, o[16] = {}, kind = 0;
+            ASSERT_EQ(std::sscanf(line.c_str(), "%d-%d-%d,%d-%d-%d,%15[^,],%15[^,],%c", &y1, &m1, &d1, &y2,
+                                  &m2, &d2, u, o, &kind),
+                      9)
+                << line;
+            ASSERT_LT(k, static_cast<long long>(gRates.size()));
+            const RateRec& r = gRates[k++];
+            EXPECT_EQ(r.BeginDate, DateSerial(y1, m1, d1)) << line;
+            EXPECT_EQ(r.EndDate, DateSerial(y2, m2, d2)) << line;
+            EXPECT_FLOAT_EQ(r.UnderRate, static_cast<Single>(std::stod(u) / 100)) << line;
+            EXPECT_FLOAT_EQ(r.OverRate, static_cast<Single>(std::stod(o) / 100)) << line;
+            EXPECT_EQ(r.Kind.c[0], kind) << line;
+        }
+        EXPECT_EQ(k, static_cast<long long>(gRates.size()));
+    }
     ResetGlobals();
 }
