@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ard;
 using namespace ard::testing;
 
@@ -168,6 +170,27 @@ TEST_F(FailFilePay, FailureToPayRatesAndTheCeiling) {
                 << t.name << " month " << i;
         }
         EXPECT_EQ(k.totalFtoP(), Cy(t.total)) << t.name;
+    }
+}
+
+// The increased rate from every month of the table: the 0.5% months before it count toward
+// the 25% ceiling, so the 1% months stop at the last whole percent that still fits (24.5% in
+// all after an odd number of them), and a month at 0 is followed by no other.
+TEST_F(FailFilePay, IncreasedRateFromEachMonthStaysUnderTheCeiling) {
+    for (int half = 0; half < kFtoMonths; ++half) {
+        ResetFailFilePay();
+        FtoCase k(D(4, 15, 2010), "1000", D(12, 31, 2016));
+        k.payLate(D(12, 31, 2016));
+        k.c.FtoP6651d1 = kTrue;
+        k.c.FtoP6651d1Start = AddMonths(D(4, 16, 2010), half);
+        k.run();
+        const int full = std::min(kFtoMonths - half, (50 - half) / 2);
+        ASSERT_EQ(gFailFilePay.size(), static_cast<std::size_t>(half + full)) << half;
+        for (int i = 0; i < half + full; ++i)
+            ASSERT_EQ(gFailFilePay[i].FtoPRate, i < half ? 0.005f : 0.01f) << half << " month " << i;
+        EXPECT_EQ(k.totalFtoP(), Cy("5") * half + Cy("10") * full) << half;
+        EXPECT_LE(k.totalFtoP(), Cy("250")) << half;
+        EXPECT_GE(k.totalFtoP(), Cy("245")) << half;
     }
 }
 
