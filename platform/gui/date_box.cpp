@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStringList>
 
 namespace ard::gui {
@@ -24,6 +25,11 @@ class DateEdit : public QLineEdit {
     }
 
   protected:
+    bool hasDigits() const {
+        for (QChar c : displayText())
+            if (c.isDigit()) return true;
+        return false;
+    }
     void keyPressEvent(QKeyEvent* e) override {
         const QString t = e->text();
         if (t == QLatin1String("/") || t == QLatin1String("-") || t == QLatin1String(".")) {
@@ -37,6 +43,16 @@ class DateEdit : public QLineEdit {
             return;
         }
         QLineEdit::keyPressEvent(e);
+    }
+    // A click into an empty box starts the date at its first place: the mask would otherwise
+    // take the digits from wherever the click fell, and "6/1/2017" would come out as "__/__/___6".
+    void mousePressEvent(QMouseEvent* e) override {
+        QLineEdit::mousePressEvent(e);
+        if (!hasDigits()) setCursorPosition(0);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLineEdit::mouseReleaseEvent(e);
+        if (!hasDigits()) setCursorPosition(0);
     }
     void focusInEvent(QFocusEvent* e) override {
         QLineEdit::focusInEvent(e);

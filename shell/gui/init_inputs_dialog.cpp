@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -58,6 +59,9 @@ InitInputsDialog::InitInputsDialog(QWidget* parent) : gui::InputDialog(parent) {
         d->setFixedWidth(110);
     txtInitBal_->setFixedWidth(150);
     txtStopDays_->setFixedWidth(60);
+    // The days are kept in a 16-bit field: a longer number would end the program with an
+    // overflow on OK. Four digits hold anything the 0-30 of the label asks for and more.
+    txtStopDays_->editor()->setMaxLength(4);
 
     auto label = [this](const char* text, QWidget* buddy) {
         auto* l = new QLabel(text, this);

@@ -125,6 +125,15 @@ class TestInputControls : public QObject {
         QCOMPARE(f.date->value(), value);
     }
 
+    void clickIntoAnEmptyDateBoxTypesFromItsStart() {
+        Form f;
+        f.show();
+        QLineEdit* e = f.date->editor();
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
+        QTest::keyClicks(e, "06/01/2017");
+        QCOMPARE(f.date->value(), DateSerial(2017, 6, 1));
+    }
+
     void typingReplacesAFilledDate() {
         Form f;
         f.show();

@@ -230,6 +230,10 @@ class TestMainWindow : public QObject {
         QVERIFY(over && yes);
         QTest::mouseClick(over, Qt::LeftButton);
         QVERIFY(stopDays->isEnabled());
+        // The stop days fit their 16-bit field whatever is typed: OK never overflows.
+        stopDays->setFocus();
+        QTest::keyClicks(stopDays->editor(), "99999");
+        QCOMPARE(stopDays->text(), QString("9999"));
 
         // Enter moves on and does not press OK.
         gui::LineBox* name = dlg.findChild<gui::LineBox*>("txtName");
