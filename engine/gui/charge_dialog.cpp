@@ -1,5 +1,6 @@
 #include "engine/gui/charge_dialog.h"
 
+#include "engine/gui/record_dialog_parts.h"
 #include "platform/gui/amount_box.h"
 #include "platform/gui/date_box.h"
 #include "platform/gui/single_byte_text.h"
@@ -7,10 +8,8 @@
 #include "shell/error.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ard {
 
@@ -51,17 +50,10 @@ ChargeDialog::ChargeDialog(QWidget* parent) : gui::InputDialog(parent) {
     lblBalance_->setObjectName("CSLblBalance");
     lblBalance_->setTextFormat(Qt::PlainText);
 
-    auto label = [this](const char* text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(buddy);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
+    auto label = [this](const char* text, QWidget* buddy) { return FieldCaption(this, text, buddy); };
     auto* heading = new QLabel("Indicate How Charge Was Allocated --", this);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
+    auto* grid = NewFieldGrid();
     int row = 0;
     grid->addWidget(label("Description of Charge:", txtDesc_), row, 0);
     grid->addWidget(txtDesc_, row++, 1, Qt::AlignLeft);
@@ -81,24 +73,11 @@ ChargeDialog::ChargeDialog(QWidget* parent) : gui::InputDialog(parent) {
     grid->setRowStretch(row, 1);
     grid->setColumnMinimumWidth(1, 190);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("btnOK");
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("btnCancel");
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
+    QPushButton* ok;
+    QPushButton* cancel;
+    LayFieldsAndButtons(this, grid, OkCancelColumn(this, ok, cancel));
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 14);
-    layout->setSpacing(16);
-    layout->addLayout(grid, 1);
-    layout->addLayout(buttons);
-
-    QWidget* order[] = {txtDesc_, dtLiab_, dtIntStart_, curChrg_, curTax_, curPen_, ok, cancel};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    SetTabChain({txtDesc_, dtLiab_, dtIntStart_, curChrg_, curTax_, curPen_, ok, cancel});
 
     connect(dtLiab_, &gui::InputControl::leaving, this,
             [this] { guarded([&] { rules_.CSdtLiab_LostFocus(); }); });
@@ -130,15 +109,11 @@ gui::LineBox* ChargeDialog::box(Box b) const {
 }
 
 std::string ChargeDialog::text(Box b) const {
-    if (b == Box::CStxtDesc) return txtDesc_->bytes();
-    return gui::toSingleByte(box(b)->text());
+    return BoxText(box(b), txtDesc_);
 }
 
 void ChargeDialog::setText(Box b, const std::string& t) {
-    if (b == Box::CStxtDesc)
-        txtDesc_->setBytes(t);
-    else
-        box(b)->setText(gui::fromSingleByte(t));
+    SetBoxText(box(b), txtDesc_, t);
 }
 
 void ChargeDialog::setDate(Box b, Date d) {

@@ -2,15 +2,12 @@
 
 #include "engine/gui/charge_dialog.h"
 #include "engine/gui/list_lines.h"
+#include "engine/gui/record_dialog_parts.h"
 #include "shell/error.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace ard {
 
@@ -33,46 +30,20 @@ ChargesListDialog::ChargesListDialog(QWidget* parent) : gui::InputDialog(parent)
     setWindowTitle("Other Charges");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    lstChrg_ = new QListWidget(this);
-    lstChrg_->setObjectName("lstChrg");
-    lstChrg_->setMinimumSize(300, 220);
-    auto* lblList = new QLabel("Date of Liability  && Desc.:", this);
-    lblList->setBuddy(lstChrg_);
-
-    auto button = [this](const char* text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto* btnClose = button("&Close", "btnClose");
-    auto* btnAdd = button("&Add", "btnAdd");
-    btnEdit_ = button("&Edit", "btnEdit");
-    btnDelete_ = button("&Delete", "btnDelete");
-
-    auto* left = new QVBoxLayout;
-    left->setSpacing(6);
-    left->addWidget(lblList);
-    left->addWidget(lstChrg_, 1);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addSpacing(lblList->sizeHint().height() + 6);
-    for (QPushButton* b : {btnClose, btnAdd, btnEdit_, btnDelete_}) {
-        b->setFixedWidth(std::max(b->sizeHint().width(), 96));
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
+    const RecordListParts parts = MakeRecordList(this, "lstChrg", "Date of Liability  && Desc.:");
+    lstChrg_ = parts.list;
+    QPushButton* btnClose = parts.close;
+    QPushButton* btnAdd = parts.add;
+    btnEdit_ = parts.edit;
+    btnDelete_ = parts.del;
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(14);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(parts.left, 1);
+    layout->addLayout(parts.buttons);
 
-    QWidget* order[] = {lstChrg_, btnClose, btnAdd, btnEdit_, btnDelete_};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    SetTabChain({lstChrg_, btnClose, btnAdd, btnEdit_, btnDelete_});
 
     connect(btnAdd, &QPushButton::clicked, this, [this] { guarded([&] { rules_.AddChrgClick(); }); });
     connect(btnEdit_, &QPushButton::clicked, this, [this] { guarded([&] { rules_.EditChrg(); }); });

@@ -1,5 +1,6 @@
 #include "engine/gui/payment_dialog.h"
 
+#include "engine/gui/record_dialog_parts.h"
 #include "engine/interest.h"
 #include "platform/gui/amount_box.h"
 #include "platform/gui/date_box.h"
@@ -9,10 +10,8 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ard {
 
@@ -56,11 +55,7 @@ PaymentDialog::PaymentDialog(QWidget* parent) : gui::InputDialog(parent) {
     enterMovesOn(chkIRS_);
 
     auto label = [this](const char* text, QWidget* buddy, const char* name) {
-        auto* l = new QLabel(text, this);
-        if (name) l->setObjectName(name);
-        if (buddy) l->setBuddy(buddy);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
+        return FieldCaption(this, text, buddy, name);
     };
     lblTax_ = label("Allocate To Tax:", curTax_, "CSlblTax");
     lblPen_ = label("Allocate To Penalties:", curPen_, "CSlblPen");
@@ -72,9 +67,7 @@ PaymentDialog::PaymentDialog(QWidget* parent) : gui::InputDialog(parent) {
     for (QLabel* l : {lblBalance_, lblMaxInt_})
         l->setTextFormat(Qt::PlainText);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
+    auto* grid = NewFieldGrid();
     int row = 0;
     grid->addWidget(label("Description of Payment:", txtDesc_, nullptr), row, 0);
     grid->addWidget(txtDesc_, row++, 1, Qt::AlignLeft);
@@ -94,24 +87,11 @@ PaymentDialog::PaymentDialog(QWidget* parent) : gui::InputDialog(parent) {
     grid->setRowStretch(row, 1);
     grid->setColumnMinimumWidth(1, 190);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("btnOK");
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("btnCancel");
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
+    QPushButton* ok;
+    QPushButton* cancel;
+    LayFieldsAndButtons(this, grid, OkCancelColumn(this, ok, cancel));
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 14);
-    layout->setSpacing(16);
-    layout->addLayout(grid, 1);
-    layout->addLayout(buttons);
-
-    QWidget* order[] = {txtDesc_, dtPmt_, curPmt_, chkIRS_, curTax_, curPen_, curInt_, ok, cancel};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    SetTabChain({txtDesc_, dtPmt_, curPmt_, chkIRS_, curTax_, curPen_, curInt_, ok, cancel});
 
     checkDateOnLeave(dtPmt_, "Payment");
     for (gui::AmountBox* a : {curPmt_, curTax_, curPen_})
@@ -144,15 +124,11 @@ gui::LineBox* PaymentDialog::box(Box b) const {
 }
 
 std::string PaymentDialog::text(Box b) const {
-    if (b == Box::CStxtDesc) return txtDesc_->bytes();
-    return gui::toSingleByte(box(b)->text());
+    return BoxText(box(b), txtDesc_);
 }
 
 void PaymentDialog::setText(Box b, const std::string& t) {
-    if (b == Box::CStxtDesc)
-        txtDesc_->setBytes(t);
-    else
-        box(b)->setText(gui::fromSingleByte(t));
+    SetBoxText(box(b), txtDesc_, t);
 }
 
 void PaymentDialog::setDate(Date d) {

@@ -2,6 +2,7 @@
 
 #include "engine/gui/list_lines.h"
 #include "engine/gui/payment_dialog.h"
+#include "engine/gui/record_dialog_parts.h"
 #include "engine/interest.h"
 #include "platform/gui/progress_bar.h"
 #include "platform/gui/single_byte_text.h"
@@ -47,23 +48,16 @@ PaymentsListDialog::PaymentsListDialog(QWidget* parent) : gui::InputDialog(paren
     setWindowTitle("Payments");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    lstPmt_ = new QListWidget(this);
-    lstPmt_->setObjectName("lstPmt");
-    lstPmt_->setMinimumSize(300, 220);
-    auto* lblList = new QLabel("Date of Payment  && Desc.:", this);
-    lblList->setBuddy(lstPmt_);
-
-    auto button = [this](const char* text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto* btnClose = button("&Close", "btnClose");
-    auto* btnAdd = button("&Add", "btnAdd");
-    btnEdit_ = button("&Edit", "btnEdit");
-    btnDelete_ = button("&Delete", "btnDelete");
-    btnPRhint_ = button("&Hint to Minimize Payroll Penalties", "btnPRhint");
+    // The four keep their width when the wide hint button stands below them.
+    const RecordListParts parts =
+        MakeRecordList(this, "lstPmt", "Date of Payment  && Desc.:", Qt::AlignHCenter);
+    lstPmt_ = parts.list;
+    QPushButton* btnClose = parts.close;
+    QPushButton* btnAdd = parts.add;
+    btnEdit_ = parts.edit;
+    btnDelete_ = parts.del;
+    btnPRhint_ = ListButton(this, "&Hint to Minimize Payroll Penalties", "btnPRhint");
+    parts.buttons->addWidget(btnPRhint_);
 
     chkMinPRPenalty_ = new QCheckBox("Auto Arrange Payments to Minimize Payroll Penalties", this);
     chkMinPRPenalty_->setObjectName("chkMinPRPenalty");
@@ -80,26 +74,10 @@ PaymentsListDialog::PaymentsListDialog(QWidget* parent) : gui::InputDialog(paren
     gauPenalties_ = new gui::ProgressBar(this);
     gauPenalties_->setObjectName("gauPenalties");
 
-    auto* left = new QVBoxLayout;
-    left->setSpacing(6);
-    left->addWidget(lblList);
-    left->addWidget(lstPmt_, 1);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addSpacing(lblList->sizeHint().height() + 6);
-    // The four keep their width when the wide hint button stands below them.
-    for (QPushButton* b : {btnClose, btnAdd, btnEdit_, btnDelete_}) {
-        b->setFixedWidth(std::max(b->sizeHint().width(), 96));
-        buttons->addWidget(b, 0, Qt::AlignHCenter);
-    }
-    buttons->addStretch(1);
-    buttons->addWidget(btnPRhint_);
-
     auto* top = new QHBoxLayout;
     top->setSpacing(14);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
+    top->addLayout(parts.left, 1);
+    top->addLayout(parts.buttons);
 
     auto* gauges = new QGridLayout;
     gauges->setHorizontalSpacing(8);
@@ -117,9 +95,7 @@ PaymentsListDialog::PaymentsListDialog(QWidget* parent) : gui::InputDialog(paren
     layout->addWidget(chkMinPRPenalty_);
     layout->addLayout(gauges);
 
-    QWidget* order[] = {lstPmt_, btnClose, btnAdd, btnEdit_, btnDelete_, chkMinPRPenalty_, btnPRhint_};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    SetTabChain({lstPmt_, btnClose, btnAdd, btnEdit_, btnDelete_, chkMinPRPenalty_, btnPRhint_});
 
     connect(btnAdd, &QPushButton::clicked, this, [this] { guarded([&] { rules_.AddPmtClick(); }); });
     connect(btnEdit_, &QPushButton::clicked, this, [this] { guarded([&] { rules_.EditPmt(); }); });
