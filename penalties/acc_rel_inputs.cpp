@@ -5,6 +5,7 @@
 #include "shell/init_inputs.h"
 #include "shell/main_menu_state.h"
 #include "shell/messages.h"
+#include "shell/plain_number.h"
 
 #include <cstdio>
 
@@ -22,13 +23,7 @@ void showRate(FormView& v, Single rate, bool enabled) {
 } // namespace
 
 std::string FormatAccRate(Single rate) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(rate));
-    std::string s = buf;
-    if (s.rfind("0.", 0) == 0)
-        s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0)
-        s.erase(1, 1);
+    std::string s = DecimalsWithoutLeadingZero(static_cast<double>(rate), 2);
     if (s == "-.00") s = ".00";
     return s;
 }

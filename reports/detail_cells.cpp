@@ -2,6 +2,7 @@
 
 #include "reports/amount_format.h"
 #include "shell/date.h"
+#include "shell/plain_number.h"
 
 #include <cstdio>
 
@@ -17,14 +18,7 @@ std::string FormatDetailRate(Single rate) {
 }
 
 std::string FormatDetailFactor(double factor) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.9f", factor);
-    std::string text = buf;
-    if (text.rfind("0.", 0) == 0)
-        text.erase(0, 1);
-    else if (text.rfind("-0.", 0) == 0)
-        text.erase(1, 1);
-    return text;
+    return DecimalsWithoutLeadingZero(factor, 9);
 }
 
 DetailRow DetailCells(const DetailLine& l) {

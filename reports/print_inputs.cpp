@@ -62,14 +62,7 @@ const char* const kDepHead[3] = {
 } // namespace
 
 std::string accRelRateText(Single rate) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(rate));
-    std::string s = buf;
-    if (s.rfind("0.", 0) == 0)
-        s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0)
-        s.erase(1, 1);
-    return s;
+    return DecimalsWithoutLeadingZero(static_cast<double>(rate), 2);
 }
 
 void PrnChrgHeadings() {

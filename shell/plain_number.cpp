@@ -37,4 +37,15 @@ std::string PlainNumber(Single value) {
     return text;
 }
 
+std::string DecimalsWithoutLeadingZero(double value, int places) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", places, value);
+    std::string text = buf;
+    if (text.rfind("0.", 0) == 0)
+        text.erase(0, 1);
+    else if (text.rfind("-0.", 0) == 0)
+        text.erase(1, 1);
+    return text;
+}
+
 } // namespace ard

@@ -11,5 +11,8 @@ namespace ard {
 std::string PlainNumber(Currency amount);
 // Seven significant digits, as a Single holds them.
 std::string PlainNumber(Single value);
+// A fixed number of decimals with no 0 before the point (".20", "-.250000000", "1.50"), as the
+// platform's "#.00" patterns write a number below 1.
+std::string DecimalsWithoutLeadingZero(double value, int places);
 
 } // namespace ard

@@ -1,6 +1,8 @@
 // Small in-memory rate tables and case builders for the engine tests.
 #pragma once
 
+#include "tests/rate_fixture.h"
+
 #include "engine/interest.h"
 #include "engine/time_line.h"
 #include "shell/case_record.h"
@@ -25,29 +27,8 @@ inline Currency M(const char* text) {
     return Currency::fromText(text);
 }
 
-inline RateRec period(Date begin, Date end, float under, float over = 0, char kind = 'C') {
-    RateRec r;
-    r.BeginDate = begin;
-    r.EndDate = end;
-    r.UnderRate = under;
-    r.OverRate = over;
-    r.Kind.c[0] = kind;
-    return r;
-}
-
-// Quarterly periods from the quarter of `from` through the quarter of `to`, all at one rate.
-inline VbList<RateRec> quarterly(int fromYear, int toYear, int toQuarter, float under, float over = 0,
-                                 char kind = 'C') {
-    VbList<RateRec> t;
-    for (int y = fromYear; y <= toYear; ++y)
-        for (int q = 0; q < 4; ++q) {
-            if (y == toYear && q >= toQuarter) break;
-            Date b = DateSerial(y, 3 * q + 1, 1);
-            Date e = DateSerial(y, 3 * q + 4, 1) - 1;
-            t.push_back(period(b, e, under, over, kind));
-        }
-    return t;
-}
+using testrates::period;
+using testrates::quarterly;
 
 class EngineTest : public ::testing::Test {
   protected:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "input_list_fakes.h"
+#include "tests/rate_fixture.h"
 #include "test_util.h"
 
 #include "engine/interest.h"
@@ -26,18 +27,7 @@ inline Currency M(const char* text) {
 }
 
 inline VbList<RateRec> quarterlyRates(int fromYear, int toYear, float under) {
-    VbList<RateRec> t;
-    for (int y = fromYear; y <= toYear; ++y)
-        for (int q = 0; q < 4; ++q) {
-            RateRec r;
-            r.BeginDate = DateSerial(y, 3 * q + 1, 1);
-            r.EndDate = DateSerial(y, 3 * q + 4, 1) - 1;
-            r.UnderRate = under;
-            r.OverRate = under - 0.01f;
-            r.Kind.c[0] = 'C';
-            t.push_back(r);
-        }
-    return t;
+    return testrates::quarterly(fromYear, toYear, 4, under, under - 0.01f);
 }
 
 class ListTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // `casetool interest` on a case with failure to file and pay: the table and the points.
 #include "test_util.h"
+#include "tests/rate_fixture.h"
 
 #include "shell/case_file.h"
 #include "shell/date.h"
@@ -30,16 +31,7 @@ std::string runInterest(const std::string& caseFile, const std::string& programD
 // Due and start 4/15/2010, 10,000.00 owed, stop 12/31/2010, filed 7/20/2010, both penalties
 // assessed 8/1/2010; quarterly rates of 4% through 2013.
 std::string writeCase(const TempDir& dir, bool penalties) {
-    std::vector<RateRec> rates;
-    for (int y = 2008; y <= 2013; ++y)
-        for (int q = 0; q < 4; ++q) {
-            RateRec r;
-            r.BeginDate = DateSerial(y, 3 * q + 1, 1);
-            r.EndDate = DateSerial(y, 3 * q + 4, 1) - 1;
-            r.UnderRate = r.OverRate = 0.04f;
-            r.Kind.c[0] = 'D';
-            rates.push_back(r);
-        }
+    const std::vector<RateRec> rates = testrates::quarterly(2008, 2013, 4, 0.04f, 0.04f, 'D').vec();
     testutil::writeFile(dir.file("fed.tbl"), EncodeRateTable(rates));
 
     ScriptedMessages quiet;

@@ -1,4 +1,5 @@
 #include "payroll_fixture.h"
+#include "tests/rate_fixture.h"
 
 #include "engine/interest.h"
 #include "engine/time_line.h"
@@ -199,15 +200,8 @@ class PayrollPoints : public PayrollTest {
   protected:
     void SetUp() override {
         PayrollTest::SetUp();
-        for (int y = 2009; y <= 2011; ++y)
-            for (int q = 0; q < 4; ++q) {
-                RateRec r;
-                r.BeginDate = DateSerial(y, 3 * q + 1, 1);
-                r.EndDate = DateSerial(y, 3 * q + 4, 1) - 1;
-                r.UnderRate = 0.04f;
-                r.Kind.c[0] = 'C';
-                gRates.push_back(r);
-            }
+        for (const RateRec& r : testrates::quarterly(2009, 2011, 4, 0.04f))
+            gRates.push_back(r);
         gInit.DueDate = D(1, 31, 2010);
         gInit.StartPt.PtDate = D(1, 1, 2010);
     }

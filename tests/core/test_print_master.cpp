@@ -1,6 +1,7 @@
 // The print driver: the Report Choices dialog through the print road, one engine run, the
 // printouts in their order and conditions, the notes, copies, a refused run and error 380.
 #include "print_fixture.h"
+#include "tests/rate_fixture.h"
 #include "test_util.h"
 
 #include "engine/interest.h"
@@ -23,18 +24,7 @@ using Lines = std::vector<std::string>;
 
 // Quarterly periods of 2008 to 2013 at 4% under and 3% over.
 VbList<RateRec> rateTable() {
-    VbList<RateRec> t;
-    for (int y = 2008; y <= 2013; ++y)
-        for (int q = 0; q < 4; ++q) {
-            RateRec r;
-            r.BeginDate = DateSerial(y, 3 * q + 1, 1);
-            r.EndDate = DateSerial(y, 3 * q + 4, 1) - 1;
-            r.UnderRate = 0.04f;
-            r.OverRate = 0.03f;
-            r.Kind.c[0] = 'C';
-            t.push_back(r);
-        }
-    return t;
+    return testrates::quarterly(2008, 2013, 4, 0.04f, 0.03f);
 }
 
 // The main window as the driver sees it: every refresh, with the note it then shows.

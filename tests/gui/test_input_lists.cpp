@@ -17,6 +17,7 @@
 #include "shell/globals.h"
 #include "shell/main_menu_state.h"
 #include "shell/messages.h"
+#include "tests/rate_fixture.h"
 #endif
 
 #include <QApplication>
@@ -51,18 +52,7 @@ Currency M(const char* t) {
 }
 
 VbList<RateRec> rates() {
-    VbList<RateRec> t;
-    for (int y = 2008; y <= 2013; ++y)
-        for (int q = 0; q < 4; ++q) {
-            RateRec r;
-            r.BeginDate = DateSerial(y, 3 * q + 1, 1);
-            r.EndDate = DateSerial(y, 3 * q + 4, 1) - 1;
-            r.UnderRate = 0.04f;
-            r.OverRate = 0.03f;
-            r.Kind.c[0] = 'C';
-            t.push_back(r);
-        }
-    return t;
+    return testrates::quarterly(2008, 2013, 4, 0.04f, 0.03f);
 }
 
 QPushButton* button(QWidget* w, const char* name) {

@@ -37,6 +37,7 @@
 #include "shell/main_commands.h"
 #include "shell/main_menu_state.h"
 #include "shell/messages.h"
+#include "tests/rate_fixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -95,17 +96,7 @@ Date D(int m, int d, int y) {
 
 // Quarterly federal rates, 2008 through 2013.
 void loadRates() {
-    gRates.clear();
-    for (int y = 2008; y <= 2013; ++y)
-        for (int q = 0; q < 4; ++q) {
-            RateRec r;
-            r.BeginDate = DateSerial(y, 3 * q + 1, 1);
-            r.EndDate = DateSerial(y, 3 * q + 4, 1) - 1;
-            r.UnderRate = 0.04f;
-            r.OverRate = 0.03f;
-            r.Kind.c[0] = 'C';
-            gRates.push_back(r);
-        }
+    gRates = testrates::quarterly(2008, 2013, 4, 0.04f, 0.03f);
 }
 
 void plainCase() {
