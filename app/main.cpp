@@ -1,12 +1,12 @@
-#include "platform/folders.h"
+#include "penalties/gui/input_dialog_hooks.h"
 #include "platform/gui/guarded_application.h"
 #include "platform/gui/qt_platform.h"
-#include "penalties/gui/input_dialog_hooks.h"
 #include "reports/gui/display_master.h"
-#include "shell/error.h"
 #include "shell/gui/product_picture.h"
 #include "shell/gui/qt_shell_host.h"
-#include "shell/messages.h"
+#include "case/error.h"
+#include "case/messages.h"
+#include "platform/folders.h"
 #include "shell/start_up.h"
 
 #include <QIcon>

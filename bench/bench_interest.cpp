@@ -1,9 +1,9 @@
 // GetInterest on a long federal case: 1/1/1976 to 6/30/2018 over quarterly rate periods, with
 // 40 payments and 10 other charges.
+#include "case/case_record.h"
+#include "case/date.h"
+#include "case/globals.h"
 #include "engine/interest.h"
-#include "shell/case_record.h"
-#include "shell/date.h"
-#include "shell/globals.h"
 
 #include <benchmark/benchmark.h>
 

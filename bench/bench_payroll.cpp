@@ -1,8 +1,8 @@
 // The payroll auto-arrangement at its limit: 9 payments (362,880 orders) against a year of
 // semi-monthly deposits; and one penalty table.
+#include "case/date.h"
 #include "engine/payroll_arrange.h"
 #include "penalties/payroll_penalty.h"
-#include "shell/date.h"
 
 #include <benchmark/benchmark.h>
 

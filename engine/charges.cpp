@@ -1,15 +1,15 @@
 #include "engine/charges.h"
 
+#include "case/case_file.h"
+#include "case/date_checks.h"
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
+#include "case/record_sort.h"
 #include "engine/payments.h"
 #include "reports/amount_format.h"
-#include "shell/case_file.h"
-#include "shell/date_checks.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 #include "shell/init_inputs.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
-#include "shell/record_sort.h"
 
 namespace ard {
 

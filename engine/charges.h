@@ -2,7 +2,7 @@
 // on the case's charge array, which they keep sorted by liability date.
 #pragma once
 
-#include "shell/case_record.h"
+#include "case/case_record.h"
 
 #include <string>
 #include <vector>

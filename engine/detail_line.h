@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/storage.h"
+#include "case/storage.h"
 
 namespace ard {
 

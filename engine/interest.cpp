@@ -1,11 +1,11 @@
 #include "engine/interest.h"
 #include "penalties/fail_file_pay.h"
 
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
 #include "engine/rate_revision.h"
 #include "engine/time_line.h"
-#include "shell/error.h"
-#include "shell/globals.h"
-#include "shell/messages.h"
 
 #include <algorithm>
 #include <cctype>

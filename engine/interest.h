@@ -1,10 +1,10 @@
 // The engine's entry.
 #pragma once
 
+#include "case/case_record.h"
+#include "case/rate_rec.h"
+#include "case/tl_point.h"
 #include "engine/detail_line.h"
-#include "engine/tl_point.h"
-#include "shell/case_record.h"
-#include "shell/rate_rec.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "engine/opt_rates.h"
 
-#include "shell/case_file.h"
-#include "shell/date_checks.h"
-#include "shell/globals.h"
+#include "case/case_file.h"
+#include "case/date_checks.h"
+#include "case/globals.h"
+#include "case/messages.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
 
 namespace ard {
 

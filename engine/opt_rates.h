@@ -2,8 +2,8 @@
 // the rules of their fields and OK. The dialogs (engine/gui) implement the FormView.
 #pragma once
 
+#include "case/storage.h"
 #include "platform/form_view.h"
-#include "shell/storage.h"
 
 namespace ard {
 

@@ -2,7 +2,7 @@
 // case's payment array. The dialogs implement the two views.
 #pragma once
 
-#include "shell/case_record.h"
+#include "case/case_record.h"
 
 #include <string>
 #include <vector>

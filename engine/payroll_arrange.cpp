@@ -1,8 +1,8 @@
 #include "engine/payroll_arrange.h"
 
+#include "case/globals.h"
+#include "case/messages.h"
 #include "penalties/payroll_penalty.h"
-#include "shell/globals.h"
-#include "shell/messages.h"
 
 #include <algorithm>
 #include <array>

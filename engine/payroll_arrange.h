@@ -3,7 +3,7 @@
 // the lowest payroll deposit penalty.
 #pragma once
 
-#include "shell/case_record.h"
+#include "case/case_record.h"
 
 #include <span>
 #include <string>

@@ -1,10 +1,10 @@
 #include "engine/pmt_allocation.h"
 
+#include "case/date_checks.h"
+#include "case/error.h"
+#include "case/globals.h"
 #include "engine/interest.h"
 #include "engine/time_line.h"
-#include "shell/date_checks.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 
 namespace ard {
 

@@ -1,8 +1,8 @@
 // What is owed on a payment's date, and how a payment is split against it.
 #pragma once
 
-#include "engine/tl_point.h"
-#include "shell/storage.h"
+#include "case/storage.h"
+#include "case/tl_point.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "engine/rate_revision.h"
 
+#include "case/error.h"
 #include "engine/interest.h"
 #include "engine/time_line.h"
-#include "shell/error.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "engine/time_line.h"
 
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/record_sort.h"
 #include "penalties/penalty_points.h"
-#include "shell/error.h"
-#include "shell/globals.h"
-#include "shell/record_sort.h"
 
 #include <cstring>
 

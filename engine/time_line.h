@@ -1,8 +1,8 @@
 // The time line: building it from a case copy, and the point services the penalties use.
 #pragma once
 
-#include "engine/tl_point.h"
-#include "shell/case_record.h"
+#include "case/case_record.h"
+#include "case/tl_point.h"
 
 #include <string_view>
 

@@ -1,11 +1,11 @@
 #include "penalties/acc_rel_inputs.h"
 
-#include "shell/case_file.h"
-#include "shell/globals.h"
+#include "case/case_file.h"
+#include "case/globals.h"
+#include "case/messages.h"
+#include "case/plain_number.h"
 #include "shell/init_inputs.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
-#include "shell/plain_number.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #include "penalties/accuracy_related.h"
 
+#include "case/error.h"
 #include "engine/time_line.h"
 #include "penalties/fail_file_pay.h"
-#include "shell/error.h"
 
 namespace ard {
 

@@ -1,8 +1,8 @@
 // The accuracy-related penalty: one "PAR " point dated at the extended due date.
 #pragma once
 
-#include "engine/tl_point.h"
-#include "shell/case_record.h"
+#include "case/case_record.h"
+#include "case/tl_point.h"
 
 namespace ard {
 

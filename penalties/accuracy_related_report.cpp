@@ -1,5 +1,8 @@
 #include "penalties/penalty_reports.h"
 
+#include "case/date.h"
+#include "case/error.h"
+#include "case/globals.h"
 #include "penalties/fail_file_pay.h"
 #include "penalties/report_format.h"
 #include "reports/amount_format.h"
@@ -7,9 +10,6 @@
 #include "reports/printer.h"
 #include "reports/printer_font.h"
 #include "reports/summary.h"
-#include "shell/date.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 
 namespace ard {
 

@@ -1,12 +1,12 @@
 #include "penalties/deposit_inputs.h"
 
+#include "case/date_checks.h"
+#include "case/globals.h"
+#include "case/messages.h"
+#include "case/record_sort.h"
 #include "platform/documents.h"
-#include "shell/date_checks.h"
-#include "shell/globals.h"
 #include "shell/init_inputs.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
-#include "shell/record_sort.h"
 
 namespace ard {
 

@@ -4,8 +4,8 @@
 // CScurUndPmt, CSoptSevere, CSdtDelNot, CSdtJep and CSlblNote.
 #pragma once
 
+#include "case/case_record.h"
 #include "platform/form_view.h"
-#include "shell/case_record.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "penalties/fail_file_pay.h"
 
+#include "case/error.h"
+#include "case/globals.h"
 #include "engine/time_line.h"
 #include "penalties/penalty_points.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 
 namespace ard {
 

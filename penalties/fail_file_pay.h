@@ -2,8 +2,8 @@
 // with a penalty, and the points put onto the time line.
 #pragma once
 
-#include "engine/tl_point.h"
-#include "shell/case_record.h"
+#include "case/case_record.h"
+#include "case/tl_point.h"
 
 #include <array>
 

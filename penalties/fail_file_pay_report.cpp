@@ -1,13 +1,13 @@
 #include "penalties/penalty_reports.h"
 
+#include "case/date.h"
+#include "case/error.h"
+#include "case/globals.h"
 #include "penalties/fail_file_pay.h"
 #include "penalties/report_format.h"
 #include "reports/amount_format.h"
 #include "reports/page_manager.h"
 #include "reports/printer.h"
-#include "shell/date.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 
 namespace ard {
 

@@ -1,8 +1,8 @@
 #include "penalties/payroll_penalty.h"
 
+#include "case/globals.h"
 #include "engine/time_line.h"
 #include "penalties/penalty_points.h"
-#include "shell/globals.h"
 
 #include <cmath>
 #include <limits>

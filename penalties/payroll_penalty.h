@@ -3,8 +3,8 @@
 // each piece is charged by how late it was paid. Also the "DDD " and "PDP " time line points.
 #pragma once
 
-#include "engine/tl_point.h"
-#include "shell/case_record.h"
+#include "case/case_record.h"
+#include "case/tl_point.h"
 
 #include <span>
 

@@ -2,8 +2,8 @@
 // through MakeTLPoint and leaves ndx equal to the number of points.
 #pragma once
 
-#include "engine/tl_point.h"
-#include "shell/case_record.h"
+#include "case/case_record.h"
+#include "case/tl_point.h"
 
 namespace ard {
 

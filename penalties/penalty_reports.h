@@ -2,8 +2,8 @@
 // penalties/gui/) and their printouts, called by the print driver in its order.
 #pragma once
 
+#include "case/case_record.h"
 #include "penalties/payroll_penalty.h"
-#include "shell/case_record.h"
 
 #include <array>
 #include <functional>

@@ -1,14 +1,14 @@
 #include "penalties/sup_oval_inputs.h"
 
-#include "shell/plain_number.h"
+#include "case/plain_number.h"
 
+#include "case/case_file.h"
+#include "case/date_checks.h"
+#include "case/globals.h"
+#include "case/messages.h"
 #include "penalties/fail_file_pay_inputs.h"
-#include "shell/case_file.h"
-#include "shell/date_checks.h"
-#include "shell/globals.h"
 #include "shell/init_inputs.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
 
 namespace ard {
 

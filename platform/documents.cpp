@@ -1,7 +1,7 @@
 #include "platform/documents.h"
 
-#include "shell/error.h"
-#include "shell/globals.h"
+#include "case/error.h"
+#include "case/globals.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // The program folder, the executable's name and the per-user data folder.
 #pragma once
 
-#include "shell/storage.h"
+#include "case/storage.h"
 
 #include <string>
 

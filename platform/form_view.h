@@ -3,8 +3,8 @@
 // implement it over their widgets; tests over a table of fields.
 #pragma once
 
-#include "shell/date.h"
-#include "shell/storage.h"
+#include "case/date.h"
+#include "case/storage.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Amounts as the reports show them: "###,###,##0.00", right-justified in 14 characters.
 #pragma once
 
-#include "shell/storage.h"
+#include "case/storage.h"
 
 #include <string>
 

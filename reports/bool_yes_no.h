@@ -1,7 +1,7 @@
 // A flag or a count as the Inputs reports write it.
 #pragma once
 
-#include "shell/storage.h"
+#include "case/storage.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "reports/detail_cells.h"
 
+#include "case/date.h"
+#include "case/plain_number.h"
 #include "reports/amount_format.h"
-#include "shell/date.h"
-#include "shell/plain_number.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "reports/input_grid_cells.h"
 
+#include "case/date.h"
 #include "reports/amount_format.h"
-#include "shell/date.h"
 
 namespace ard {
 

@@ -2,7 +2,7 @@
 // payments, one row per element of the list.
 #pragma once
 
-#include "shell/case_record.h"
+#include "case/case_record.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "reports/inputs_text.h"
 
+#include "case/date.h"
+#include "case/error.h"
+#include "case/plain_number.h"
 #include "reports/bool_yes_no.h"
-#include "shell/plain_number.h"
-#include "shell/date.h"
-#include "shell/error.h"
 
 namespace ard {
 

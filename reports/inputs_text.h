@@ -1,7 +1,7 @@
 // The text of the Inputs window: labelled lines of the case record, each ending in CR LF.
 #pragma once
 
-#include "shell/case_record.h"
+#include "case/case_record.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "reports/page_manager.h"
 
+#include "case/globals.h"
+#include "case/messages.h"
 #include "reports/printer.h"
-#include "shell/globals.h"
-#include "shell/messages.h"
 
 #include <cmath>
 

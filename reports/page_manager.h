@@ -2,7 +2,7 @@
 // before a group of lines that would not fit.
 #pragma once
 
-#include "shell/storage.h"
+#include "case/storage.h"
 
 #include <string>
 

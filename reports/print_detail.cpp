@@ -2,13 +2,13 @@
 
 #include "reports/detail_cells.h"
 
+#include "case/date.h"
+#include "case/error.h"
+#include "case/globals.h"
 #include "reports/amount_format.h"
 #include "reports/page_manager.h"
 #include "reports/printer.h"
 #include "reports/printer_font.h"
-#include "shell/date.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 
 #include <cstdio>
 

@@ -1,14 +1,14 @@
 #include "reports/print_inputs.h"
 
+#include "case/date.h"
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/plain_number.h"
 #include "reports/amount_format.h"
 #include "reports/bool_yes_no.h"
 #include "reports/page_manager.h"
 #include "reports/printer.h"
 #include "reports/printer_font.h"
-#include "shell/date.h"
-#include "shell/error.h"
-#include "shell/globals.h"
-#include "shell/plain_number.h"
 
 #include <cstdio>
 #include <utility>

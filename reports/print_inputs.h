@@ -3,7 +3,7 @@
 // deposit liabilities (12 point). Reads the program-wide case; needs no engine run.
 #pragma once
 
-#include "shell/storage.h"
+#include "case/storage.h"
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "reports/print_master.h"
 
+#include "case/error.h"
+#include "case/globals.h"
 #include "engine/interest.h"
 #include "penalties/penalty_reports.h"
 #include "reports/print_detail.h"
@@ -8,8 +10,6 @@
 #include "reports/printer.h"
 #include "reports/report_choices.h"
 #include "reports/summary.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 #include "shell/main_menu_state.h"
 
 namespace ard {
@@ -46,7 +46,9 @@ PrintRoad setPrintRoad(PrintRoad road) {
     return road;
 }
 
-const PrintRoad& ThePrintRoad() { return gRoad; }
+const PrintRoad& ThePrintRoad() {
+    return gRoad;
+}
 
 void PrintMaster(Integer copies) {
     withErrorTail("PrintMaster", [&] {

@@ -2,7 +2,7 @@
 // chosen printouts in their fixed order as one print job.
 #pragma once
 
-#include "shell/storage.h"
+#include "case/storage.h"
 
 namespace ard {
 

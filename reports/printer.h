@@ -2,7 +2,7 @@
 // windows install one that paints on a real printer or a PDF file; tests record the pages.
 #pragma once
 
-#include "shell/storage.h"
+#include "case/storage.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,7 +1,7 @@
 // Saving the printer's font before a printout sets its own, and restoring it afterwards.
 #pragma once
 
-#include "shell/storage.h"
+#include "case/storage.h"
 
 #include <string>
 

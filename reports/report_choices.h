@@ -2,7 +2,7 @@
 // the dialog as the screen and printer roads open it.
 #pragma once
 
-#include "shell/storage.h"
+#include "case/storage.h"
 
 #include <array>
 #include <functional>
@@ -22,9 +22,12 @@ inline bool ReportChosen(Long mask, Long bit) {
 
 inline constexpr const char* kReportChoicesTitle = "Check Desired Report(s)";
 // "value;caption", in the order the dialog lists them.
-inline constexpr std::array<const char*, 6> kReportChoiceItems = {
-    "1;Inputs", "2;Summary of Results", "4;Detailed Analysis", "8;Failure To File or Pay",
-    "16;Accuracy Related Pen", "32;Payroll Deposit Pen"};
+inline constexpr std::array<const char*, 6> kReportChoiceItems = {"1;Inputs",
+                                                                  "2;Summary of Results",
+                                                                  "4;Detailed Analysis",
+                                                                  "8;Failure To File or Pay",
+                                                                  "16;Accuracy Related Pen",
+                                                                  "32;Payroll Deposit Pen"};
 
 // Shows the Report Choices dialog modally, its Setup button only on the printer road, and
 // returns when it has closed: OK has stored gRptChoices, Cancel has left it as it was.

@@ -2,8 +2,8 @@
 // time line of one engine run, as screen text and on the printer.
 #pragma once
 
-#include "engine/tl_point.h"
-#include "shell/case_record.h"
+#include "case/case_record.h"
+#include "case/tl_point.h"
 
 #include <string>
 

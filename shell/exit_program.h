@@ -2,7 +2,7 @@
 // About box that frames the start.
 #pragma once
 
-#include "shell/storage.h"
+#include "case/storage.h"
 
 #include <optional>
 #include <string>

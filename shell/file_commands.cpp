@@ -1,13 +1,13 @@
 #include "shell/file_commands.h"
 
+#include "case/case_file.h"
+#include "case/globals.h"
+#include "case/messages.h"
+#include "case/rate_tables.h"
 #include "platform/file_boxes.h"
 #include "platform/profile.h"
-#include "shell/case_file.h"
 #include "shell/exit_program.h"
-#include "shell/globals.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
-#include "shell/rate_tables.h"
 #include "shell/shell_host.h"
 
 #include <algorithm>

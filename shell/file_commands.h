@@ -1,7 +1,7 @@
 // The file side of New, Open and Save As, and the main window's file commands built on them.
 #pragma once
 
-#include "shell/case_record.h"
+#include "case/case_record.h"
 
 #include <string>
 

@@ -1,15 +1,15 @@
 #include "shell/init_inputs.h"
 
-#include "shell/currency.h"
+#include "case/currency.h"
 
-#include "shell/case_file.h"
-#include "shell/date_checks.h"
+#include "case/case_file.h"
+#include "case/date_checks.h"
+#include "case/globals.h"
+#include "case/messages.h"
+#include "case/rate_tables.h"
 #include "shell/file_commands.h"
-#include "shell/globals.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
 #include "shell/rate_horizon.h"
-#include "shell/rate_tables.h"
 
 #include <charconv>
 

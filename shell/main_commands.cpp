@@ -1,12 +1,12 @@
 #include "shell/main_commands.h"
 
+#include "case/case_file.h"
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
 #include "platform/documents.h"
-#include "shell/case_file.h"
-#include "shell/error.h"
 #include "shell/exit_program.h"
 #include "shell/file_commands.h"
-#include "shell/globals.h"
-#include "shell/messages.h"
 #include "shell/shell_host.h"
 
 namespace ard {

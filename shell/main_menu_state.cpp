@@ -1,7 +1,7 @@
 #include "shell/main_menu_state.h"
 
-#include "shell/error.h"
-#include "shell/globals.h"
+#include "case/error.h"
+#include "case/globals.h"
 
 namespace ard {
 

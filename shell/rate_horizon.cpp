@@ -1,7 +1,7 @@
 #include "shell/rate_horizon.h"
 
-#include "shell/date.h"
-#include "shell/error.h"
+#include "case/date.h"
+#include "case/error.h"
 #include "shell/exit_program.h"
 #include "shell/shell_host.h"
 

@@ -1,9 +1,9 @@
 #include "shell/shell_host.h"
 
+#include "case/error.h"
+#include "case/globals.h"
 #include "platform/documents.h"
 #include "platform/profile.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 
 #include <filesystem>
 #include <system_error>

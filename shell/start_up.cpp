@@ -1,14 +1,14 @@
 #include "shell/start_up.h"
 
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/rate_tables.h"
 #include "platform/documents.h"
 #include "platform/folders.h"
 #include "platform/profile.h"
-#include "shell/error.h"
 #include "shell/exit_program.h"
 #include "shell/file_commands.h"
-#include "shell/globals.h"
 #include "shell/main_menu_state.h"
-#include "shell/rate_tables.h"
 #include "shell/shell_host.h"
 
 #include <filesystem>

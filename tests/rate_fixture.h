@@ -1,8 +1,8 @@
 // Small in-memory rate tables for the tests, core and windows alike.
 #pragma once
 
-#include "shell/date.h"
-#include "shell/rate_rec.h"
+#include "case/date.h"
+#include "case/rate_rec.h"
 
 namespace testrates {
 

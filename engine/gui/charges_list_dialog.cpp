@@ -3,7 +3,7 @@
 #include "engine/gui/charge_dialog.h"
 #include "engine/gui/list_lines.h"
 #include "engine/gui/record_dialog_parts.h"
-#include "shell/error.h"
+#include "case/error.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

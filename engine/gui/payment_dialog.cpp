@@ -1,12 +1,12 @@
 #include "engine/gui/payment_dialog.h"
 
 #include "engine/gui/record_dialog_parts.h"
-#include "engine/interest.h"
 #include "platform/gui/amount_box.h"
 #include "platform/gui/date_box.h"
 #include "platform/gui/single_byte_text.h"
 #include "platform/gui/text_box.h"
-#include "shell/error.h"
+#include "case/error.h"
+#include "engine/interest.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,11 +3,11 @@
 #include "engine/gui/list_lines.h"
 #include "engine/gui/payment_dialog.h"
 #include "engine/gui/record_dialog_parts.h"
-#include "engine/interest.h"
 #include "platform/gui/progress_bar.h"
 #include "platform/gui/single_byte_text.h"
+#include "case/error.h"
+#include "engine/interest.h"
 #include "platform/window_events.h"
-#include "shell/error.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

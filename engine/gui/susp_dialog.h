@@ -2,8 +2,8 @@
 // SuspController; this is the view.
 #pragma once
 
-#include "engine/opt_rates.h"
 #include "platform/gui/form_dialog.h"
+#include "engine/opt_rates.h"
 
 namespace ard {
 

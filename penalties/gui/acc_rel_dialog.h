@@ -1,8 +1,8 @@
 // dlgInpAcc ("Accuracy Related Penalty"). The rules live in AccRelController; this is the view.
 #pragma once
 
-#include "penalties/acc_rel_inputs.h"
 #include "platform/gui/form_dialog.h"
+#include "penalties/acc_rel_inputs.h"
 
 namespace ard {
 

@@ -3,8 +3,8 @@
 // The rules live in DepPenController; these are the views.
 #pragma once
 
-#include "penalties/deposit_inputs.h"
 #include "platform/gui/form_dialog.h"
+#include "penalties/deposit_inputs.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 // dlgExtIP ("Extended Due Date"). The rules live in their controllers; these are the views.
 #pragma once
 
-#include "penalties/fail_file_pay_inputs.h"
 #include "platform/gui/form_dialog.h"
+#include "penalties/fail_file_pay_inputs.h"
 
 #include <QPointer>
 

@@ -6,12 +6,12 @@
 #include "engine/gui/payment_dialog.h"
 #include "engine/gui/payments_list_dialog.h"
 #include "engine/gui/susp_dialog.h"
-#include "penalties/fail_file_pay_inputs.h"
 #include "penalties/gui/acc_rel_dialog.h"
 #include "penalties/gui/deposit_dialogs.h"
 #include "penalties/gui/fail_file_pay_dialogs.h"
 #include "penalties/gui/neg_fraud_dialogs.h"
 #include "penalties/gui/sup_oval_dialogs.h"
+#include "penalties/fail_file_pay_inputs.h"
 #include "shell/main_commands.h"
 
 #include <QApplication>

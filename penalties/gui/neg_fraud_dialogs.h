@@ -2,8 +2,8 @@
 // a Yes/No choice with its amount and assessment date. The rules live in their controllers.
 #pragma once
 
-#include "penalties/neg_fraud_inputs.h"
 #include "platform/gui/form_dialog.h"
+#include "penalties/neg_fraud_inputs.h"
 
 namespace ard {
 

@@ -3,10 +3,10 @@
 
 #include "penalties/gui/penalty_report_windows.h"
 
+#include "platform/gui/grid.h"
+#include "case/error.h"
 #include "penalties/fail_file_pay.h"
 #include "penalties/penalty_reports.h"
-#include "platform/gui/grid.h"
-#include "shell/error.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>

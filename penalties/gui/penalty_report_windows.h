@@ -3,7 +3,7 @@
 // this library installs its window as the screen hook when it is linked in.
 #pragma once
 
-#include "shell/case_record.h"
+#include "case/case_record.h"
 
 namespace ard {
 

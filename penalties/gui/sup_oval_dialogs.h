@@ -2,8 +2,8 @@
 // Penalty"). The rules live in their controllers; these are the views.
 #pragma once
 
-#include "penalties/sup_oval_inputs.h"
 #include "platform/gui/form_dialog.h"
+#include "penalties/sup_oval_inputs.h"
 
 namespace ard {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/gui/line_box.h"
-#include "shell/currency.h"
+#include "case/currency.h"
 
 namespace ard::gui {
 

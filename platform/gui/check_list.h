@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/gui/item_list.h"
-#include "shell/storage.h"
+#include "case/storage.h"
 
 namespace ard::gui {
 

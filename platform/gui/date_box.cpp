@@ -1,6 +1,6 @@
 #include "platform/gui/date_box.h"
 
-#include "shell/error.h"
+#include "case/error.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

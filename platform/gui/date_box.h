@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/gui/line_box.h"
-#include "shell/date.h"
+#include "case/date.h"
 
 namespace ard::gui {
 

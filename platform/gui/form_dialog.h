@@ -4,7 +4,7 @@
 
 #include "platform/gui/input_dialog.h"
 #include "platform/gui/qt_form_view.h"
-#include "shell/error.h"
+#include "case/error.h"
 
 #include <QApplication>
 #include <QString>

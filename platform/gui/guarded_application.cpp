@@ -1,6 +1,6 @@
 #include "platform/gui/guarded_application.h"
 
-#include "shell/error.h"
+#include "case/error.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "platform/gui/date_box.h"
 #include "platform/gui/input_control.h"
-#include "shell/date_checks.h"
+#include "case/date_checks.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

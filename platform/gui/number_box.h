@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/gui/line_box.h"
-#include "shell/storage.h"
+#include "case/storage.h"
 
 namespace ard::gui {
 

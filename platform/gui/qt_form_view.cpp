@@ -5,7 +5,7 @@
 #include "platform/gui/option_list.h"
 #include "platform/gui/single_byte_text.h"
 #include "platform/gui/text_box.h"
-#include "shell/error.h"
+#include "case/error.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

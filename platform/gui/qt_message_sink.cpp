@@ -1,7 +1,7 @@
 #include "platform/gui/qt_message_sink.h"
 
-#include "platform/documents.h"
 #include "platform/gui/single_byte_text.h"
+#include "platform/documents.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,7 +7,7 @@
 // Tests use ard::ScriptedMessages (shell/messages.h) in its place.
 #pragma once
 
-#include "shell/messages.h"
+#include "case/messages.h"
 
 #include <functional>
 

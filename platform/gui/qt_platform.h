@@ -3,9 +3,9 @@
 // QtPlatform after its application object; it undoes the wiring when it goes.
 #pragma once
 
-#include "platform/documents.h"
 #include "platform/gui/qt_file_boxes.h"
 #include "platform/gui/qt_message_sink.h"
+#include "platform/documents.h"
 
 namespace ard::gui {
 

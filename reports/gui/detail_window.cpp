@@ -2,8 +2,8 @@
 
 #include "platform/gui/grid.h"
 #include "platform/gui/single_byte_text.h"
+#include "case/error.h"
 #include "reports/detail_cells.h"
-#include "shell/error.h"
 
 namespace ard {
 

@@ -3,7 +3,7 @@
 // analysis, summary, Inputs); and the routing of View and Print between the two roads.
 #pragma once
 
-#include "shell/case_record.h"
+#include "case/case_record.h"
 
 #include <functional>
 

@@ -3,9 +3,9 @@
 #include "platform/gui/grid.h"
 #include "platform/gui/single_byte_text.h"
 #include "reports/gui/report_window.h"
+#include "case/error.h"
+#include "case/globals.h"
 #include "reports/input_grid_cells.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

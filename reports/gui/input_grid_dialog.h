@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/gui/input_dialog.h"
-#include "shell/storage.h"
+#include "case/storage.h"
 
 class QPushButton;
 

@@ -1,8 +1,8 @@
 #include "reports/gui/inputs_window.h"
 
 #include "reports/gui/input_grid_dialog.h"
+#include "case/globals.h"
 #include "reports/inputs_text.h"
-#include "shell/globals.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "reports/gui/report_window.h"
-#include "shell/storage.h"
+#include "case/storage.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -1,9 +1,9 @@
 #include "reports/gui/report_choices_dialog.h"
 
-#include "platform/file_boxes.h"
 #include "platform/gui/check_list.h"
+#include "case/globals.h"
+#include "platform/file_boxes.h"
 #include "reports/report_choices.h"
-#include "shell/globals.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 // The window first: moc reads the C++20 library headers only after Qt's own.
 #include "reports/gui/report_window.h"
 
-#include "engine/tl_point.h"
-#include "shell/case_record.h"
+#include "case/case_record.h"
+#include "case/tl_point.h"
 
 class QPlainTextEdit;
 

@@ -1,8 +1,8 @@
 #include "shell/gui/main_window.h"
 
 #include "platform/gui/input_dialog.h"
-#include "shell/error.h"
 #include "shell/gui/toolbar_pictures.h"
+#include "case/error.h"
 #include "shell/main_commands.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 #include "shell/gui/qt_shell_host.h"
 
 #include "platform/gui/input_dialog.h"
-#include "shell/case_file.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/closing_screen.h"
 #include "shell/gui/init_inputs_dialog.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/update_alert.h"
+#include "case/case_file.h"
 
 #include <QApplication>
 

@@ -3,13 +3,13 @@
 
 #include "tests/rate_fixture.h"
 
+#include "case/case_record.h"
+#include "case/date.h"
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
 #include "engine/interest.h"
 #include "engine/time_line.h"
-#include "shell/case_record.h"
-#include "shell/date.h"
-#include "shell/error.h"
-#include "shell/globals.h"
-#include "shell/messages.h"
 
 #include <gtest/gtest.h>
 

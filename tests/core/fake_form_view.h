@@ -3,8 +3,8 @@
 // empty amount box "0"). A field the form does not have fails the test.
 #pragma once
 
+#include "case/date.h"
 #include "platform/form_view.h"
-#include "shell/date.h"
 
 #include <map>
 #include <string>

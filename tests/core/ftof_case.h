@@ -1,10 +1,10 @@
 // A small failure to file / pay case with a hand-built time line.
 #pragma once
 
-#include "engine/tl_point.h"
+#include "case/case_record.h"
+#include "case/globals.h"
+#include "case/tl_point.h"
 #include "penalties/fail_file_pay.h"
-#include "shell/case_record.h"
-#include "shell/globals.h"
 
 #include <string>
 #include <vector>

@@ -2,11 +2,11 @@
 // fills the one-record dialog and presses OK or Cancel when it is shown.
 #pragma once
 
+#include "case/date.h"
+#include "case/globals.h"
 #include "engine/charges.h"
 #include "engine/payments.h"
 #include "engine/payroll_arrange.h"
-#include "shell/date.h"
-#include "shell/globals.h"
 
 #include <functional>
 #include <map>

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "input_list_fakes.h"
-#include "tests/rate_fixture.h"
 #include "test_util.h"
+#include "tests/rate_fixture.h"
 
+#include "case/case_record.h"
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
 #include "engine/interest.h"
-#include "shell/case_record.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include "test_util.h"
 
+#include "case/case_record.h"
+#include "case/date.h"
+#include "case/error.h"
+#include "case/globals.h"
 #include "penalties/payroll_penalty.h"
-#include "shell/case_record.h"
-#include "shell/date.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "print_fixture.h"
 #include "test_util.h"
 
-#include "shell/date.h"
+#include "case/date.h"
 
 #include <string>
 #include <utility>

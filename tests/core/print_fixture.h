@@ -2,12 +2,12 @@
 // message boxes and an observable end of program.
 #pragma once
 
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
 #include "reports/page_manager.h"
 #include "reports/printer.h"
 #include "reports/recording_printer.h"
-#include "shell/error.h"
-#include "shell/globals.h"
-#include "shell/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // rate tables, and the program-wide state reset around each test.
 #pragma once
 
+#include "case/case_file.h"
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
+#include "case/rate_tables.h"
 #include "platform/documents.h"
 #include "platform/file_boxes.h"
 #include "platform/profile.h"
-#include "shell/case_file.h"
-#include "shell/error.h"
 #include "shell/file_commands.h"
-#include "shell/globals.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
-#include "shell/rate_tables.h"
 #include "shell/shell_host.h"
 #include "test_util.h"
 

@@ -1,6 +1,6 @@
 // Every test starts with the program folder and the data folder in a private folder of this
 // run, so a recovery copy or error log written by a test never lands in the working folder.
-#include "shell/globals.h"
+#include "case/globals.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // settings and the modal windows answered from a script instead of waiting for a person.
 #pragma once
 
-#include "platform/documents.h"
-#include "platform/file_boxes.h"
-#include "shell/error.h"
 #include "shell/gui/init_inputs_dialog.h"
 #include "shell/gui/main_window.h"
+#include "case/error.h"
+#include "platform/documents.h"
+#include "platform/file_boxes.h"
 #include "shell/shell_host.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 // No error escapes the event loop: one that met no error tail reaches the error reporter with
 // the window and control it happened in, and the program ends there.
 #include "platform/gui/guarded_application.h"
-#include "shell/error.h"
-#include "shell/globals.h"
-#include "shell/messages.h"
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
 
 #include <QDialog>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "platform/gui/qt_message_sink.h"
 #include "platform/gui/rate_box.h"
 #include "platform/gui/text_box.h"
-#include "shell/globals.h"
+#include "case/globals.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -9,17 +9,17 @@
 #include "penalties/gui/input_dialog_hooks.h"
 #include "penalties/gui/neg_fraud_dialogs.h"
 #include "penalties/gui/sup_oval_dialogs.h"
-#include "platform/documents.h"
 #include "platform/gui/amount_box.h"
 #include "platform/gui/date_box.h"
 #include "platform/gui/option_list.h"
 #include "platform/gui/rate_box.h"
 #include "platform/gui/text_box.h"
-#include "shell/case_file.h"
-#include "shell/globals.h"
+#include "case/case_file.h"
+#include "case/globals.h"
+#include "case/messages.h"
+#include "platform/documents.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
 
 #include <QFile>
 #include <QGroupBox>

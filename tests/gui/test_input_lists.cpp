@@ -11,12 +11,12 @@
 #include "platform/gui/date_box.h"
 #include "platform/gui/progress_bar.h"
 #include "platform/gui/text_box.h"
+#include "case/case_record.h"
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
 #include "platform/window_events.h"
-#include "shell/case_record.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
 #include "tests/rate_fixture.h"
 #endif
 

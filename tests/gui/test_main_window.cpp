@@ -3,12 +3,12 @@
 #include "shell_test_host.h"
 
 #include "platform/gui/line_box.h"
+#include "case/case_file.h"
+#include "case/globals.h"
+#include "case/messages.h"
 #include "platform/profile.h"
-#include "shell/case_file.h"
-#include "shell/globals.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
 #include "shell/start_up.h"
 
 #include <QAction>

@@ -2,16 +2,16 @@
 // of each in build/ (penalty_*.png).
 // moc cannot read the standard library's concepts that these headers bring in.
 #ifndef Q_MOC_RUN
-#include "penalties/fail_file_pay.h"
 #include "penalties/gui/penalty_report_windows.h"
+#include "penalties/fail_file_pay.h"
 #include "penalties/penalty_reports.h"
 #endif
 #include "platform/gui/grid.h"
+#include "case/date.h"
+#include "case/error.h"
+#include "case/globals.h"
 #include "reports/print_road.h"
 #include "reports/recording_printer.h"
-#include "shell/date.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 
 #include <QApplication>
 #include <QFontInfo>

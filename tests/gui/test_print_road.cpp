@@ -9,13 +9,13 @@
 #include "platform/gui/qt_file_boxes.h"
 #include "reports/gui/display_master.h"
 #include "reports/gui/program_printer.h"
+#include "case/case_record.h"
+#include "case/date.h"
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
 #include "reports/report_choices.h"
-#include "shell/case_record.h"
-#include "shell/date.h"
-#include "shell/error.h"
-#include "shell/globals.h"
 #include "shell/main_menu_state.h"
-#include "shell/messages.h"
 
 using namespace ard;
 

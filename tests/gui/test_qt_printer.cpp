@@ -2,9 +2,9 @@
 // moc of Qt 6.4 cannot parse the C++20 library headers these bring in.
 #ifndef Q_MOC_RUN
 #include "reports/gui/qt_printer.h"
+#include "case/globals.h"
 #include "reports/page_manager.h"
 #include "reports/printer_font.h"
-#include "shell/globals.h"
 #endif
 
 #include <QFile>

@@ -2,14 +2,14 @@
 // (main window, Initial Inputs, About box, update alert, closing screen) for a look.
 #include "shell_test_host.h"
 
-#include "platform/profile.h"
-#include "shell/case_file.h"
-#include "shell/exit_program.h"
-#include "shell/globals.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/closing_screen.h"
 #include "shell/gui/update_alert.h"
-#include "shell/messages.h"
+#include "case/case_file.h"
+#include "case/globals.h"
+#include "case/messages.h"
+#include "platform/profile.h"
+#include "shell/exit_program.h"
 #include "shell/start_up.h"
 
 #include <QFile>

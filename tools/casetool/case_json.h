@@ -1,8 +1,8 @@
 // The case record and its lists as JSON, field by field under their own names.
 #pragma once
 
+#include "case/case_record.h"
 #include "json.h"
-#include "shell/case_record.h"
 
 namespace casetool {
 

@@ -1,8 +1,8 @@
 #include "case_run.h"
 
+#include "case/case_file.h"
+#include "case/globals.h"
 #include "engine/interest.h"
-#include "shell/case_file.h"
-#include "shell/globals.h"
 
 namespace casetool {
 

@@ -1,9 +1,9 @@
 // Opening a case file and one engine run on copies of it, as the report roads make them.
 #pragma once
 
+#include "case/case_record.h"
+#include "case/tl_point.h"
 #include "engine/detail_line.h"
-#include "engine/tl_point.h"
-#include "shell/case_record.h"
 
 #include <string>
 

@@ -6,10 +6,10 @@
 #include "json.h"
 #include "registry.h"
 
+#include "case/case_file.h"
+#include "case/globals.h"
 #include "engine/payroll_arrange.h"
 #include "penalties/payroll_penalty.h"
-#include "shell/case_file.h"
-#include "shell/globals.h"
 
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 #include "case_json.h"
 #include "registry.h"
 
-#include "shell/case_file.h"
-#include "shell/globals.h"
+#include "case/case_file.h"
+#include "case/globals.h"
 
 #include <cstdio>
 

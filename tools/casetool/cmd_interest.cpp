@@ -3,8 +3,8 @@
 #include "json.h"
 #include "registry.h"
 
+#include "case/globals.h"
 #include "engine/interest.h"
-#include "shell/globals.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 // casetool resave IN OUT: reads IN (any of the three layouts) and writes OUT in the current one.
 #include "registry.h"
 
-#include "shell/case_file.h"
-#include "shell/globals.h"
+#include "case/case_file.h"
+#include "case/globals.h"
 
 #include <cstdio>
 

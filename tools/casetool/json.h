@@ -8,7 +8,7 @@
 namespace casetool {
 
 class Json {
-public:
+  public:
     void beginObject();
     void endObject();
     void beginArray();
@@ -21,7 +21,7 @@ public:
     void raw(const std::string& text);
     std::string str() const { return out_ + "\n"; }
 
-private:
+  private:
     void sep();
     void quoted(const std::string& s);
     std::string out_;

@@ -1,9 +1,9 @@
 // casetool: drives the core from case files for tests and for checking numbers by hand.
 #include "registry.h"
 
-#include "shell/error.h"
-#include "shell/globals.h"
-#include "shell/messages.h"
+#include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,16 +26,19 @@ std::string gDir;
 
 // Messages go to stderr: the tool has no windows and answers every question Yes / OK.
 class StderrMessages : public ard::MessageSink {
-public:
+  public:
     ard::MsgAnswer show(const ard::MsgRequest& r) override {
         std::fprintf(stderr, "%s%s%s\n", r.title.c_str(), r.title.empty() ? "" : ": ", r.text.c_str());
-        return (r.buttons == ard::MsgButtons::YesNo || r.buttons == ard::MsgButtons::YesNoCancel) ? ard::MsgAnswer::No
-                                                                                                  : ard::MsgAnswer::Ok;
+        return (r.buttons == ard::MsgButtons::YesNo || r.buttons == ard::MsgButtons::YesNoCancel)
+                   ? ard::MsgAnswer::No
+                   : ard::MsgAnswer::Ok;
     }
 };
 } // namespace
 
-Registrar::Registrar(const std::string& name, Command cmd) { commands()[name] = std::move(cmd); }
+Registrar::Registrar(const std::string& name, Command cmd) {
+    commands()[name] = std::move(cmd);
+}
 
 InterestSectionRegistrar::InterestSectionRegistrar(int order, InterestSection section) {
     sections().emplace_back(order, std::move(section));
@@ -43,9 +46,13 @@ InterestSectionRegistrar::InterestSectionRegistrar(int order, InterestSection se
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-const std::vector<std::pair<int, InterestSection>>& interestSections() { return sections(); }
+const std::vector<std::pair<int, InterestSection>>& interestSections() {
+    return sections();
+}
 
-const std::string& programDir() { return gDir; }
+const std::string& programDir() {
+    return gDir;
+}
 
 } // namespace casetool
 
@@ -76,7 +83,8 @@ int main(int argc, char** argv) {
     auto& cmds = commands();
     if (argc < 2 || !cmds.count(argv[1])) {
         std::fprintf(stderr, "usage: casetool COMMAND FILE... [--program-dir DIR]\ncommands:");
-        for (auto& [name, _] : cmds) std::fprintf(stderr, " %s", name.c_str());
+        for (auto& [name, _] : cmds)
+            std::fprintf(stderr, " %s", name.c_str());
         std::fprintf(stderr, "\n");
         return 2;
     }

@@ -3,8 +3,8 @@
 #include "json.h"
 #include "registry.h"
 
+#include "case/globals.h"
 #include "penalties/payroll_penalty.h"
-#include "shell/globals.h"
 
 namespace casetool {
 

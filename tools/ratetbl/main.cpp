@@ -3,9 +3,9 @@
 // CSV and Single fractions in the table; dates are yyyy-mm-dd; kind S (simple) or D (daily).
 // An authority without a CSV, or whose CSV has an empty rate cell, gets no table: an unknown
 // rate must never read as 0.
-#include "shell/date.h"
-#include "shell/rate_tables.h"
-#include "shell/safe_file.h"
+#include "case/date.h"
+#include "case/rate_tables.h"
+#include "case/safe_file.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,11 +7,11 @@
 #include "../registry.h"
 
 #include "reports/gui/qt_printer.h"
+#include "case/globals.h"
 #include "reports/print_master.h"
 #include "reports/printer.h"
 #include "reports/recording_printer.h"
 #include "reports/report_choices.h"
-#include "shell/globals.h"
 #include "shell/main_menu_state.h"
 
 #include <QGuiApplication>

@@ -1,0 +1,76 @@
+// Run-time errors carry the platform's numbers (6 overflow, 9 subscript out of range, 13 type
+// mismatch, 53 file not found, ...). A procedure with an error tail wraps its body in
+// withErrorTail(); a procedure without one simply lets the error pass to its caller.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace ard {
+
+class VbError : public std::exception {
+  public:
+    explicit VbError(int number, std::string detail = {});
+    int number() const { return number_; }
+    const std::string& detail() const { return detail_; }
+    const char* what() const noexcept override { return what_.c_str(); }
+
+  private:
+    int number_;
+    std::string detail_;
+    std::string what_;
+};
+
+[[noreturn]] void raiseError(int number, const std::string& detail = {});
+
+// The platform's description of an error number ("Overflow", "Subscript out of range", ...).
+std::string ErrorDescription(int number);
+
+// Maps any exception escaping a procedure to the platform error number it stands for.
+int errorNumberOf(const std::exception& e);
+
+// Never returns: recovery copy, save question, log line, advice, end of program.
+[[noreturn]] void ErrorHandler(int16_t errNum, const std::string& location);
+
+// What the error reporter runs when the user wants to save before the end: the windows install
+// their Save As (SaveAsData). Its failures are passed over, as a cancelled Save As is.
+void setSaveAsHook(std::function<void()> hook);
+
+// The question the error reporter asks, and its line in the error log "vexaerr.log".
+std::string ErrorQuestion(int16_t errNum, const std::string& location);
+std::string ErrorLogLine(int16_t errNum, const std::string& location, double today);
+
+// The body of a procedure whose failures end in the shared error tail.
+template <class F> auto withErrorTail(const char* location, F&& body) -> decltype(body()) {
+    try {
+        return body();
+    } catch (const VbError& e) {
+        ErrorHandler(static_cast<int16_t>(e.number()), location);
+    } catch (const std::exception& e) {
+        ErrorHandler(static_cast<int16_t>(errorNumberOf(e)), location);
+    }
+}
+
+// As withErrorTail, but error 380 (invalid property value, raised by the printer) is passed
+// over: the body is expected to check ignorable380() around each printer statement itself.
+// Print procedures use runIgnoring380 for a single statement.
+template <class F> void runIgnoring380(F&& statement) {
+    try {
+        statement();
+    } catch (const VbError& e) {
+        if (e.number() != 380) throw;
+    }
+}
+
+// The end of the program. The real program exits; tests install a hook that throws
+// ProgramEnded so that the end is observable.
+struct ProgramEnded {
+    int code;
+};
+using EndHook = std::function<void(int)>;
+void setEndHook(EndHook hook);
+[[noreturn]] void EndProgramNow(int code = 0);
+
+} // namespace ard

@@ -1,0 +1,114 @@
+#include "case/case_record.h"
+#include "case/currency.h"
+#include "case/date.h"
+#include "case/globals.h"
+
+#include <gtest/gtest.h>
+
+using namespace ard;
+
+TEST(Currency, FromDoubleRoundsHalfToEven) {
+    struct Case {
+        double in;
+        int64_t raw;
+    } cases[] = {
+        // 0.00015 is a little below the tie in binary, so it goes down.
+        {0.00005, 0},     {0.00015, 1},        {0.00025, 2}, {-0.00025, -2},
+        {1.23456, 12346}, {100.2249, 1002249}, {0, 0},       {-1.5, -15000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Currency::fromDouble(c.in).raw(), c.raw) << c.in;
+    }
+}
+
+TEST(Currency, OverflowIsError6) {
+    try {
+        Currency::fromDouble(1e16);
+        FAIL();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 6);
+    }
+    Currency top = Currency::fromRaw(INT64_MAX);
+    EXPECT_THROW(top + Currency::fromRaw(1), VbError);
+    EXPECT_THROW(-Currency::fromRaw(INT64_MIN), VbError);
+}
+
+TEST(Currency, TextConversions) {
+    struct Case {
+        const char* in;
+        int64_t raw;
+    } cases[] = {{"", 0},
+                 {"  12 ", 120000},
+                 {"1,234.5", 12345000},
+                 {"-0.00005", 0},
+                 {"0.00015", 2},
+                 {"0.000151", 2},
+                 {"0.000250001", 3},
+                 {"-7.12345", -71234},
+                 {"$5", 50000},
+                 {"922337203685477.5807", INT64_MAX},
+                 {"-922337203685477.5808", INT64_MIN}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Currency::fromText(c.in).raw(), c.raw) << c.in;
+    EXPECT_THROW(Currency::fromText("12a"), VbError);
+    EXPECT_THROW(Currency::fromText("922337203685477.5808"), VbError);
+    EXPECT_EQ(Currency::fromRaw(-12345).toString4(), "-1.2345");
+    EXPECT_EQ(Currency::fromRaw(INT64_MIN).toString4(), "-922337203685477.5808");
+}
+
+TEST(Currency, RoundCyTiesToEven) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {{"0.125", "0.1200"},  {"0.375", "0.3800"},   {"-0.125", "-0.1200"},
+                 {"0.1251", "0.1300"}, {"-0.135", "-0.1400"}, {"2.5", "2.5000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundCy(Currency::fromText(c.in), 2).toString4(), c.out) << c.in;
+    EXPECT_EQ(RoundCy(Currency::fromText("2.5"), 0).toString4(), "2.0000");
+}
+
+TEST(Date, SerialsAndFormats) {
+    EXPECT_EQ(DateSerial(1899, 12, 30), 0);
+    EXPECT_EQ(DateSerial(1810, 4, 14), EmptyDate);
+    EXPECT_EQ(DateSerial(2018, 3, 5), 43164);
+    EXPECT_EQ(DateSerial(2018, 13, 1), DateSerial(2019, 1, 1));
+    EXPECT_EQ(DateSerial(2018, 3, 0), DateSerial(2018, 2, 28));
+    EXPECT_EQ(FormatMMDDYYYY(43164), "03/05/2018");
+    EXPECT_EQ(FormatShortDate(43164), "3/5/2018");
+    EXPECT_EQ(FormatYYYYMMDD(EmptyDate), "18100414");
+    EXPECT_EQ(AddMonths(DateSerial(2016, 1, 31), 1), DateSerial(2016, 2, 29));
+    Date d;
+    ASSERT_TRUE(ParseDateText("03/05/2018", d));
+    EXPECT_EQ(d, 43164);
+    ASSERT_TRUE(ParseDateText("3/5/2018", d));
+    EXPECT_EQ(d, 43164);
+    EXPECT_FALSE(ParseDateText("2/30/2018", d));
+    EXPECT_FALSE(ParseDateText("__/__/____", d));
+}
+
+TEST(CaseRecord, ClearInputs) {
+    ResetGlobals();
+    EXPECT_EQ(gInit.nPmts, 0);
+    EXPECT_EQ(gPmts.size(), 1u);
+    EXPECT_EQ(gChrgs.size(), 1u);
+    EXPECT_EQ(gDeps.size(), 1u);
+    EXPECT_FLOAT_EQ(gInit.AccRelRate, 0.2f);
+    EXPECT_TRUE(gInit.TaxAuth.isAllNul());
+    EXPECT_EQ(gInit.DueDate, EmptyDate);
+    EXPECT_EQ(gInit.StartPt.PtDate, EmptyDate);
+    EXPECT_EQ(gInit.RestartDate, EmptyDate);
+    gInit.TaxAuth = "AR ";
+    EXPECT_TRUE(gInit.TaxAuth == "AR  ");
+    gInit.Taxpayer = std::string(60, 'x');
+    EXPECT_EQ(gInit.Taxpayer.str(), std::string(52, 'x'));
+}
+
+TEST(VbList, OutOfRangeIsError9) {
+    VbList<int> l(2);
+    try {
+        l[2] = 1;
+        FAIL();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 9);
+    }
+}

@@ -1,0 +1,140 @@
+// The program folder, the per-user data folder and opening documents.
+#include "case/globals.h"
+#include "case/messages.h"
+#include "platform/documents.h"
+#include "platform/folders.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+using namespace ard;
+
+namespace {
+
+// Sets or removes an environment variable for the life of the object.
+class EnvVar {
+  public:
+    EnvVar(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+} // namespace
+
+TEST(Folders, ProgramFolderAndName) {
+    EXPECT_EQ(ExecutableName(), "core_tests");
+    EXPECT_EQ(std::filesystem::canonical(ProgramFolder()), std::filesystem::canonical(ARD_BIN_DIR));
+    EXPECT_EQ(SettingsFilePath(), ProgramFolder() + "/core_tests.INI");
+}
+
+TEST(Folders, FolderExists) {
+    testutil::TempDir tmp;
+    EXPECT_EQ(FolderExists(tmp.str()), kTrue);
+    EXPECT_EQ(FolderExists(tmp.file("missing")), kFalse);
+    testutil::writeFile(tmp.file("f"), "x");
+    EXPECT_EQ(FolderExists(tmp.file("f")), kFalse);
+    EXPECT_EQ(FolderExists(""), kFalse);
+}
+
+TEST(Folders, DataFolderUnderAppDataCreatedLevelByLevel) {
+    testutil::TempDir tmp;
+    EnvVar app("APPDATA", tmp.str());
+    const std::string p = GetWin7AppDataPath("VEXA");
+    EXPECT_EQ(p, tmp.str() + "/Orbanel/VEXA");
+    EXPECT_EQ(FolderExists(p), kTrue);
+    EXPECT_EQ(GetWin7AppDataPath("VEXA"), p); // already there: the same
+}
+
+TEST(Folders, DataFolderWithoutAppData) {
+    testutil::TempDir tmp;
+    EnvVar app("APPDATA", std::nullopt);
+    {
+        EnvVar xdg("XDG_DATA_HOME", tmp.file("xdg"));
+        EXPECT_EQ(GetWin7AppDataPath("VEXA"), tmp.file("xdg") + "/Orbanel/VEXA");
+    }
+    {
+        EnvVar empty("APPDATA", std::string());
+        EnvVar xdg("XDG_DATA_HOME", std::string("relative/not/taken"));
+        EnvVar home("HOME", tmp.file("home"));
+        EXPECT_EQ(GetWin7AppDataPath("VEXA"), tmp.file("home") + "/.local/share/Orbanel/VEXA");
+        EXPECT_EQ(FolderExists(tmp.file("home") + "/.local/share/Orbanel/VEXA"), kTrue);
+    }
+}
+
+TEST(Folders, DataFolderThatCannotBeMadeIsReported) {
+    testutil::TempDir tmp;
+    ResetGlobals();
+    gProgramDir = tmp.sub("prog");
+    testutil::writeFile(tmp.file("afile"), "x");
+    EnvVar app("APPDATA", tmp.file("afile"));
+    ScriptedMessages msgs;
+    msgs.answer(MsgAnswer::No);
+    setEndHook([](int code) { throw ProgramEnded{code}; });
+    EXPECT_THROW(GetWin7AppDataPath("VEXA"), ProgramEnded);
+    setEndHook(nullptr);
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_NE(msgs.shown.front().text.find("Location of error: Windows7.GetWin7AppDataPath."),
+              std::string::npos);
+    ResetGlobals();
+}
+
+TEST(Documents, ManualOpensOnlyWhenItIsThere) {
+    testutil::TempDir tmp;
+    ResetGlobals();
+    gProgramDir = tmp.str();
+    RecordingOpener opener;
+    EXPECT_EQ(helpFile(), tmp.str() + "/manvexa.pdf");
+    ShowPDFHelp(); // missing: nothing opens, nothing is said
+    EXPECT_TRUE(opener.files.empty());
+    testutil::writeFile(tmp.file("manvexa.pdf"), "%PDF-1.4");
+    ShowPDFHelp();
+    ASSERT_EQ(opener.files.size(), 1u);
+    EXPECT_EQ(opener.files[0], tmp.str() + "/manvexa.pdf");
+    ResetGlobals();
+}
+
+TEST(Documents, OnlyWebAddressesOpen) {
+    RecordingOpener opener;
+    struct Case {
+        const char* address;
+        bool opens;
+    } cases[] = {
+        {"http://www.example.com/rates", true},
+        {"https://www.example.com/update?q=1", true},
+        {"HTTPS://WWW.EXAMPLE.COM", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com", false},
+        {"www.example.com", false},
+        {"http://", false},
+        {"https://exa mple.com", false},
+        {"https://example.com\n/x", false},
+        {"/home/pat/cases/a.INT", false},
+        {"", false},
+    };
+    std::size_t opened = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(OpenWebPage(c.address), c.opens) << c.address;
+        if (c.opens) ++opened;
+    }
+    ASSERT_EQ(opener.urls.size(), opened);
+    EXPECT_EQ(opener.urls[0], "http://www.example.com/rates");
+}

@@ -1,0 +1,285 @@
+// The print driver: the Report Choices dialog through the print road, one engine run, the
+// printouts in their order and conditions, the notes, copies, a refused run and error 380.
+#include "print_fixture.h"
+#include "test_util.h"
+#include "tests/rate_fixture.h"
+
+#include "case/case_file.h"
+#include "case/date.h"
+#include "engine/interest.h"
+#include "reports/print_master.h"
+#include "reports/print_road.h"
+#include "reports/report_choices.h"
+#include "shell/main_menu_state.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+using namespace ard;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Quarterly periods of 2008 to 2013 at 4% under and 3% over.
+VbList<RateRec> rateTable() {
+    return testrates::quarterly(2008, 2013, 4, 0.04f, 0.03f);
+}
+
+// The main window as the driver sees it: every refresh, with the note it then shows.
+struct WindowRecorder : MainWindowView {
+    std::vector<std::string> shown;
+    void mainStateChanged() override { shown.push_back(gMainWnd.note); }
+};
+
+class PrintMasterTest : public PrintFixture {
+  protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        gProgramDir = dir.str();
+        printer.setPageHeight(14400);
+        printer.setLineHeight(12, 240);
+        printer.setLineHeight(8, 160);
+        ClearInputs(gPmts, gChrgs, gDeps, gInit);
+        gRates = rateTable();
+        gInit.TaxAuth = "US  ";
+        gInit.Taxpayer = "Pat Example";
+        gInit.SecondLine = "Form 1040, 2009";
+        gInit.DueDate = DateSerial(2010, 3, 15);
+        gInit.StartPt.PtDate = DateSerial(2010, 3, 31);
+        gInit.StartPt.Tax = Currency::fromText("10000");
+        gInit.StopPt.PtDate = DateSerial(2010, 6, 30);
+        gMainWnd.note.clear();
+        previousBox = setReportChoicesBox([this](bool printerRoad) {
+            setupShown.push_back(printerRoad);
+            if (nextChoice) gRptChoices = *nextChoice; // OK; none is Cancel
+        });
+        previousView = setMainWindowView(&window);
+    }
+    void TearDown() override {
+        setMainWindowView(previousView);
+        setReportChoicesBox(previousBox);
+        PrintFixture::TearDown();
+    }
+    // The notes in the order shown, each once however often the window was refreshed.
+    Lines notes() const {
+        Lines out;
+        std::string last;
+        for (const auto& n : window.shown)
+            if (n != last) out.push_back(last = n);
+        return out;
+    }
+    // Reads a case file of tests/data/cases with the federal rate table of the build.
+    void openCase(const std::string& name) {
+        std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", dir.file("fed.tbl"));
+        gFileName = testutil::dataFile("cases/" + name);
+        ASSERT_TRUE(RetrieveData());
+    }
+    // The page title (fifth line) of every page and its page number line.
+    Lines titles() const {
+        Lines out;
+        for (const auto& p : printer.pages())
+            out.push_back(p.size() > 4 ? p[4].text : "");
+        return out;
+    }
+    void expectPagesNumberedOnward() const {
+        for (std::size_t p = 0; p < printer.pages().size(); ++p)
+            EXPECT_EQ(printer.pages()[p].back().text, "   Page  " + std::to_string(p + 1) + " ") << p;
+    }
+
+    testutil::TempDir dir;
+    ReportChoicesBox previousBox;
+    MainWindowView* previousView = nullptr;
+    WindowRecorder window;
+    std::optional<Long> nextChoice;
+    std::vector<bool> setupShown;
+};
+
+} // namespace
+
+TEST_F(PrintMasterTest, CancelOfTheFirstChoicePrintsNothing) {
+    gRates.clear(); // the engine would refuse the case: it must not run
+    PrintMaster(1);
+    EXPECT_EQ(setupShown, std::vector<bool>{true});
+    EXPECT_EQ(gRptChoices, 0);
+    EXPECT_TRUE(printer.pages().empty());
+    EXPECT_EQ(printer.jobsSent(), 0);
+    EXPECT_EQ(notes(), Lines{"Printing Done"});
+    EXPECT_TRUE(msgs->shown.empty());
+    EXPECT_EQ(window.shown.size(), 3u); // after the dialog, after the copy, with the last note
+}
+
+TEST_F(PrintMasterTest, InputsAloneNeedNoEngineRun) {
+    gRates.clear();
+    nextChoice = 1;
+    PrintMaster(1);
+    EXPECT_TRUE(msgs->shown.empty());
+    EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Done"}));
+    EXPECT_EQ(titles(), Lines{"   Inputs"});
+    EXPECT_EQ(printer.jobsSent(), 1);
+}
+
+// Inputs, Summary and Detailed Analysis in this order, each from a new page, numbered on.
+TEST_F(PrintMasterTest, ReportsInTheirOrderOnOneJob) {
+    nextChoice = 7;
+    PrintMaster(1);
+    EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
+                              "Printing Done"}));
+    EXPECT_EQ(titles(), (Lines{"   Inputs", "   Summary From 3/31/2010 to 6/30/2010",
+                               "   Detailed Interest Analysis"}));
+    expectPagesNumberedOnward();
+    EXPECT_EQ(printer.jobsSent(), 1);
+    EXPECT_EQ(nPrnLines, 0);
+    // The detail rows come from the engine run on the copy of the case.
+    const auto& detail = printer.pages()[2];
+    EXPECT_EQ(detail[11].text.substr(26, 21), "04/01/2010 06/30/2010");
+    EXPECT_EQ(detail[13].text.substr(102), "        100.22");
+
+    // A later Cancel prints the earlier choice again, on a new computation of the case.
+    nextChoice.reset();
+    gInit.StartPt.Tax = Currency::fromText("20000");
+    PrintMaster(1);
+    EXPECT_EQ(printer.jobsSent(), 2);
+    ASSERT_EQ(printer.pages().size(), 6u);
+    EXPECT_EQ(printer.pages()[5][13].text.substr(102), "        200.44");
+    EXPECT_EQ(printer.pages()[3].back().text, "   Page  1 ");
+}
+
+// The penalty analyses are printed only when their penalty is in the case; otherwise their
+// note is not shown either.
+TEST_F(PrintMasterTest, PenaltyReportsOnlyWhenTheirPenaltyIsInTheCase) {
+    nextChoice = 8 | 16 | 32;
+    PrintMaster(1);
+    EXPECT_EQ(notes(), Lines{"Printing Done"});
+    EXPECT_EQ(printer.jobsSent(), 0);
+
+    window.shown.clear();
+    gMainWnd.note.clear();
+    openCase("summary_all_penalties.int"); // failure to file and pay, accuracy related, no deposits
+    nextChoice = 63;
+    PrintMaster(1);
+    EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
+                              "Printing Failure To File and Pay Analysis...",
+                              "Printing Accuracy Related Penalty Analysis...", "Printing Done"}));
+    const Lines t = titles();
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t[0], "   Inputs");
+    EXPECT_EQ(t[1].rfind("   Summary From ", 0), 0u);
+    EXPECT_EQ(t[2], "   Detailed Interest Analysis");
+    expectPagesNumberedOnward();
+    EXPECT_EQ(printer.jobsSent(), 1);
+}
+
+// Every penalty in the case: six reports, each from a new page, numbered on through the job.
+TEST_F(PrintMasterTest, WholeChoiceWithEveryPenalty) {
+    openCase("summary_all_penalties.int");
+    DepRec dep;
+    dep.DueDate = DateSerial(2014, 4, 15);
+    dep.ReqDeposit = Currency::fromText("1000");
+    gDeps.clear();
+    gDeps.push_back(dep);
+    gInit.nDeposits = 1;
+    nextChoice = 63;
+    PrintMaster(1);
+    EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
+                              "Printing Failure To File and Pay Analysis...",
+                              "Printing Accuracy Related Penalty Analysis...",
+                              "Printing Payroll Penalty Analysis...", "Printing Done"}));
+    EXPECT_EQ(titles(), (Lines{"   Inputs", "   Inputs", "   Summary From 4/15/2014 to 6/30/2017",
+                               "   Detailed Interest Analysis", "   Period By Period Results",
+                               "   Failure To File and/or Pay Analysis",
+                               "   Accuracy Related Penalty Calculation", "   Payroll Deposit Penalties"}));
+    expectPagesNumberedOnward();
+    EXPECT_EQ(printer.jobsSent(), 1);
+    EXPECT_EQ(nPrnLines, 0);
+}
+
+TEST_F(PrintMasterTest, PayrollReportWithDeposits) {
+    openCase("summary_payroll.int");
+    nextChoice = 32 | 16 | 8;
+    PrintMaster(1);
+    EXPECT_EQ(notes(), (Lines{"Printing Payroll Penalty Analysis...", "Printing Done"}));
+}
+
+// Two copies: the six tests repeat and the second copy's pages continue the numbering.
+TEST_F(PrintMasterTest, TwoCopiesNumberOn) {
+    nextChoice = 63;
+    PrintMaster(2);
+    EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
+                              "Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
+                              "Printing Done"}));
+    EXPECT_EQ(titles(), (Lines{"   Inputs", "   Summary From 3/31/2010 to 6/30/2010",
+                               "   Detailed Interest Analysis", "   Inputs",
+                               "   Summary From 3/31/2010 to 6/30/2010", "   Detailed Interest Analysis"}));
+    expectPagesNumberedOnward();
+    EXPECT_EQ(printer.jobsSent(), 1);
+    EXPECT_EQ(window.shown.size(), 7u + 1 + 2); // each note, after the dialog, after each copy
+    Lines first = page(0), second = page(3);
+    EXPECT_EQ(second.back(), "   Page  4 ");
+    first.pop_back(), second.pop_back();
+    EXPECT_EQ(first, second); // both copies of the Inputs alike but for the page number
+}
+
+// A stop date after the rate table: the engine warns, and nothing is printed or sent.
+TEST_F(PrintMasterTest, RefusedRunPrintsNothing) {
+    gInit.StopPt.PtDate = DateSerial(2015, 6, 30);
+    nextChoice = 7;
+    EXPECT_NO_THROW(PrintMaster(1));
+    ASSERT_EQ(msgs->shown.size(), 1u);
+    EXPECT_NE(msgs->shown[0].text.find("lies after the last rate period"), std::string::npos);
+    EXPECT_TRUE(printer.pages().empty());
+    EXPECT_EQ(printer.jobsSent(), 0);
+    EXPECT_TRUE(notes().empty());
+    EXPECT_EQ(nPrnLines, 0);
+}
+
+// Error 380 in the driver's own steps is passed over; any other error ends the program.
+TEST_F(PrintMasterTest, InvalidPropertyValueIsPassedOver) {
+    struct Refusing : MainWindowView {
+        void mainStateChanged() override { raiseError(380); }
+    } refusing;
+    setMainWindowView(&refusing);
+    setReportChoicesBox([](bool) {
+        gRptChoices = 1;
+        raiseError(380);
+    });
+    EXPECT_NO_THROW(PrintMaster(1));
+    EXPECT_EQ(titles(), Lines{"   Inputs"});
+    EXPECT_EQ(printer.jobsSent(), 1);
+    EXPECT_EQ(gMainWnd.note, "Printing Done");
+    EXPECT_TRUE(msgs->shown.empty());
+
+    setReportChoicesBox([](bool) { raiseError(5); });
+    EXPECT_THROW(PrintMaster(1), ProgramEnded);
+    ASSERT_FALSE(msgs->shown.empty());
+    EXPECT_NE(msgs->shown[0].text.find("Location of error: PrintMaster."), std::string::npos)
+        << msgs->shown[0].text;
+}
+
+TEST_F(PrintMasterTest, PaymentsMissingFromTheListEndTheProgram) {
+    gInit.nPmts = 3; // the list holds one element
+    nextChoice = 2;
+    EXPECT_THROW(PrintMaster(1), ProgramEnded);
+    ASSERT_FALSE(msgs->shown.empty());
+    EXPECT_NE(msgs->shown[0].text.find("Error 9, Subscript out of range, encountered.  Location of error: "
+                                       "PrintMaster."),
+              std::string::npos)
+        << msgs->shown[0].text;
+}
+
+// A road of its own replaces the program's dialog and note; an empty road restores them.
+TEST_F(PrintMasterTest, InstalledRoadAndBack) {
+    Lines own;
+    setPrintRoad({[](bool) { gRptChoices = 1; }, [&own](const std::string& t) { own.push_back(t); }, {}});
+    PrintMaster(1);
+    EXPECT_EQ(own, (Lines{"Printing Inputs...", "Printing Done"}));
+    EXPECT_TRUE(setupShown.empty());
+    EXPECT_TRUE(notes().empty());
+
+    setPrintRoad({});
+    nextChoice = 4;
+    PrintMaster(1);
+    EXPECT_EQ(setupShown, std::vector<bool>{true});
+    EXPECT_EQ(notes(), (Lines{"Printing Detailed Analysis...", "Printing Done"}));
+}
