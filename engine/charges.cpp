@@ -1,15 +1,14 @@
 #include "engine/charges.h"
 
+#include "case/amount_text.h"
 #include "case/case_file.h"
 #include "case/date_checks.h"
 #include "case/error.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "case/record_sort.h"
 #include "engine/payments.h"
-#include "reports/amount_format.h"
-#include "shell/init_inputs.h"
-#include "shell/main_menu_state.h"
 
 namespace ard {
 
@@ -129,9 +128,9 @@ bool ChrgListController::AddChrgPen(ChrgRec& rec) {
 
         const Currency parts = rec.ToTax + rec.ToPen;
         if (parts != rec.Amount)
-            Warn("The additional charge of " + PlainAmountText(rec.Amount) +
+            Warn("The additional charge of " + PlainNumber(rec.Amount) +
                  " has not been completely allocated between tax, and penalty which total " +
-                 PlainAmountText(parts) + ".");
+                 PlainNumber(parts) + ".");
         EnableChrgEditDel();
         return result;
     });
@@ -185,10 +184,10 @@ void ChrgListController::EditChrg() {
         ChrgDlgView& dlg = view_.chargeDialog();
         dlg.setDate(Box::CSdtIntStart, copy.IntStartDate);
         dlg.setDate(Box::CSdtLiab, copy.LiabDate);
-        dlg.setText(Box::CScurChrg, PlainAmountText(copy.Amount));
+        dlg.setText(Box::CScurChrg, PlainNumber(copy.Amount));
         dlg.setText(Box::CStxtDesc, copy.Desc.str());
-        dlg.setText(Box::CScurTax, PlainAmountText(copy.ToTax));
-        dlg.setText(Box::CScurPen, PlainAmountText(copy.ToPen));
+        dlg.setText(Box::CScurTax, PlainNumber(copy.ToTax));
+        dlg.setText(Box::CScurPen, PlainNumber(copy.ToPen));
         if (!AddChrgPen(copy)) return;
         const bool changed = !sameRecord(copy, gChrgs[sel]);
         gChrgs[sel] = copy;

@@ -3,8 +3,8 @@
 #include "case/case_file.h"
 #include "case/date_checks.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
-#include "shell/main_menu_state.h"
 
 namespace ard {
 

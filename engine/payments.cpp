@@ -1,9 +1,11 @@
 #include "engine/payments.h"
 
+#include "case/amount_text.h"
 #include "case/case_file.h"
 #include "case/date_checks.h"
 #include "case/error.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "case/record_sort.h"
 #include "engine/interest.h"
@@ -11,9 +13,6 @@
 #include "engine/pmt_allocation.h"
 #include "platform/documents.h"
 #include "platform/window_events.h"
-#include "reports/amount_format.h"
-#include "shell/init_inputs.h"
-#include "shell/main_menu_state.h"
 
 namespace ard {
 
@@ -66,9 +65,9 @@ Currency PmtDlgController::CalcIRSPmtInt(const std::string& dateText, Integer mo
 
         if (mode == kModeMethod && irs) {
             const PmtSplit s = IRSSplit(pmt, tax, pen, owedInt);
-            view_.setText(Box::CScurInt, PlainAmountText(s.ToInt));
-            view_.setText(Box::CScurPen, PlainAmountText(s.ToPen));
-            view_.setText(Box::CScurTax, PlainAmountText(s.ToTax));
+            view_.setText(Box::CScurInt, PlainNumber(s.ToInt));
+            view_.setText(Box::CScurPen, PlainNumber(s.ToPen));
+            view_.setText(Box::CScurTax, PlainNumber(s.ToTax));
         } else if (mode == kModeMethod) {
             view_.setMaxIntCaption("Max. Interest: " + FormatAmount(MaxInterest(pmt, tax, pen, owedInt)));
         } else if (mode == kModeLeaveInterest && !irs) {
@@ -197,9 +196,9 @@ bool PmtListController::AddPmt(PmtRec& rec) {
 
         const Currency parts = rec.ToTax + rec.ToInt + rec.ToPen;
         if (parts != rec.Amount) {
-            Warn("The payment of " + PlainAmountText(rec.Amount) +
+            Warn("The payment of " + PlainNumber(rec.Amount) +
                  " has not been completely allocated between tax, interest and penalty which total " +
-                 PlainAmountText(parts) + ".");
+                 PlainNumber(parts) + ".");
             return false;
         }
         EnablePmts();
@@ -260,10 +259,10 @@ void PmtListController::EditPmt() {
         PmtDlgView& dlg = view_.paymentDialog();
         dlg.setText(Box::CStxtDesc, copy.Desc.str());
         dlg.setDate(copy.PmtDate);
-        dlg.setText(Box::CScurInt, PlainAmountText(copy.ToInt));
-        dlg.setText(Box::CScurPen, PlainAmountText(copy.ToPen));
-        dlg.setText(Box::CScurTax, PlainAmountText(copy.ToTax));
-        dlg.setText(Box::CScurPmt, PlainAmountText(copy.Amount));
+        dlg.setText(Box::CScurInt, PlainNumber(copy.ToInt));
+        dlg.setText(Box::CScurPen, PlainNumber(copy.ToPen));
+        dlg.setText(Box::CScurTax, PlainNumber(copy.ToTax));
+        dlg.setText(Box::CScurPmt, PlainNumber(copy.Amount));
         PmtDlgController rules(dlg);
         if (copy.Method == "T") {
             dlg.setIrsChecked(false);

@@ -1,5 +1,6 @@
 #include "engine/payroll_arrange.h"
 
+#include "case/amount_text.h"
 #include "case/globals.h"
 #include "case/messages.h"
 #include "penalties/payroll_penalty.h"
@@ -458,30 +459,6 @@ PRArrangement searchByTable(std::span<const PmtRec> pmts, std::span<const DepRec
     return out;
 }
 
-// "#,###" and "$#,##0" of whole numbers: thousands separators; a fraction is rounded half
-// away from zero, as the display formats do.
-std::string groupThousands(long long v) {
-    bool neg = v < 0;
-    unsigned long long m =
-        neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    std::string digits = std::to_string(m);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return (neg ? "-" : "") + out;
-}
-
-std::string formatDollars(Currency amount) {
-    int64_t raw = amount.raw();
-    int64_t whole = raw / Currency::kScale;
-    int64_t rem = raw % Currency::kScale;
-    if (2 * (rem < 0 ? -rem : rem) >= Currency::kScale) whole += raw < 0 ? -1 : 1;
-    std::string s = groupThousands(whole);
-    return s[0] == '-' ? "-$" + s.substr(1) : "$" + s;
-}
-
 } // namespace
 
 PRArrangement FindLowestPROrder(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Date stopDate,
@@ -529,7 +506,7 @@ PRArrangement GetLowestPRPen(ArrangeProgress* progress) {
             raiseError(9);
 
         const Long orders = GetFactorial(n);
-        ui.setVariations("Variations to Consider: " + groupThousands(orders));
+        ui.setVariations("Variations to Consider: " + GroupThousands(orders));
         ui.processEvents();
 
         const std::vector<PmtRec> start(gPmts.begin(), gPmts.begin() + n);
@@ -549,9 +526,9 @@ PRArrangement GetLowestPRPen(ArrangeProgress* progress) {
 
         const Currency saving = result.firstTotal - result.bestTotal;
         if (saving > Currency::fromUnits(10)) {
-            MsgBox("The employer saved " + formatDollars(saving) + " by " +
+            MsgBox("The employer saved " + FormatDollars(saving) + " by " +
                        "having the Orbanel optimize the " + "application of deposits to liabilities. " +
-                       "The program calculated penalties for all " + groupThousands(orders) +
+                       "The program calculated penalties for all " + GroupThousands(orders) +
                        " ways the payments could " + "have been arranged. Please refer " +
                        "to Rev. Proc. 99-10 and IRC Section 6656(e) to " +
                        "properly report the application of deposits.",

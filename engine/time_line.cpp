@@ -2,7 +2,6 @@
 
 #include "case/error.h"
 #include "case/globals.h"
-#include "case/record_sort.h"
 #include "penalties/penalty_points.h"
 
 #include <cstring>
@@ -164,61 +163,6 @@ void BuildTimeLine(InitRec& c, TimeLine& tl, const VbList<PmtRec>& pmts, const V
 
         MakeSortCodes(tl);
         SortPoints(tl);
-    });
-}
-
-void MakeTLPoint(const TLPoint& pt, TimeLine& tl, Integer& ndx) {
-    withErrorTail("MakeTLPoint", [&] {
-        tl.redimPreserve(tl.size() + 1);
-        tl[ndx] = pt;
-        next(ndx);
-    });
-}
-
-void MakeSortCodes(TimeLine& tl) {
-    withErrorTail("MakeSortCodes", [&] {
-        for (TLPoint& p : tl) {
-            int y, m, d;
-            SplitDate(p.PtDate, y, m, d);
-            if (y < 0 || y > 9999) raiseError(5);
-            const int digits[8] = {y / 1000, y / 100 % 10, y / 10 % 10, y % 10,
-                                   m / 10,   m % 10,       d / 10,      d % 10};
-            for (int k = 0; k < 8; ++k)
-                p.SortCode.c[k] = static_cast<char>('0' + digits[k]);
-            std::memcpy(p.SortCode.c.data() + 8, p.Tag.c.data(), 4);
-        }
-    });
-}
-
-void SortPoints(TimeLine& tl) {
-    withErrorTail("SortPoints", [&] {
-        // Stable: equal sort codes keep the order in which the points were added.
-        SortT(tl, static_cast<long long>(tl.size()), &TLPoint::SortCode);
-    });
-}
-
-Currency GetTaxToDate(const TimeLine& tl, TLPoint& totals, Date d) {
-    return withErrorTail("GetTaxToDate", [&] {
-        // Summed on the raw amounts: the rate revision asks this for every line.
-        int64_t tax = 0, pen = 0;
-        for (const TLPoint& p : tl) {
-            if (p.PtDate > d) break;
-            if (__builtin_add_overflow(tax, p.Tax.raw(), &tax) ||
-                __builtin_add_overflow(pen, p.Penalty.raw(), &pen))
-                raiseError(6);
-        }
-        totals.Tax = Currency::fromRaw(tax);
-        totals.Penalty = Currency::fromRaw(pen);
-        totals.Interest = Currency();
-        return totals.Tax;
-    });
-}
-
-Long GetPointNdx(const TimeLine& tl, std::string_view tag) {
-    return withErrorTail("GetPointNdx", [&] {
-        for (std::size_t i = 0; i < tl.size(); ++i)
-            if (tl.vec()[i].Tag == tag) return static_cast<Long>(i);
-        return Long{-1};
     });
 }
 

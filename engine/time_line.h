@@ -1,7 +1,9 @@
-// The time line: building it from a case copy, and the point services the penalties use.
+// The time line: building it from a case copy. The point services it shares with the
+// penalties are in case/time_line_points.h.
 #pragma once
 
 #include "case/case_record.h"
+#include "case/time_line_points.h"
 #include "case/tl_point.h"
 
 #include <string_view>
@@ -24,12 +26,5 @@ void AddStatePts(InitRec& c, TimeLine& tl, Integer& ndx);
 // True when the case gets the due-date point "PRD ": payroll cases always, every other case
 // when its due date is set and lies after its start date (so interest begins the day after).
 bool HasDueDatePoint(const InitRec& c);
-
-// Appends pt as the new last element at ndx and advances ndx.
-void MakeTLPoint(const TLPoint& pt, TimeLine& tl, Integer& ndx);
-void MakeSortCodes(TimeLine& tl);
-void SortPoints(TimeLine& tl); // stable, by SortCode as text
-Currency GetTaxToDate(const TimeLine& tl, TLPoint& totals, Date d);
-Long GetPointNdx(const TimeLine& tl, std::string_view tag);
 
 } // namespace ard

@@ -1,11 +1,10 @@
 #include "penalties/acc_rel_inputs.h"
 
+#include "case/amount_text.h"
 #include "case/case_file.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
-#include "case/plain_number.h"
-#include "shell/init_inputs.h"
-#include "shell/main_menu_state.h"
 
 #include <cstdio>
 
@@ -66,7 +65,7 @@ void AccRelController::InitAccRelPen() {
     }
     view_.setIndex("CSOptAcc", kYes);
     view_.setEnabled("CScurUnderPmt", true);
-    view_.setText("CScurUnderPmt", PlainAmountText(gInit.AccRelAmt));
+    view_.setText("CScurUnderPmt", PlainNumber(gInit.AccRelAmt));
     if (gInit.AccRelRate == kNormalRate) {
         view_.setChecked("optNormalRate", true);
         showRate(view_, kNormalRate, false);

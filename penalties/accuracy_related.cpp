@@ -1,7 +1,7 @@
 #include "penalties/accuracy_related.h"
 
 #include "case/error.h"
-#include "engine/time_line.h"
+#include "case/time_line_points.h"
 #include "penalties/fail_file_pay.h"
 
 namespace ard {

@@ -1,12 +1,12 @@
 #include "penalties/deposit_inputs.h"
 
+#include "case/amount_text.h"
 #include "case/date_checks.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "case/record_sort.h"
 #include "platform/documents.h"
-#include "shell/init_inputs.h"
-#include "shell/main_menu_state.h"
 
 namespace ard {
 
@@ -109,7 +109,7 @@ void DepPenController::EditDepPen() {
         DepRec dep = gDeps[i];
         dep_.setIndex("CSoptSevere", dep.Severe != 0 ? kYes : kNo);
         SevereOptClick();
-        dep_.setText("CScurUndPmt", PlainAmountText(dep.ReqDeposit));
+        dep_.setText("CScurUndPmt", PlainNumber(dep.ReqDeposit));
         InitCSDateCtrl(dep.DueDate, dep_, "CSdtDue");
         InitCSDateCtrl(dep.AssessDate, dep_, "CSdtAssess");
         InitCSDateCtrl(dep.DelNotDate, dep_, "CSdtDelNot");

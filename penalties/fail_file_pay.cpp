@@ -2,7 +2,7 @@
 
 #include "case/error.h"
 #include "case/globals.h"
-#include "engine/time_line.h"
+#include "case/time_line_points.h"
 #include "penalties/penalty_points.h"
 
 namespace ard {

@@ -1,11 +1,11 @@
 #include "penalties/fail_file_pay_inputs.h"
 
+#include "case/amount_text.h"
 #include "case/case_file.h"
 #include "case/date_checks.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
-#include "shell/init_inputs.h"
-#include "shell/main_menu_state.h"
 
 namespace ard {
 
@@ -84,7 +84,7 @@ void FailPayController::EnableFailPayInputs() {
 void FailPayController::SetAmtOnRetText() {
     const Currency shown =
         gInit.StartPt.Tax > Currency() && gInit.AmtOnRet.isZero() ? gInit.StartPt.Tax : gInit.AmtOnRet;
-    view_.setText("txtAmtOnRet", PlainAmountText(shown));
+    view_.setText("txtAmtOnRet", PlainNumber(shown));
 }
 
 void FailPayController::rad6651d1Click() {

@@ -1,7 +1,7 @@
 #include "penalties/fail_file_pay.h"
 
 #include "case/error.h"
-#include "engine/time_line.h"
+#include "case/time_line_points.h"
 
 namespace ard {
 

@@ -1,11 +1,11 @@
 #include "penalties/neg_fraud_inputs.h"
 
+#include "case/amount_text.h"
 #include "case/case_file.h"
 #include "case/date_checks.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
-#include "shell/init_inputs.h"
-#include "shell/main_menu_state.h"
 
 namespace ard {
 
@@ -70,7 +70,7 @@ void enablePart(FormView& v, const Part& p) {
 void fillPart(FormView& v, const Part& p) {
     if (gInit.*p.flag != 0) {
         v.setIndex(p.choice, kYes);
-        v.setText(p.amount, PlainAmountText(gInit.*p.amt));
+        v.setText(p.amount, PlainNumber(gInit.*p.amt));
         v.setText(p.date, FormatMMDDYYYY(gInit.*p.assess));
     } else {
         disablePart(v, p);

@@ -1,7 +1,7 @@
 #include "penalties/payroll_penalty.h"
 
 #include "case/globals.h"
-#include "engine/time_line.h"
+#include "case/time_line_points.h"
 #include "penalties/penalty_points.h"
 
 #include <cmath>

@@ -1,14 +1,13 @@
 #include "penalties/sup_oval_inputs.h"
 
-#include "case/plain_number.h"
+#include "case/amount_text.h"
 
 #include "case/case_file.h"
 #include "case/date_checks.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "penalties/fail_file_pay_inputs.h"
-#include "shell/init_inputs.h"
-#include "shell/main_menu_state.h"
 
 namespace ard {
 
@@ -55,7 +54,7 @@ void fillPen(FormView& v, const Pen& p) {
         return;
     }
     v.setIndex(p.choice, kYes);
-    v.setText(p.amount, PlainAmountText(gInit.*p.amt));
+    v.setText(p.amount, PlainNumber(gInit.*p.amt));
     v.setText(p.date, FormatMMDDYYYY(gInit.*p.assess));
     v.setText(p.rate, PlainNumber(gInit.*p.pct));
 }
@@ -78,7 +77,7 @@ void readPen(FormView& v, const Pen& p, const char* dateLabel) {
 
 // The Currency limit written as plain text ("5000").
 std::string limitText(Currency c) {
-    return PlainAmountText(c);
+    return PlainNumber(c);
 }
 
 } // namespace

@@ -1,15 +1,12 @@
 // Amounts as the reports show them: "###,###,##0.00", right-justified in 14 characters.
 #pragma once
 
+#include "case/amount_text.h"
 #include "case/storage.h"
 
 #include <string>
 
 namespace ard {
-
-// The amount to cents (ties to even) with thousands separators and a leading minus sign:
-// "1,234,567.89", "-0.50", "0.00".
-std::string FormatAmount(Currency amount);
 
 // FormatAmount right-justified in exactly 14 characters; a longer text keeps its first 14
 // (a billion or more loses its last decimals).

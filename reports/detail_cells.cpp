@@ -1,7 +1,7 @@
 #include "reports/detail_cells.h"
 
+#include "case/amount_text.h"
 #include "case/date.h"
-#include "case/plain_number.h"
 #include "reports/amount_format.h"
 
 #include <cstdio>

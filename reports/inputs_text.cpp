@@ -1,8 +1,8 @@
 #include "reports/inputs_text.h"
 
+#include "case/amount_text.h"
 #include "case/date.h"
 #include "case/error.h"
-#include "case/plain_number.h"
 #include "reports/bool_yes_no.h"
 
 namespace ard {

@@ -1,9 +1,9 @@
 #include "reports/print_inputs.h"
 
+#include "case/amount_text.h"
 #include "case/date.h"
 #include "case/error.h"
 #include "case/globals.h"
-#include "case/plain_number.h"
 #include "reports/amount_format.h"
 #include "reports/bool_yes_no.h"
 #include "reports/page_manager.h"

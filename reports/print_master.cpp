@@ -2,15 +2,15 @@
 
 #include "case/error.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "engine/interest.h"
-#include "penalties/penalty_reports.h"
+#include "reports/penalty_reports.h"
 #include "reports/print_detail.h"
 #include "reports/print_inputs.h"
 #include "reports/print_road.h"
 #include "reports/printer.h"
 #include "reports/report_choices.h"
 #include "reports/summary.h"
-#include "shell/main_menu_state.h"
 
 namespace ard {
 

@@ -1,10 +1,10 @@
 #include "shell/exit_program.h"
 
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "platform/profile.h"
 #include "shell/file_commands.h"
-#include "shell/main_menu_state.h"
 #include "shell/shell_host.h"
 
 #include <chrono>

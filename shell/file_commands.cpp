@@ -2,12 +2,12 @@
 
 #include "case/case_file.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "case/rate_tables.h"
 #include "platform/file_boxes.h"
 #include "platform/profile.h"
 #include "shell/exit_program.h"
-#include "shell/main_menu_state.h"
 #include "shell/shell_host.h"
 
 #include <algorithm>

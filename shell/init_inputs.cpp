@@ -1,14 +1,15 @@
 #include "shell/init_inputs.h"
 
+#include "case/amount_text.h"
 #include "case/currency.h"
 
 #include "case/case_file.h"
 #include "case/date_checks.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "case/rate_tables.h"
 #include "shell/file_commands.h"
-#include "shell/main_menu_state.h"
 #include "shell/rate_horizon.h"
 
 #include <charconv>
@@ -51,17 +52,6 @@ Integer wholeNumber(const std::string& text) {
 
 } // namespace
 
-std::string PlainAmountText(const Currency& amount) {
-    std::string s = amount.toString4();
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    if (s == "-0") s = "0";
-    return s;
-}
-
 void InitDlgController::InitDlgInit() {
     storedName_ = gInit.Taxpayer.str();
     storedSecond_ = gInit.SecondLine.str();
@@ -72,12 +62,12 @@ void InitDlgController::InitDlgInit() {
     initDateBox(view_, Box::txtDueDate, gInit.DueDate);
     if (gInit.Overpayment != 0) {
         view_.setRadStart(1);
-        view_.setText(Box::txtInitBal, PlainAmountText(-gInit.StartPt.Tax));
+        view_.setText(Box::txtInitBal, PlainNumber(-gInit.StartPt.Tax));
         view_.setStopDaysEnabled(true);
         view_.setText(Box::txtStopDays, std::to_string(gInit.StopDays));
     } else {
         view_.setRadStart(0);
-        view_.setText(Box::txtInitBal, PlainAmountText(gInit.StartPt.Tax));
+        view_.setText(Box::txtInitBal, PlainNumber(gInit.StartPt.Tax));
         view_.setStopDaysEnabled(false);
         view_.setText(Box::txtStopDays, "");
     }

@@ -32,9 +32,6 @@ class InitDlgView {
     virtual void setStopDaysEnabled(bool on) = 0;
 };
 
-// Plain decimal text of an amount, as the amount box is written ("500", "-12.5").
-std::string PlainAmountText(const Currency& amount);
-
 class InitDlgController {
   public:
     explicit InitDlgController(InitDlgView& view) : view_(view) {}

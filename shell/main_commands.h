@@ -2,7 +2,7 @@
 // note rule, the warnings before two dialogs and the help items.
 #pragma once
 
-#include "shell/main_menu_state.h"
+#include "case/main_menu_state.h"
 
 #include <array>
 #include <functional>

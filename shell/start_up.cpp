@@ -2,13 +2,13 @@
 
 #include "case/error.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/rate_tables.h"
 #include "platform/documents.h"
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "shell/exit_program.h"
 #include "shell/file_commands.h"
-#include "shell/main_menu_state.h"
 #include "shell/shell_host.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "platform/gui/rate_box.h"
 
-#include "case/plain_number.h"
+#include "case/amount_text.h"
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>

@@ -1,23 +1,23 @@
 #include "reports/gui/display_master.h"
 
-#include "penalties/gui/penalty_report_windows.h"
 #include "platform/gui/qt_file_boxes.h"
 #include "reports/gui/detail_window.h"
 #include "reports/gui/inputs_window.h"
+#include "reports/gui/penalty_report_windows.h"
 #include "reports/gui/program_printer.h"
 #include "reports/gui/qt_printer.h"
 #include "reports/gui/report_choices_dialog.h"
 #include "reports/gui/summary_window.h"
 #include "case/error.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "engine/interest.h"
-#include "penalties/penalty_reports.h"
+#include "reports/penalty_reports.h"
 #include "reports/print_master.h"
 #include "reports/print_road.h"
 #include "reports/printer.h"
 #include "reports/report_choices.h"
 #include "shell/main_commands.h"
-#include "shell/main_menu_state.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "shell/gui/about_box.h"
 
 #include "shell/gui/product_picture.h"
-#include "shell/main_menu_state.h"
+#include "case/main_menu_state.h"
 #include "shell/shell_host.h"
 
 #include <QGridLayout>

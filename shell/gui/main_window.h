@@ -2,7 +2,7 @@
 // gMainWnd and hands every command to the shell's procedures.
 #pragma once
 
-#include "shell/main_menu_state.h"
+#include "case/main_menu_state.h"
 
 #include <QMainWindow>
 #include <array>

@@ -9,9 +9,9 @@
 #include "case/case_record.h"
 #include "case/error.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "engine/interest.h"
-#include "shell/main_menu_state.h"
 
 #include <gtest/gtest.h>
 

@@ -16,10 +16,10 @@
 #include "platform/gui/text_box.h"
 #include "case/case_file.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "platform/documents.h"
 #include "shell/main_commands.h"
-#include "shell/main_menu_state.h"
 
 #include <QFile>
 #include <QGroupBox>

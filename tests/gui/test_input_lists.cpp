@@ -14,9 +14,9 @@
 #include "case/case_record.h"
 #include "case/error.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "platform/window_events.h"
-#include "shell/main_menu_state.h"
 #include "tests/rate_fixture.h"
 #endif
 

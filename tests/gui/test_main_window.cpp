@@ -5,10 +5,10 @@
 #include "platform/gui/line_box.h"
 #include "case/case_file.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "platform/profile.h"
 #include "shell/main_commands.h"
-#include "shell/main_menu_state.h"
 #include "shell/start_up.h"
 
 #include <QAction>

@@ -2,9 +2,9 @@
 // of each in build/ (penalty_*.png).
 // moc cannot read the standard library's concepts that these headers bring in.
 #ifndef Q_MOC_RUN
-#include "penalties/gui/penalty_report_windows.h"
+#include "reports/gui/penalty_report_windows.h"
 #include "penalties/fail_file_pay.h"
-#include "penalties/penalty_reports.h"
+#include "reports/penalty_reports.h"
 #endif
 #include "platform/gui/grid.h"
 #include "case/date.h"

@@ -13,9 +13,9 @@
 #include "case/date.h"
 #include "case/error.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "reports/report_choices.h"
-#include "shell/main_menu_state.h"
 
 using namespace ard;
 

@@ -24,6 +24,7 @@
 #include "case/date.h"
 #include "case/error.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "engine/interest.h"
 #include "platform/file_boxes.h"
@@ -36,7 +37,6 @@
 #include "reports/report_choices.h"
 #include "reports/summary.h"
 #include "shell/main_commands.h"
-#include "shell/main_menu_state.h"
 #include "tests/rate_fixture.h"
 
 #include <algorithm>

@@ -143,11 +143,11 @@ TEST_F(PmtDialogTest, TypedInterestAboveTheProportionIsWarnedButKept) {
     dlg.irs = false;
     dlg.boxes[Box::CSdtPmt] = "5/1/2010";
     dlg.boxes[Box::CScurPmt] = "5000";
-    dlg.boxes[Box::CScurInt] = PlainAmountText(most + M("0.01"));
+    dlg.boxes[Box::CScurInt] = PlainNumber(most + M("0.01"));
     dlg.rules.InterestLeft();
     EXPECT_TRUE(msgs.shown.empty());
 
-    dlg.boxes[Box::CScurInt] = PlainAmountText(most + M("0.02"));
+    dlg.boxes[Box::CScurInt] = PlainNumber(most + M("0.02"));
     dlg.rules.InterestLeft();
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].text,

@@ -1,5 +1,5 @@
 // The substantial understatement and overvaluation dialogs' rules.
-#include "case/plain_number.h"
+#include "case/amount_text.h"
 #include "input_fixture.h"
 #include "penalties/fail_file_pay_inputs.h"
 #include "penalties/sup_oval_inputs.h"
@@ -186,11 +186,3 @@ TEST_F(SupOValInputs, Hints) {
 }
 
 } // namespace
-
-TEST(PlainNumberTest, RatesAsTheirPlainText) {
-    const std::pair<Single, const char*> cases[] = {{25.0f, "25"}, {20.0f, "20"},         {10.0f, "10"},
-                                                    {0.0f, "0"},   {2.5f, "2.5"},         {0.333f, "0.333"},
-                                                    {-7.0f, "-7"}, {100000.0f, "100000"}, {1e20f, "1E+20"}};
-    for (const auto& [v, text] : cases)
-        EXPECT_EQ(ard::PlainNumber(v), text);
-}

@@ -1,6 +1,6 @@
+#include "case/amount_text.h"
 #include "case/date.h"
 #include "case/globals.h"
-#include "case/plain_number.h"
 #include "reports/bool_yes_no.h"
 #include "reports/inputs_text.h"
 #include "reports/report_choices.h"
@@ -57,22 +57,6 @@ TEST(BoolYesNo, AnyNonZeroIsYes) {
     EXPECT_EQ(BoolYesNo(-1), "Yes");
     EXPECT_EQ(BoolYesNo(3), "Yes");
     EXPECT_EQ(BoolYesNo(0), "No");
-}
-
-TEST(PlainNumber, GeneralConversion) {
-    const struct {
-        const char* amount;
-        const char* text;
-    } cy[] = {{"1234.50", "1234.5"}, {"1000", "1000"},     {"0", "0"},
-              {"-0.5", "-0.5"},      {"0.0001", "0.0001"}, {"-1234567.8912", "-1234567.8912"}};
-    for (const auto& c : cy)
-        EXPECT_EQ(PlainNumber(Currency::fromText(c.amount)), c.text) << c.amount;
-    EXPECT_EQ(PlainNumber(Currency::fromRaw(INT64_MIN)), "-922337203685477.5808");
-    EXPECT_EQ(PlainNumber(0.2f), "0.2");
-    EXPECT_EQ(PlainNumber(0.25f), "0.25");
-    EXPECT_EQ(PlainNumber(0.0f), "0");
-    EXPECT_EQ(PlainNumber(-0.4f), "-0.4");
-    EXPECT_EQ(PlainNumber(0.00001f), "1E-05");
 }
 
 TEST(InputsText, ResetCaseShowsTheAlwaysLinesOnly) {

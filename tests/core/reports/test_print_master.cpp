@@ -6,11 +6,11 @@
 
 #include "case/case_file.h"
 #include "case/date.h"
+#include "case/main_menu_state.h"
 #include "engine/interest.h"
 #include "reports/print_master.h"
 #include "reports/print_road.h"
 #include "reports/report_choices.h"
-#include "shell/main_menu_state.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -8,11 +8,11 @@
 
 #include "reports/gui/qt_printer.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "reports/print_master.h"
 #include "reports/printer.h"
 #include "reports/recording_printer.h"
 #include "reports/report_choices.h"
-#include "shell/main_menu_state.h"
 
 #include <QGuiApplication>
 #include <QPageSize>

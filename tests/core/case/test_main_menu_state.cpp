@@ -1,4 +1,4 @@
-#include "shell/main_menu_state.h"
+#include "case/main_menu_state.h"
 #include "shell_fixture.h"
 
 using namespace ard;

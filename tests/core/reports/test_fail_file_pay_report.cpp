@@ -1,7 +1,7 @@
 #include "penalty_report_fixture.h"
 
 #include "penalties/fail_file_pay.h"
-#include "penalties/penalty_reports.h"
+#include "reports/penalty_reports.h"
 
 using namespace penreport;
 

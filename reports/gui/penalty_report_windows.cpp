@@ -1,12 +1,12 @@
 // The report window first: moc reads the C++20 library headers only after Qt's own.
 #include "reports/gui/report_window.h"
 
-#include "penalties/gui/penalty_report_windows.h"
+#include "reports/gui/penalty_report_windows.h"
 
 #include "platform/gui/grid.h"
 #include "case/error.h"
 #include "penalties/fail_file_pay.h"
-#include "penalties/penalty_reports.h"
+#include "reports/penalty_reports.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #include "penalty_report_fixture.h"
 
-#include "penalties/penalty_reports.h"
+#include "reports/penalty_reports.h"
 
 using namespace penreport;
 

@@ -3,7 +3,7 @@
 #include "penalty_report_fixture.h"
 
 #include "penalties/fail_file_pay.h"
-#include "penalties/penalty_reports.h"
+#include "reports/penalty_reports.h"
 #include "reports/print_master.h"
 #include "reports/print_road.h"
 

@@ -1,10 +1,10 @@
-#include "penalties/penalty_reports.h"
+#include "reports/penalty_reports.h"
 
+#include "case/amount_text.h"
 #include "case/date.h"
 #include "case/error.h"
 #include "case/globals.h"
 #include "penalties/fail_file_pay.h"
-#include "penalties/report_format.h"
 #include "reports/amount_format.h"
 #include "reports/page_manager.h"
 #include "reports/printer.h"

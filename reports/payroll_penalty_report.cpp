@@ -1,9 +1,9 @@
-#include "penalties/penalty_reports.h"
+#include "reports/penalty_reports.h"
 
+#include "case/amount_text.h"
 #include "case/date.h"
 #include "case/error.h"
 #include "case/globals.h"
-#include "penalties/report_format.h"
 #include "reports/page_manager.h"
 #include "reports/printer.h"
 #include "reports/printer_font.h"
@@ -34,7 +34,7 @@ void emit(std::string& text, Integer mode, const std::string& line) {
 std::string rowLine(const PRPenTblElement& r) {
     const Single percent = r.Rate * 100.0f;
     return "   " + FormatSummAmt(r.BegBal) + " " + FormatSummAmt(r.PmtApplied) + "  " +
-           FormatMMDDYYYY(r.PmtDate) + " " + RightJust(FormatWhole(r.DaysLate), 5) + " " +
+           FormatMMDDYYYY(r.PmtDate) + " " + RightJust(GroupThousands(r.DaysLate), 5) + " " +
            RightJust(FormatFixed2(static_cast<double>(percent)), 5) + " " + FormatSummAmt(r.PenBase) + " " +
            FormatSummAmt(r.Penalty);
 }
