@@ -102,4 +102,14 @@ void ClearInputs(VbList<PmtRec>& pmts, VbList<ChrgRec>& chrgs, VbList<DepRec>& d
 // list element or of the record before ClearInputs sets its dates.
 InitRec zeroedInitRec();
 
+// One month of the failure to file and pay table.
+struct FailFilePayRec {
+    Date CompDate = 0;
+    Currency NetUnpaidTax; // sum of the tax changes dated before CompDate
+    Single FtoPRate = 0;   // 0.005, 0.01 or 0
+    Currency FtoPPen;
+    Currency GrossFtoF; // 5% of the base
+    Currency NetFtoF;   // GrossFtoF less FtoPPen, never below 0
+};
+
 } // namespace ard

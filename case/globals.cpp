@@ -1,7 +1,5 @@
 #include "case/globals.h"
 
-#include <vector>
-
 namespace ard {
 
 InitRec gInit;
@@ -21,16 +19,10 @@ Integer gIPGridKind = 0;
 Flag gDlgCancel = 0;
 std::string gProgramDir = ".";
 
-namespace {
-std::vector<void (*)()>& hooks() {
-    static std::vector<void (*)()> h;
-    return h;
-}
-} // namespace
-
-void registerResetHook(void (*hook)()) {
-    hooks().push_back(hook);
-}
+VbList<FailFilePayRec> gFailFilePay;
+Integer nPrnLines = 0;
+Long nPrnSpace = 0;
+std::string gHelpFile;
 
 void ResetGlobals() {
     ClearInputs(gPmts, gChrgs, gDeps, gInit);
@@ -43,8 +35,10 @@ void ResetGlobals() {
     gRptChoices = 0;
     gIPGridKind = 0;
     gDlgCancel = 0;
-    for (auto h : hooks())
-        h();
+    gFailFilePay.clear();
+    nPrnLines = 0;
+    nPrnSpace = 0;
+    gHelpFile.clear();
 }
 
 } // namespace ard

@@ -28,11 +28,18 @@ extern Flag gDlgCancel;
 // log live), without a trailing separator.
 extern std::string gProgramDir;
 
-// Back to the state before start-up: the case cleared, no rate table, globals empty.
-// The penalty tables reset themselves through their own hooks.
-void ResetGlobals();
+// The months of the last run that carry a failure to file or pay penalty, in month order.
+extern VbList<FailFilePayRec> gFailFilePay;
+// The printed page in progress. Lines counted: 0 no page begun, 7 right after a heading
+// block, then 7 plus the lines announced since. The space they take, in the printer's unit:
+// a page may mix 12- and 8-point lines, so breaks are decided on the space taken.
+extern Integer nPrnLines;
+extern Long nPrnSpace;
+// The manual Help opens, when start-up found one other than the program folder's.
+extern std::string gHelpFile;
 
-// Run by ResetGlobals; modules holding program-wide tables of their own register here.
-void registerResetHook(void (*hook)());
+// Back to the state before start-up: the case cleared, no rate table, every global above
+// empty.
+void ResetGlobals();
 
 } // namespace ard

@@ -7,15 +7,9 @@
 
 namespace ard {
 
-VbList<FailFilePayRec> gFailFilePay;
-
 void ResetFailFilePay() {
     gFailFilePay.clear();
 }
-
-namespace {
-[[maybe_unused]] const bool kHooked = (registerResetHook(&ResetFailFilePay), true);
-} // namespace
 
 Date PenaltyExtDueDate(const InitRec& c) {
     if (c.ExtDueDate == EmptyDate || c.ExtDueDate == 0) return c.DueDate;

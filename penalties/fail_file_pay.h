@@ -3,24 +3,12 @@
 #pragma once
 
 #include "case/case_record.h"
+#include "case/globals.h"
 #include "case/tl_point.h"
 
 #include <array>
 
 namespace ard {
-
-struct FailFilePayRec {
-    Date CompDate = 0;
-    Currency NetUnpaidTax; // sum of the tax changes dated before CompDate
-    Single FtoPRate = 0;   // 0.005, 0.01 or 0
-    Currency FtoPPen;
-    Currency GrossFtoF; // 5% of the base
-    Currency NetFtoF;   // GrossFtoF less FtoPPen, never below 0
-};
-
-// The months of the last run that carry a penalty, in month order. Emptied by
-// ResetFailFilePay (also a reset hook of ResetGlobals).
-extern VbList<FailFilePayRec> gFailFilePay;
 
 // Every engine run calls this first, so that a run without the penalty leaves no table of an
 // earlier run or case behind.

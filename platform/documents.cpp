@@ -9,10 +9,6 @@ namespace ard {
 
 namespace {
 DocumentOpener* gOpener = nullptr;
-std::string gHelpFile;
-
-// The help file belongs to one start-up; a reset case goes back to the program folder's.
-const bool gHelpReset = (registerResetHook([] { gHelpFile.clear(); }), true);
 } // namespace
 
 DocumentOpener* setDocumentOpener(DocumentOpener* opener) {

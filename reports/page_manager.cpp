@@ -8,9 +8,6 @@
 
 namespace ard {
 
-Integer nPrnLines = 0;
-Long nPrnSpace = 0;
-
 namespace {
 
 // The platform's conversion to a 16-bit whole number: ties to even, overflow is error 6.
@@ -46,14 +43,6 @@ void closePage() {
     nPrnLines = 0;
     nPrnSpace = 0;
 }
-
-const bool registered = [] {
-    registerResetHook([] {
-        nPrnLines = 0;
-        nPrnSpace = 0;
-    });
-    return true;
-}();
 
 } // namespace
 

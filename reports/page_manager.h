@@ -2,18 +2,12 @@
 // before a group of lines that would not fit.
 #pragma once
 
+#include "case/globals.h" // nPrnLines, nPrnSpace
 #include "case/storage.h"
 
 #include <string>
 
 namespace ard {
-
-// Lines counted on the current page: 0 no page begun, 7 right after a heading block, then
-// 7 plus the lines announced since.
-extern Integer nPrnLines;
-// The height those lines take on the page, in the printer's unit. A page may mix 12- and
-// 8-point lines, so breaks are decided on the space taken, not on the count.
-extern Long nPrnSpace;
 
 // The page height divided by the height of one line in the font in effect.
 Integer nLinesPerPage();

@@ -13,16 +13,6 @@
 
 namespace ard {
 
-template <class F> void ChargeDialog::guarded(F&& f) {
-    try {
-        f();
-    } catch (const ProgramEnded&) {
-        // Only under a test's end hook does the end of the program come back here.
-        programEnded_ = true;
-        gui::InputDialog::reject();
-    }
-}
-
 ChargeDialog::ChargeDialog(QWidget* parent) : gui::InputDialog(parent) {
     setObjectName("dlgChrgInd");
     setWindowTitle("Addition To Tax");

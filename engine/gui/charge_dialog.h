@@ -35,14 +35,12 @@ class ChargeDialog : public gui::InputDialog, public ChrgDlgView {
     void showModal() override;
 
     gui::LineBox* box(Box b) const;
-    bool programEnded() const { return programEnded_; }
 
   protected:
+    void closeAtEnd() override { QDialog::reject(); } // not the Cancel rules
     void reject() override;
 
   private:
-    template <class F> void guarded(F&& f);
-
     ChrgDlgController rules_{*this};
     gui::TextBox* txtDesc_;
     gui::DateBox* dtLiab_;
@@ -52,7 +50,6 @@ class ChargeDialog : public gui::InputDialog, public ChrgDlgView {
     gui::AmountBox* curPen_;
     QLabel* lblBalance_;
     QPointer<QWidget> lastFocus_;
-    bool programEnded_ = false;
 };
 
 } // namespace ard

@@ -16,15 +16,6 @@ void ChargesList(QWidget* parent) {
     dlg.exec();
 }
 
-template <class F> void ChargesListDialog::guarded(F&& f) {
-    try {
-        f();
-    } catch (const ProgramEnded&) {
-        programEnded_ = true;
-        unload();
-    }
-}
-
 ChargesListDialog::ChargesListDialog(QWidget* parent) : gui::InputDialog(parent) {
     setObjectName("dlgChrgAll");
     setWindowTitle("Other Charges");

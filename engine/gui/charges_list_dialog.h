@@ -34,20 +34,17 @@ class ChargesListDialog : public gui::InputDialog, public ChrgListView {
     void unload() override;
 
     ChargeDialog* loadedChargeDialog() const { return chrgDlg_; }
-    bool programEnded() const { return programEnded_; }
 
   protected:
+    void closeAtEnd() override { unload(); }
     void reject() override;
 
   private:
-    template <class F> void guarded(F&& f);
-
     ChrgListController rules_{*this};
     QListWidget* lstChrg_;
     QPushButton* btnEdit_;
     QPushButton* btnDelete_;
     QPointer<ChargeDialog> chrgDlg_;
-    bool programEnded_ = false;
     bool closing_ = false;
 };
 

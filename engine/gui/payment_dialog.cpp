@@ -15,18 +15,6 @@
 
 namespace ard {
 
-template <class F> void PaymentDialog::guarded(F&& f) {
-    try {
-        f();
-    } catch (const ComputationRefused&) {
-        // Its warning has been shown; the boxes stay as they were.
-    } catch (const ProgramEnded&) {
-        // Only under a test's end hook does the end of the program come back here.
-        programEnded_ = true;
-        gui::InputDialog::reject();
-    }
-}
-
 PaymentDialog::PaymentDialog(QWidget* parent) : gui::InputDialog(parent) {
     setObjectName("dlgPmtInd");
     setWindowTitle("Payment Information");

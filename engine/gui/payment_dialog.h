@@ -39,14 +39,12 @@ class PaymentDialog : public gui::InputDialog, public PmtDlgView {
     void showModal() override;
 
     gui::LineBox* box(Box b) const;
-    bool programEnded() const { return programEnded_; }
 
   protected:
+    void closeAtEnd() override { QDialog::reject(); } // not the Cancel rules
     void reject() override;
 
   private:
-    template <class F> void guarded(F&& f);
-
     PmtDlgController rules_{*this};
     gui::TextBox* txtDesc_;
     gui::DateBox* dtPmt_;
@@ -60,7 +58,6 @@ class PaymentDialog : public gui::InputDialog, public PmtDlgView {
     QLabel* lblInt_;
     QLabel* lblMaxInt_;
     QLabel* lblBalance_;
-    bool programEnded_ = false;
 };
 
 } // namespace ard

@@ -33,16 +33,6 @@ void PaymentsList(QWidget* parent) {
     dlg.exec();
 }
 
-template <class F> void PaymentsListDialog::guarded(F&& f) {
-    try {
-        f();
-    } catch (const ComputationRefused&) {
-    } catch (const ProgramEnded&) {
-        programEnded_ = true;
-        unload();
-    }
-}
-
 PaymentsListDialog::PaymentsListDialog(QWidget* parent) : gui::InputDialog(parent) {
     setObjectName("dlgPmts");
     setWindowTitle("Payments");

@@ -55,14 +55,12 @@ class PaymentsListDialog : public gui::InputDialog, public PmtListView, public A
 
     // The one-payment dialog while it is loaded (null before the first Add or Edit).
     PaymentDialog* loadedPaymentDialog() const { return pmtDlg_; }
-    bool programEnded() const { return programEnded_; }
 
   protected:
+    void closeAtEnd() override { unload(); }
     void reject() override;
 
   private:
-    template <class F> void guarded(F&& f);
-
     PmtListController rules_{*this};
     QListWidget* lstPmt_;
     QPushButton* btnEdit_;
@@ -75,7 +73,6 @@ class PaymentsListDialog : public gui::InputDialog, public PmtListView, public A
     gui::ProgressBar* gauPermutations_;
     gui::ProgressBar* gauPenalties_;
     QPointer<PaymentDialog> pmtDlg_;
-    bool programEnded_ = false;
     bool closing_ = false;
 };
 

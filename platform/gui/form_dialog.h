@@ -30,19 +30,6 @@ class FormDialog : public InputDialog {
     FormDialog(const char* name, const QString& caption, QWidget* parent = nullptr);
 
     FormView& view() { return view_; }
-    bool programEnded() const { return programEnded_; }
-
-    // A rule of the controller. The end of the program inside it comes back here only under
-    // a test's end hook; the dialog then closes.
-    template <class F> void guarded(F&& f) {
-        try {
-            f();
-        } catch (const ProgramEnded&) {
-            programEnded_ = true;
-            reject();
-        }
-    }
-
     DateBox* dateBox(const char* name);
     AmountBox* amountBox(const char* name);
     RateBox* rateBox(const char* name);
@@ -84,7 +71,6 @@ class FormDialog : public InputDialog {
   private:
     void connectOk(QPushButton* ok, std::function<void()> onClick);
     void connectCancel(QPushButton* cancel);
-    bool programEnded_ = false;
 };
 
 // A menu item's dialog: loaded, shown modally over the active window, unloaded.

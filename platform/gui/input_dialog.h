@@ -17,6 +17,9 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include "case/computation_refused.h"
+#include "case/error.h"
+
 #include <functional>
 #include <string>
 
@@ -50,7 +53,23 @@ class InputDialog : public QDialog {
     // the dialog holds then).
     void enterMovesOn(QWidget* w);
 
+    // A rule of the dialog's controller. A refused computation has shown its warning: the
+    // dialog stays as it was. The end of the program inside a rule comes back here only under
+    // a test's end hook: the dialog then closes.
+    template <class F> void guarded(F&& f) {
+        try {
+            f();
+        } catch (const ComputationRefused&) {
+        } catch (const ProgramEnded&) {
+            programEnded_ = true;
+            closeAtEnd();
+        }
+    }
+    bool programEnded() const { return programEnded_; }
+
   protected:
+    // How the dialog closes when the program ended inside one of its rules.
+    virtual void closeAtEnd() { reject(); }
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,6 +77,7 @@ class InputDialog : public QDialog {
     void applyConventions();
     bool centre_ = true;
     bool loaded_ = false;
+    bool programEnded_ = false;
     QPointer<QWidget> notes_;
     QHash<QWidget*, QString> plainHints_;
 };

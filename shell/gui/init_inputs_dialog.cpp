@@ -23,16 +23,6 @@ namespace {
 using Box = InitDlgView::Box;
 } // namespace
 
-template <class F> void InitInputsDialog::guarded(F&& f) {
-    // The end of the program inside a rule comes back here only under a test's end hook.
-    try {
-        f();
-    } catch (const ProgramEnded&) {
-        programEnded_ = true;
-        reject();
-    }
-}
-
 InitInputsDialog::InitInputsDialog(QWidget* parent) : gui::InputDialog(parent) {
     setObjectName("dlgInit");
     setWindowTitle("Initial Inputs");

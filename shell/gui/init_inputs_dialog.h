@@ -40,11 +40,8 @@ class InitInputsDialog : public gui::InputDialog, public InitDlgView {
     void setStopDaysEnabled(bool on) override;
 
     gui::LineBox* box(Box b) const { return boxes_[static_cast<int>(b)]; }
-    bool programEnded() const { return programEnded_; }
 
   private:
-    template <class F> void guarded(F&& f);
-
     InitDlgController controller_{*this};
     gui::TextBox* txtName_;
     gui::TextBox* txt2ndLine_;
@@ -59,7 +56,6 @@ class InitInputsDialog : public gui::InputDialog, public InitDlgView {
     QCheckBox* chkCorp_;
     QListWidget* lstAuth_;
     QLabel* lblStopDays_;
-    bool programEnded_ = false;
 };
 
 } // namespace ard
