@@ -35,7 +35,9 @@ std::string withCents(bool negative, unsigned long long wholePart, unsigned cent
 } // namespace
 
 std::string GroupThousands(long long value) {
-    return (value < 0 ? "-" : "") + grouped(magnitude(value));
+    std::string s = value < 0 ? "-" : "";
+    s += grouped(magnitude(value));
+    return s;
 }
 
 std::string FormatAmount(Currency amount) {
@@ -67,7 +69,8 @@ std::string RightJust(const std::string& text, std::size_t width) {
 std::string PlainNumber(Currency amount) {
     const int64_t raw = amount.raw();
     const uint64_t mag = magnitude(raw);
-    std::string text = (raw < 0 ? "-" : "") + std::to_string(mag / Currency::kScale);
+    std::string text = raw < 0 ? "-" : "";
+    text += std::to_string(mag / Currency::kScale);
     uint64_t frac = mag % Currency::kScale;
     if (frac != 0) {
         std::string digits = std::to_string(frac);
