@@ -2,6 +2,7 @@
 
 #include "case/byte_io.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "case/rate_tables.h"
 #include "case/record_sort.h"
@@ -16,7 +17,6 @@ constexpr const char* kTag2000Q22 = "VEXA2000Q2.20";
 constexpr const char* kTag2010Q311 = "VEXA2010Q3.11";
 
 CaseFileInfo gLastRetrieved;
-std::function<void()> gRetrieveMenuHook;
 
 // One description of every record's fields in file order serves both directions.
 struct Writer {
@@ -159,10 +159,6 @@ const CaseFileInfo& lastRetrieved() {
     return gLastRetrieved;
 }
 
-void setRetrieveMenuHook(std::function<void()> hook) {
-    gRetrieveMenuHook = std::move(hook);
-}
-
 bool RetrieveData() {
     if (Exist(gFileName) != kTrue) {
         MsgBox("File: " + gFileName + " does not exist." +
@@ -214,7 +210,7 @@ bool RetrieveData() {
         MsgBox("Retrieve (Open) Error: " + ErrorDescription(errorNumberOf(e)));
         return false;
     }
-    if (gRetrieveMenuHook) gRetrieveMenuHook();
+    SetRetrievedMenuMarks();
     SaveDebug();
     return true;
 }

@@ -4,7 +4,6 @@
 
 #include "case/case_record.h"
 
-#include <functional>
 #include <string>
 
 namespace ard {
@@ -46,11 +45,6 @@ struct CaseFileInfo {
     int layout = 0;
 };
 const CaseFileInfo& lastRetrieved();
-
-// Run by RetrieveData once the case is in place, before the recovery copy: the main window
-// brings its menu marks in line (Initial Inputs check, EnableInputs, SetPenMenuChecks,
-// SetOptRatesCheck, SetSuspCheck).
-void setRetrieveMenuHook(std::function<void()> hook);
 
 // The case as the file holds it (marker, tag, record, lists), from the program-wide case.
 std::string EncodeCase();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace ard {
 
@@ -72,15 +73,25 @@ int errorNumberOf(const std::exception& e) {
 }
 
 namespace {
-EndHook gEndHook;
+ProgramEnd* gEnd = nullptr;
+
+class Throws : public ProgramEnd {
+  public:
+    void end(int code) override { throw ProgramEnded{code}; }
+};
+} // namespace
+
+ProgramEnd* setProgramEnd(ProgramEnd* end) {
+    return std::exchange(gEnd, end);
 }
 
-void setEndHook(EndHook hook) {
-    gEndHook = std::move(hook);
+ProgramEnd& EndThrows() {
+    static Throws throws;
+    return throws;
 }
 
 void EndProgramNow(int code) {
-    if (gEndHook) gEndHook(code);
+    if (gEnd) gEnd->end(code);
     std::exit(code);
 }
 

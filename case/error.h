@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <string>
 
 namespace ard {
@@ -34,9 +33,14 @@ int errorNumberOf(const std::exception& e);
 // Never returns: recovery copy, save question, log line, advice, end of program.
 [[noreturn]] void ErrorHandler(int16_t errNum, const std::string& location);
 
-// What the error reporter runs when the user wants to save before the end: the windows install
-// their Save As (SaveAsData). Its failures are passed over, as a cancelled Save As is.
-void setSaveAsHook(std::function<void()> hook);
+// What the error reporter runs when the user wants to save before the end: the shell's Save As
+// (SaveAsData). Its failures are passed over, as a cancelled Save As is.
+class SaveAsCommand {
+  public:
+    virtual ~SaveAsCommand() = default;
+    virtual void saveAs() = 0;
+};
+SaveAsCommand* setSaveAsCommand(SaveAsCommand* command); // returns the previous one
 
 // The question the error reporter asks, and its line in the error log "vexaerr.log".
 std::string ErrorQuestion(int16_t errNum, const std::string& location);
@@ -64,13 +68,19 @@ template <class F> void runIgnoring380(F&& statement) {
     }
 }
 
-// The end of the program. The real program exits; tests install a hook that throws
-// ProgramEnded so that the end is observable.
+// The end of the program. The program installs one that leaves the process at once; tests
+// install EndThrows(), so that the end is observable as ProgramEnded. With none installed
+// the process exits.
 struct ProgramEnded {
     int code;
 };
-using EndHook = std::function<void(int)>;
-void setEndHook(EndHook hook);
+class ProgramEnd {
+  public:
+    virtual ~ProgramEnd() = default;
+    virtual void end(int code) = 0;
+};
+ProgramEnd* setProgramEnd(ProgramEnd* end); // returns the previous one
+ProgramEnd& EndThrows();                    // throws ProgramEnded{code}
 [[noreturn]] void EndProgramNow(int code = 0);
 
 } // namespace ard

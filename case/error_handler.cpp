@@ -7,11 +7,13 @@
 
 #include <cstdio>
 
+#include <utility>
+
 namespace ard {
 
 namespace {
 
-std::function<void()> gSaveAsHook;
+SaveAsCommand* gSaveAs = nullptr;
 bool gReporting = false;
 
 void adviseOn(int16_t errNum) {
@@ -44,8 +46,8 @@ void appendLog(const std::string& line) {
 
 } // namespace
 
-void setSaveAsHook(std::function<void()> hook) {
-    gSaveAsHook = std::move(hook);
+SaveAsCommand* setSaveAsCommand(SaveAsCommand* command) {
+    return std::exchange(gSaveAs, command);
 }
 
 std::string ErrorQuestion(int16_t errNum, const std::string& location) {
@@ -73,9 +75,9 @@ void ErrorHandler(int16_t errNum, const std::string& location) {
     SaveDebug();
     if (MsgBox(ErrorQuestion(errNum, location), MsgIcon::Exclamation, MsgButtons::YesNo, "WARNING!") ==
             MsgAnswer::Yes &&
-        gSaveAsHook) {
+        gSaveAs) {
         try {
-            gSaveAsHook();
+            gSaveAs->saveAs();
         } catch (const std::exception&) {
             // a failed Save As returns quietly
         }

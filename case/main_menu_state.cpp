@@ -3,12 +3,15 @@
 #include "case/error.h"
 #include "case/globals.h"
 
+#include <utility>
+
 namespace ard {
 
 MainWindowState gMainWnd;
 
 namespace {
 MainWindowView* gView = nullptr;
+MenuWindows* gMenuWindows = nullptr;
 
 constexpr const char* kNames[kMenuCount] = {
     "mnuFile",           "mnuFileNew",         "mnuFileOpen",      "mnuFileSave",    "mnuFileSaveAs",
@@ -45,6 +48,39 @@ MainWindowView* setMainWindowView(MainWindowView* view) {
     MainWindowView* old = gView;
     gView = view;
     return old;
+}
+
+MainWindowView* mainWindowView() {
+    return gView;
+}
+
+MenuWindows* setMenuWindows(MenuWindows* windows) {
+    return std::exchange(gMenuWindows, windows);
+}
+
+MenuWindows* menuWindows() {
+    return gMenuWindows;
+}
+
+bool OpenMenuDialog(Mnu item) {
+    return gMenuWindows && gMenuWindows->openDialog(item);
+}
+
+ScriptedMenuWindows::ScriptedMenuWindows() : previous_(setMenuWindows(this)) {}
+
+ScriptedMenuWindows::~ScriptedMenuWindows() {
+    setMenuWindows(previous_);
+}
+
+bool ScriptedMenuWindows::openDialog(Mnu item) {
+    auto& open = dialogs[static_cast<std::size_t>(item)];
+    if (!open) return false;
+    open();
+    return true;
+}
+
+void ScriptedMenuWindows::routeOutput(int kind) {
+    routed.push_back(kind);
 }
 
 void notifyMainWindow() {
@@ -130,6 +166,14 @@ void SetNote(const std::string& text) {
 void MarkCaseChanged() {
     gSaved = kFalse;
     SetCaption();
+}
+
+void SetRetrievedMenuMarks() {
+    gMainWnd[Mnu::mnuInputsInitial].checked = true;
+    EnableInputs();
+    SetPenMenuChecks();
+    SetOptRatesCheck();
+    SetSuspCheck();
 }
 
 } // namespace ard

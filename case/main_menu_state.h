@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace ard {
 
@@ -79,9 +81,40 @@ class MainWindowView {
   public:
     virtual ~MainWindowView() = default;
     virtual void mainStateChanged() = 0;
+    virtual void closeWindow() {} // its close runs the exit
 };
 MainWindowView* setMainWindowView(MainWindowView* view); // returns the previous view
+MainWindowView* mainWindowView();
 void notifyMainWindow();
+
+// The windows behind the menu items: the dialogs, and the reports on the two roads.
+class MenuWindows {
+  public:
+    virtual ~MenuWindows() = default;
+    // Shows the item's dialog modally; false when the item has none.
+    virtual bool openDialog(Mnu item) = 0;
+    virtual void routeOutput(int kind) = 0; // 1 printer, 0 screen
+};
+MenuWindows* setMenuWindows(MenuWindows* windows); // returns the previous ones
+MenuWindows* menuWindows();
+// The item's dialog through the installed windows; false when there is none.
+bool OpenMenuDialog(Mnu item);
+
+// Menu windows a test scripts: each item's dialog is what it is given; installed while it
+// lives.
+class ScriptedMenuWindows : public MenuWindows {
+  public:
+    ScriptedMenuWindows();
+    ~ScriptedMenuWindows() override;
+    bool openDialog(Mnu item) override;
+    void routeOutput(int kind) override;
+
+    std::array<std::function<void()>, kMenuCount> dialogs;
+    std::vector<int> routed;
+
+  private:
+    MenuWindows* previous_;
+};
 
 // The design state of the menus plus the window's load (Save, Print and View buttons hidden).
 void ResetMainWindowState();
@@ -97,6 +130,10 @@ void SetSuspCheck();
 void EnablePrintView();
 void DisablePrintView();
 void SetNote(const std::string& text);
+
+// The menu marks of a case just read, brought in line before its recovery copy is written:
+// the Initial Inputs check, EnableInputs, SetPenMenuChecks, SetOptRatesCheck, SetSuspCheck.
+void SetRetrievedMenuMarks();
 
 // A confirmed change to the case: it is no longer saved, and the caption says so.
 void MarkCaseChanged();

@@ -10,11 +10,6 @@
 namespace ard {
 
 namespace {
-std::function<void()>& extOpener() {
-    static std::function<void()> f;
-    return f;
-}
-
 Date readDate(FormView& v, const char* ctl, const char* label) {
     Date d = 0;
     DateValid(v.text(ctl), label, d);
@@ -27,12 +22,8 @@ void check(Mnu m, bool on) {
 }
 } // namespace
 
-void setExtDueDateOpener(std::function<void()> opener) {
-    extOpener() = std::move(opener);
-}
-
 void ShowExtDueDate() {
-    if (extOpener()) extOpener()();
+    OpenMenuDialog(Mnu::mnuPenExtended);
 }
 
 // ---- failure to pay

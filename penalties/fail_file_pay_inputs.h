@@ -4,12 +4,10 @@
 
 #include "platform/form_view.h"
 
-#include <functional>
-
 namespace ard {
 
-// Opens the Extended Due Date dialog modally; the windows install the opener (none: nothing).
-void setExtDueDateOpener(std::function<void()> opener);
+// Opens the Extended Due Date dialog modally, as its menu item does (through the installed
+// menu windows; none: nothing).
 void ShowExtDueDate();
 
 // dlgInpFToP: radCalcPen, txtAssess, txtAmtOnRet, rad6651d1, lbl6651d1, txt6651d1Start,

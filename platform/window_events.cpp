@@ -1,25 +1,23 @@
 #include "platform/window_events.h"
 
+#include <utility>
+
 namespace ard {
 
 namespace {
-std::function<void()> gPump;
-std::function<void()> gBeep;
+WindowEvents* gEvents = nullptr;
 } // namespace
 
-void setEventPump(std::function<void()> pump) {
-    gPump = std::move(pump);
-}
-void setBeeper(std::function<void()> beep) {
-    gBeep = std::move(beep);
+WindowEvents* setWindowEvents(WindowEvents* events) {
+    return std::exchange(gEvents, events);
 }
 
 void DoEvents() {
-    if (gPump) gPump();
+    if (gEvents) gEvents->pump();
 }
 
 void Beep() {
-    if (gBeep) gBeep();
+    if (gEvents) gEvents->beep();
 }
 
 } // namespace ard

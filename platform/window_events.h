@@ -6,8 +6,30 @@
 
 namespace ard {
 
-void setEventPump(std::function<void()> pump);
-void setBeeper(std::function<void()> beep);
+class WindowEvents {
+  public:
+    virtual ~WindowEvents() = default;
+    virtual void pump() = 0;
+    virtual void beep() = 0;
+};
+WindowEvents* setWindowEvents(WindowEvents* events); // returns the previous ones
+
+// Window events a test scripts; installed while it lives.
+class ScriptedWindowEvents : public WindowEvents {
+  public:
+    ScriptedWindowEvents() : previous_(setWindowEvents(this)) {}
+    ~ScriptedWindowEvents() override { setWindowEvents(previous_); }
+    void pump() override {
+        if (onPump) onPump();
+    }
+    void beep() override { ++beeps; }
+
+    std::function<void()> onPump;
+    int beeps = 0;
+
+  private:
+    WindowEvents* previous_;
+};
 
 // Lets the window events that are waiting run once, so that shown controls are painted.
 void DoEvents();

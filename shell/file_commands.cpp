@@ -154,15 +154,14 @@ void FileSaveAs() {
     setSaveAvailable(true);
 }
 
-void InstallShellHooks() {
-    setRetrieveMenuHook([] {
-        gMainWnd[Mnu::mnuInputsInitial].checked = true;
-        EnableInputs();
-        SetPenMenuChecks();
-        SetOptRatesCheck();
-        SetSuspCheck();
-    });
-    setSaveAsHook([] { SaveAsData(); });
+ShellSaveAs::ShellSaveAs() : previous_(setSaveAsCommand(this)) {}
+
+ShellSaveAs::~ShellSaveAs() {
+    setSaveAsCommand(previous_);
+}
+
+void ShellSaveAs::saveAs() {
+    SaveAsData();
 }
 
 } // namespace ard

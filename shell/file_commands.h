@@ -2,6 +2,7 @@
 #pragma once
 
 #include "case/case_record.h"
+#include "case/error.h"
 
 #include <string>
 
@@ -17,9 +18,16 @@ void NewData(VbList<PmtRec>& pmts, VbList<ChrgRec>& chrgs, VbList<DepRec>& deps,
 // puts previousFileName back and changes nothing else.
 void OpenData(const std::string& previousFileName);
 
-// What the core calls back into the shell: reading a case file brings the menu marks in line
-// with it, and the error reporter's save question runs Save As. Installed once at start.
-void InstallShellHooks();
+// The error reporter's save question runs Save As; installed while it lives.
+class ShellSaveAs : public SaveAsCommand {
+  public:
+    ShellSaveAs();
+    ~ShellSaveAs() override;
+    void saveAs() override;
+
+  private:
+    SaveAsCommand* previous_;
+};
 
 // The commands of the main window.
 void FileNew();

@@ -11,11 +11,6 @@
 
 namespace ard {
 
-MainCommandHooks& mainCommandHooks() {
-    static MainCommandHooks h;
-    return h;
-}
-
 void MenuOpened(Mnu menu) {
     if (menu == Mnu::mnuFile || menu == Mnu::mnuView || menu == Mnu::mnuInputs || menu == Mnu::mnuOptions)
         SetNote("");
@@ -23,12 +18,12 @@ void MenuOpened(Mnu menu) {
 
 void FilePrint() {
     withErrorTail("mnuFilePrint_Click", [&] {
-        if (auto& route = mainCommandHooks().routeOutput) route(1);
+        if (MenuWindows* w = menuWindows()) w->routeOutput(1);
     });
 }
 
 void ViewReports() {
-    if (auto& route = mainCommandHooks().routeOutput) route(0);
+    if (MenuWindows* w = menuWindows()) w->routeOutput(0);
 }
 
 void HelpContents() {
@@ -54,7 +49,7 @@ void ToolbarClick(const std::string& key) {
     else if (key == "Help")
         HelpContents();
     else if (key == "Exit") {
-        if (auto& close = mainCommandHooks().closeMainWindow) close();
+        if (MainWindowView* v = mainWindowView()) v->closeWindow();
     } else
         Warn("The program does not understand the toolbar choice.");
 }
@@ -80,11 +75,8 @@ void MenuCommand(Mnu item) {
     // order) changes the case; the saved mark follows the case itself, so no change can slip
     // past the exit's question.
     auto dialog = [&](Mnu m) {
-        auto& open = mainCommandHooks().dialogs[static_cast<std::size_t>(m)];
-        if (!open) return;
         const std::string before = EncodeCase();
-        open();
-        if (EncodeCase() != before) MarkCaseChanged();
+        if (OpenMenuDialog(m) && EncodeCase() != before) MarkCaseChanged();
     };
     switch (item) {
     case Mnu::mnuFileNew:
@@ -103,7 +95,7 @@ void MenuCommand(Mnu item) {
         FilePrint();
         break;
     case Mnu::mnuFileExit:
-        if (auto& close = mainCommandHooks().closeMainWindow) close();
+        if (MainWindowView* v = mainWindowView()) v->closeWindow();
         break;
     case Mnu::mnuViewReports:
         ViewReports();

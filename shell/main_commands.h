@@ -4,22 +4,12 @@
 
 #include "case/main_menu_state.h"
 
-#include <array>
-#include <functional>
 #include <string>
 
 namespace ard {
 
-// What the toolbar's Exit and File > Exit do: close the main window (its close runs the exit).
-// Installed by the window; the dialogs of later parts install their own openers likewise.
-struct MainCommandHooks {
-    std::function<void()> closeMainWindow;
-    std::function<void(int kind)> routeOutput; // 1 printer, 0 screen
-    // The dialogs the menu items open, installed by the parts that build them; an item
-    // without one does nothing yet.
-    std::array<std::function<void()>, kMenuCount> dialogs;
-};
-MainCommandHooks& mainCommandHooks();
+// The toolbar's Exit and File > Exit close the main window (its close runs the exit); the
+// dialogs and the report roads are the installed menu windows (case/main_menu_state.h).
 
 // Opening a top-level menu: File, View, Inputs and Options empty the note; Help leaves it.
 void MenuOpened(Mnu menu);

@@ -23,7 +23,6 @@ std::string inFolder(const std::string& folder, const std::string& name) {
 
 void Main(const std::string& programDir, const std::string& exeName) {
     gProgramDir = programDir;
-    InstallShellHooks();
     gSaved = kTrue;
     gStartTime = SecondsSinceMidnight();
     ShowAbout();

@@ -27,14 +27,18 @@ void QtDocumentOpener::openUrl(const std::string& url) {
     QDesktopServices::openUrl(u);
 }
 
-QtPlatform::QtPlatform() {
-    setEventPump([] { QCoreApplication::processEvents(); });
-    setBeeper([] { QApplication::beep(); });
+QtWindowEvents::QtWindowEvents() : previous_(setWindowEvents(this)) {}
+
+QtWindowEvents::~QtWindowEvents() {
+    setWindowEvents(previous_);
 }
 
-QtPlatform::~QtPlatform() {
-    setEventPump(nullptr);
-    setBeeper(nullptr);
+void QtWindowEvents::pump() {
+    QCoreApplication::processEvents();
+}
+
+void QtWindowEvents::beep() {
+    QApplication::beep();
 }
 
 } // namespace ard::gui

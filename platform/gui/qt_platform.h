@@ -6,6 +6,7 @@
 #include "platform/gui/qt_file_boxes.h"
 #include "platform/gui/qt_message_sink.h"
 #include "platform/documents.h"
+#include "platform/window_events.h"
 
 namespace ard::gui {
 
@@ -21,13 +22,24 @@ class QtDocumentOpener : public DocumentOpener {
     DocumentOpener* previous_;
 };
 
-class QtPlatform {
+// Runs the waiting Qt events; the application's beep.
+class QtWindowEvents : public WindowEvents {
   public:
-    QtPlatform();
-    ~QtPlatform();
+    QtWindowEvents();
+    ~QtWindowEvents() override;
+    void pump() override;
+    void beep() override;
+
+  private:
+    WindowEvents* previous_;
+};
+
+// The platform's Qt side, each part installed while it lives.
+struct QtPlatform {
     QtMessageSink messages;
     QtFileBoxes files;
     QtDocumentOpener documents;
+    QtWindowEvents events;
 };
 
 } // namespace ard::gui

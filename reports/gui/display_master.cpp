@@ -17,7 +17,6 @@
 #include "reports/print_road.h"
 #include "reports/printer.h"
 #include "reports/report_choices.h"
-#include "shell/main_commands.h"
 
 #include <QApplication>
 
@@ -80,9 +79,9 @@ void RouteOutput(Integer kind) {
     });
 }
 
-void InstallReportWindows(gui::QtFileBoxes& boxes) {
+ReportWindows::ReportWindows(gui::QtFileBoxes& boxes) : previousRoad_(ThePrintRoad()) {
     boxes.setPrinter(&programPrinter());
-    setReportChoicesBox(ShowReportChoicesDialog);
+    previousChoices_ = setReportChoicesBox(ShowReportChoicesDialog);
     PrintRoad road;
     road.showReportChoices = ShowReportChoices;
     road.setNote = [](const std::string& text) { SetNote(text); };
@@ -93,8 +92,13 @@ void InstallReportWindows(gui::QtFileBoxes& boxes) {
     };
     setPrintRoad(std::move(road));
     static QtPrinter printer(programPrinter());
-    setPrinter(&printer);
-    mainCommandHooks().routeOutput = [](int kind) { RouteOutput(static_cast<Integer>(kind)); };
+    previousPrinter_ = setPrinter(&printer);
+}
+
+ReportWindows::~ReportWindows() {
+    setPrinter(previousPrinter_);
+    setPrintRoad(previousRoad_);
+    setReportChoicesBox(previousChoices_);
 }
 
 } // namespace ard

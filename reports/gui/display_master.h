@@ -4,6 +4,9 @@
 #pragma once
 
 #include "case/case_record.h"
+#include "reports/print_road.h"
+#include "reports/printer.h"
+#include "reports/report_choices.h"
 
 #include <functional>
 
@@ -25,10 +28,18 @@ struct PenaltyScreens {
 };
 PenaltyScreens& penaltyScreens();
 
-// Wires the reports into the program: the Report Choices dialog for both roads, the print
-// road's note and refresh of the main window, the page printer on the program's printer,
-// and RouteOutput behind the main window's View and Print commands. The platform's printer
-// set-up box configures that printer.
-void InstallReportWindows(gui::QtFileBoxes& boxes);
+// The reports' windows in the program, installed while it lives: the Report Choices dialog
+// for both roads, the print road's note and refresh of the main window, the page printer on
+// the program's printer, which the platform's printer set-up box configures.
+class ReportWindows {
+  public:
+    explicit ReportWindows(gui::QtFileBoxes& boxes);
+    ~ReportWindows();
+
+  private:
+    PrintRoad previousRoad_;
+    ReportChoicesBox previousChoices_;
+    Printer* previousPrinter_ = nullptr;
+};
 
 } // namespace ard

@@ -46,12 +46,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     previousView_ = setMainWindowView(this);
     mainStateChanged();
-    mainCommandHooks().closeMainWindow = [this] { close(); };
 }
 
 MainWindow::~MainWindow() {
     setMainWindowView(previousView_);
-    mainCommandHooks().closeMainWindow = nullptr;
 }
 
 QMenu* MainWindow::topMenu(Mnu item) const {

@@ -28,6 +28,7 @@ class MainWindow : public QMainWindow, public MainWindowView {
     QLabel* note() const { return note_; }
 
     void mainStateChanged() override;
+    void closeWindow() override { close(); }
 
     // Set when the close ran the exit to its end (the end hook of tests returns here).
     bool exitRan() const { return exitRan_; }

@@ -34,7 +34,7 @@ class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetGlobals();
-        setEndHook([](int code) { throw ProgramEnded{code}; });
+        setProgramEnd(&EndThrows());
         gRates = quarterly(2008, 2013, 4, 0.04f, 0.03f);
         c = zeroedInitRec();
         ClearInputs(pmts, chrgs, deps, c);
@@ -46,7 +46,7 @@ class EngineTest : public ::testing::Test {
         pmts.clear();
         chrgs.clear();
     }
-    void TearDown() override { setEndHook(nullptr); }
+    void TearDown() override { setProgramEnd(nullptr); }
 
     void addPmt(Date d, const char* tax, const char* intr = "0", const char* pen = "0",
                 const char* desc = "Payment") {

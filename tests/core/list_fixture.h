@@ -36,7 +36,7 @@ class ListTest : public ::testing::Test {
         ResetGlobals();
         ResetMainWindowState();
         gProgramDir = programDir.str();
-        setEndHook([](int code) { throw ProgramEnded{code}; });
+        setProgramEnd(&EndThrows());
         ClearInputs(gPmts, gChrgs, gDeps, gInit);
         gRates = quarterlyRates(2008, 2013, 0.04f);
         gInit.TaxAuth = "US  ";
@@ -47,7 +47,7 @@ class ListTest : public ::testing::Test {
         gSaved = kTrue;
     }
     void TearDown() override {
-        setEndHook(nullptr);
+        setProgramEnd(nullptr);
         gProgramDir = ".";
     }
 

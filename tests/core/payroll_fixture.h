@@ -27,14 +27,14 @@ class PayrollTest : public ::testing::Test {
     void SetUp() override {
         ResetGlobals();
         gProgramDir = programDir.str(); // where a reported error leaves its copy and log
-        setEndHook([](int code) { throw ProgramEnded{code}; });
+        setProgramEnd(&EndThrows());
         gInit.TaxAuth = "US  ";
         gInit.PayrollTax = kTrue;
         gInit.AnyPenalties = kTrue;
         gInit.StopPt.PtDate = D(12, 31, 2010);
     }
     void TearDown() override {
-        setEndHook(nullptr);
+        setProgramEnd(nullptr);
         gProgramDir = ".";
     }
 

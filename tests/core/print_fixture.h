@@ -19,14 +19,14 @@ class PrintFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         ard::ResetGlobals();
-        ard::setEndHook([](int code) { throw ard::ProgramEnded{code}; });
+        ard::setProgramEnd(&ard::EndThrows());
         msgs = std::make_unique<ard::ScriptedMessages>();
         previous = ard::setPrinter(&printer);
     }
     void TearDown() override {
         ard::setPrinter(previous);
         msgs.reset();
-        ard::setEndHook({});
+        ard::setProgramEnd(nullptr);
         ard::ResetGlobals();
     }
 

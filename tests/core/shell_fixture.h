@@ -76,12 +76,12 @@ inline ard::RateRec rate(ard::Date begin, ard::Date end, float under) {
 // 3/31/2018).
 class ShellTest : public ::testing::Test {
   protected:
+    ard::ShellSaveAs saveAs_; // the error reporter's save question, as the program has it
     void SetUp() override {
         ard::ResetGlobals();
         ard::gProgramDir = dir.str();
         ard::gIniFile = dir.file("ardentry.INI");
-        ard::setEndHook([](int code) { throw ard::ProgramEnded{code}; });
-        ard::InstallShellHooks();
+        ard::setProgramEnd(&ard::EndThrows());
         ::setenv("APPDATA", dir.sub("appdata").c_str(), 1);
         testutil::writeFile(
             dir.file("fed.tbl"),
@@ -96,7 +96,7 @@ class ShellTest : public ::testing::Test {
         ard::gFileName = "UNTITLED.INT";
         ard::SetCaption();
     }
-    void TearDown() override { ard::setEndHook(nullptr); }
+    void TearDown() override { ard::setProgramEnd(nullptr); }
 
     // Texts of the boxes shown so far.
     std::vector<std::string> texts() const {

@@ -52,10 +52,10 @@ class TestErrorGuard : public QObject {
     void init() {
         ResetGlobals();
         gProgramDir = QDir(dir.path()).absolutePath().toStdString();
-        setEndHook([](int code) { throw ProgramEnded{code}; });
+        setProgramEnd(&EndThrows());
     }
     void cleanup() {
-        setEndHook(nullptr);
+        setProgramEnd(nullptr);
         ResetGlobals();
         QFile::remove(dir.filePath("vexaerr.log"));
     }

@@ -6,7 +6,6 @@
 #include "penalties/gui/acc_rel_dialog.h"
 #include "penalties/gui/deposit_dialogs.h"
 #include "penalties/gui/fail_file_pay_dialogs.h"
-#include "penalties/gui/input_dialog_hooks.h"
 #include "penalties/gui/neg_fraud_dialogs.h"
 #include "penalties/gui/sup_oval_dialogs.h"
 #include "platform/gui/amount_box.h"
@@ -14,6 +13,7 @@
 #include "platform/gui/option_list.h"
 #include "platform/gui/rate_box.h"
 #include "platform/gui/text_box.h"
+#include "app/wiring.h"
 #include "case/case_file.h"
 #include "case/globals.h"
 #include "case/main_menu_state.h"
@@ -123,14 +123,13 @@ class TestInputDialogs : public QObject {
   private slots:
     void init() {
         msgs_ = new ScriptedMessages;
-        setEndHook([](int code) { throw ProgramEnded{code}; });
+        setProgramEnd(&EndThrows());
     }
     void cleanup() {
         delete msgs_;
         msgs_ = nullptr;
-        setEndHook(nullptr);
+        setProgramEnd(nullptr);
         DepositDialog::setShowHook(nullptr);
-        setExtDueDateOpener(nullptr);
     }
 
     void optionalRates() {
@@ -252,7 +251,8 @@ class TestInputDialogs : public QObject {
         gInit.FiledDate = D(1990, 9, 1);
         gInit.FtoFAssess = D(1991, 1, 1);
         int extOpened = 0;
-        setExtDueDateOpener([&] { ++extOpened; });
+        ScriptedMenuWindows menus;
+        menus.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [&] { ++extOpened; };
         FailFileDialog dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -289,13 +289,14 @@ class TestInputDialogs : public QObject {
         gInit.FtoFile = kTrue;
         gInit.FiledDate = D(1990, 9, 1);
         int extOpened = 0;
-        setExtDueDateOpener([&] {
+        ScriptedMenuWindows menus;
+        menus.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [&] {
             ++extOpened;
             if (!window) return;
             ExtDueDialog ext;
             QTimer::singleShot(30, &ext, [&] { btn(&ext, "btnOK")->click(); });
             ext.exec();
-        });
+        };
         FailFileDialog dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -569,7 +570,8 @@ class TestInputDialogs : public QObject {
         gInit.SUPAssess = D(1988, 2, 1);
         gInit.SUPRate = 25;
         int extOpened = 0;
-        setExtDueDateOpener([&] { ++extOpened; });
+        ScriptedMenuWindows menus;
+        menus.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [&] { ++extOpened; };
         SUPDialog dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -599,7 +601,8 @@ class TestInputDialogs : public QObject {
     void overvaluation() {
         freshCase(D(1984, 4, 15));
         int extOpened = 0;
-        setExtDueDateOpener([&] { ++extOpened; });
+        ScriptedMenuWindows menus;
+        menus.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [&] { ++extOpened; };
         OValDialog dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -633,7 +636,7 @@ class TestInputDialogs : public QObject {
     void accuracyMenuOpensBothDialogs() {
         freshCase(D(2010, 4, 15));
         gInit.AccRel = kTrue;
-        InstallInputDialogs();
+        MenuWindowsOnly windows;
         QStringList seen;
         QTimer closer;
         connect(&closer, &QTimer::timeout, this, [&] {
@@ -648,20 +651,35 @@ class TestInputDialogs : public QObject {
         closer.stop();
         QCOMPARE(seen, QStringList({"dlgInpAcc", "dlgExtIP"}));
         QCOMPARE(gInit.ExtDueDate, D(2010, 4, 15)); // the load filled it, Cancel keeps it
-        for (auto& f : mainCommandHooks().dialogs)
-            f = nullptr;
     }
 
-    // The menu items reach the dialogs through the installed hooks.
+    // Each menu item opens its dialog through the program's menu windows.
     void installedHooks() {
-        InstallInputDialogs();
-        auto& d = mainCommandHooks().dialogs;
-        for (Mnu m : {Mnu::mnuOptionsInterest, Mnu::mnuOptionsSuspend, Mnu::mnuPenFTPay, Mnu::mnuPenFTFile,
-                      Mnu::mnuPenExtended, Mnu::mnuPenAccuracy, Mnu::mnuPenPR, Mnu::mnuPenNeg,
-                      Mnu::mnuPenFraud, Mnu::mnuPenSub, Mnu::mnuPenOver})
-            QVERIFY2(d[static_cast<std::size_t>(m)] != nullptr, menuName(m));
-        for (auto& f : d)
-            f = nullptr;
+        MenuWindowsOnly windows;
+        const struct {
+            Mnu item;
+            const char* dialog;
+        } items[] = {{Mnu::mnuOptionsInterest, "dlgOptRates"}, {Mnu::mnuOptionsSuspend, "dlgSusp"},
+                     {Mnu::mnuPenFTPay, "dlgInpFToP"},         {Mnu::mnuPenFTFile, "dlgInpFToF"},
+                     {Mnu::mnuPenExtended, "dlgExtIP"},        {Mnu::mnuPenAccuracy, "dlgInpAcc"},
+                     {Mnu::mnuPenPR, "dlgInpDepPen"},          {Mnu::mnuPenNeg, "dlgInpNeg"},
+                     {Mnu::mnuPenFraud, "dlgInpFraud"},        {Mnu::mnuPenSub, "dlgInpSUP"},
+                     {Mnu::mnuPenOver, "dlgInpOVal"}};
+        for (const auto& it : items) {
+            QString seen;
+            QTimer closer;
+            connect(&closer, &QTimer::timeout, this, [&] {
+                if (QWidget* m = QApplication::activeModalWidget()) {
+                    if (seen.isEmpty()) seen = m->objectName();
+                    m->close();
+                }
+            });
+            closer.start(20);
+            QVERIFY2(menuWindows()->openDialog(it.item), menuName(it.item));
+            closer.stop();
+            QVERIFY2(seen == it.dialog, qPrintable(QString(menuName(it.item)) + ": " + seen));
+        }
+        QVERIFY(!menuWindows()->openDialog(Mnu::mnuFileNew));
     }
 };
 

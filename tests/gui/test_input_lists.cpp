@@ -109,7 +109,7 @@ class TestInputLists : public QObject {
         ResetGlobals();
         ResetMainWindowState();
         gProgramDir = programDir.path().toStdString();
-        setEndHook([](int code) { throw ProgramEnded{code}; });
+        setProgramEnd(&EndThrows());
         ClearInputs(gPmts, gChrgs, gDeps, gInit);
         gRates = rates();
         gInit.TaxAuth = "US  ";
@@ -123,8 +123,7 @@ class TestInputLists : public QObject {
     void cleanup() {
         delete msgs;
         msgs = nullptr;
-        setEndHook(nullptr);
-        setEventPump(nullptr);
+        setProgramEnd(nullptr);
     }
 
     void paymentsAddEditDelete() {
@@ -292,14 +291,15 @@ class TestInputLists : public QObject {
         // What the list shows when the window events are let run before the search.
         bool barsShown = false;
         QString variations;
-        setEventPump([&] {
+        ScriptedWindowEvents events;
+        events.onPump = [&] {
             barsShown = dlg.findChild<gui::ProgressBar*>("gauPenalties")->isVisible() &&
                         dlg.findChild<gui::ProgressBar*>("gauPermutations")->isVisible() &&
                         dlg.findChild<QLabel*>("lblLowPenalty")->isVisible();
             variations = dlg.findChild<QLabel*>("lblVariations")->text();
             QCoreApplication::processEvents();
             grab(&dlg, "payments_list_arranging");
-        });
+        };
         chk->setChecked(true);
         press(&dlg, "btnClose");
         QVERIFY(barsShown);

@@ -86,12 +86,16 @@ FailFilePayRec month(Date d, const char* unpaid, const char* gross, Single rate,
 
 } // namespace
 
+class FatalEnd : public ProgramEnd {
+  public:
+    void end(int code) override { qFatal("the program ended (%d)", code); }
+};
+
 class TestPenaltyReportWindows : public QObject {
     Q_OBJECT
+    FatalEnd fatalEnd_;
   private slots:
-    void initTestCase() {
-        setEndHook([](int code) { qFatal("the program ended (%d)", code); });
-    }
+    void initTestCase() { setProgramEnd(&fatalEnd_); }
     void init() {
         ResetGlobals();
         gInit.Taxpayer = "Jane Q. Sample";

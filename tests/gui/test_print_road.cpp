@@ -25,7 +25,7 @@ class TestPrintRoad : public QObject {
   private slots:
     void printsTheChosenReportsToTheProgramsPrinter() {
         ResetGlobals();
-        setEndHook([](int code) { throw ProgramEnded{code}; });
+        setProgramEnd(&EndThrows());
         ScriptedMessages msgs;
         ClearInputs(gPmts, gChrgs, gDeps, gInit);
         gInit.Taxpayer = "Pat Example";
@@ -36,7 +36,7 @@ class TestPrintRoad : public QObject {
         programPrinter().setOutputFormat(QPrinter::PdfFormat);
         programPrinter().setOutputFileName(pdf);
         gui::QtFileBoxes boxes;
-        InstallReportWindows(boxes);
+        ReportWindows windows(boxes);
         bool printerRoad = false;
         setReportChoicesBox([&](bool road) {
             printerRoad = road;
@@ -48,7 +48,7 @@ class TestPrintRoad : public QObject {
         QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Done"));
         QVERIFY(msgs.shown.empty());
         QVERIFY(QFileInfo(pdf).size() > 0);
-        setEndHook({});
+        setProgramEnd(nullptr);
     }
 };
 

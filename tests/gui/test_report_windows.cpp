@@ -20,6 +20,7 @@
 #include "reports/gui/program_printer.h"
 #include "reports/gui/report_choices_dialog.h"
 #include "reports/gui/summary_window.h"
+#include "app/wiring.h"
 #include "case/case_file.h"
 #include "case/date.h"
 #include "case/error.h"
@@ -163,11 +164,11 @@ class TestReportWindows : public QObject {
   private slots:
     void init() {
         plainCase();
-        setEndHook([](int code) { throw ProgramEnded{code}; });
+        setProgramEnd(&EndThrows());
     }
     void cleanup() {
         closeReportWindows();
-        setEndHook(nullptr);
+        setProgramEnd(nullptr);
         ResetGlobals();
     }
 
@@ -449,11 +450,9 @@ class TestReportWindows : public QObject {
     void routeOutputScreenRoad() {
         ScriptedChoices choices;
         choices.next = 0;
-        auto saved = mainCommandHooks().routeOutput;
-        const PrintRoad savedRoad = ThePrintRoad();
-        Printer* savedPrinter = setPrinter(nullptr);
+        MenuWindowsOnly menus;
         gui::QtFileBoxes qtBoxes;
-        InstallReportWindows(qtBoxes);
+        ReportWindows windows(qtBoxes);
         QCOMPARE(qtBoxes.printer(), &programPrinter());
         QVERIFY(ThePrintRoad().showReportChoices && ThePrintRoad().setNote &&
                 ThePrintRoad().refreshMainWindow);
@@ -463,9 +462,6 @@ class TestReportWindows : public QObject {
         ViewReports();
         RouteOutput(5); // any kind but 1 is the screen
         QCOMPARE(choices.roads, (std::vector<bool>{false, false}));
-        mainCommandHooks().routeOutput = saved;
-        setPrintRoad(savedRoad);
-        setPrinter(savedPrinter);
     }
 
     void printInAModalWindowStartsThePrinterRoad() {

@@ -56,6 +56,13 @@ const std::string& programDir() {
 
 } // namespace casetool
 
+namespace {
+class ToolEnd : public ard::ProgramEnd {
+  public:
+    void end(int) override { std::_Exit(1); }
+};
+} // namespace
+
 int main(int argc, char** argv) {
     using namespace casetool;
     std::vector<std::string> args;
@@ -77,7 +84,8 @@ int main(int argc, char** argv) {
     StderrMessages messages;
     ard::setMessageSink(&messages);
     // The program's end inside the core (error reporter) ends the tool with status 1.
-    ard::setEndHook([](int) { std::_Exit(1); });
+    ToolEnd end;
+    ard::setProgramEnd(&end);
     ard::ResetGlobals();
     ard::gProgramDir = dir;
     auto& cmds = commands();

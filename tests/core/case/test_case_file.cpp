@@ -1,6 +1,7 @@
 #include "case/byte_io.h"
 #include "case/case_file.h"
 #include "case/globals.h"
+#include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "case/rate_tables.h"
 #include "test_util.h"
@@ -25,12 +26,10 @@ class CaseFile : public ::testing::Test {
         // A small federal table, so that reading a federal case loads without notices.
         std::filesystem::copy_file(testutil::dataFile("rates/three.tbl"), prog + "/fed.tbl");
         std::filesystem::copy_file(testutil::dataFile("rates/one.tbl"), prog + "/ca_pers.tbl");
-        setEndHook([](int code) { throw ProgramEnded{code}; });
-        setRetrieveMenuHook(nullptr);
+        setProgramEnd(&EndThrows());
     }
     void TearDown() override {
-        setEndHook(nullptr);
-        setRetrieveMenuHook(nullptr);
+        setProgramEnd(nullptr);
         ResetGlobals();
     }
     // Reads path as the Open command does.
@@ -258,13 +257,12 @@ TEST_F(CaseFile, ReadingLoadsTheCasesRatesAndWritesTheRecoveryCopy) {
     ASSERT_TRUE(SaveData(a));
     ClearInputs(gPmts, gChrgs, gDeps, gInit);
     gSaved = kFalse;
-    int menuCalls = 0;
-    setRetrieveMenuHook([&] {
-        ++menuCalls;
-        EXPECT_EQ(gInit.nDeposits, 3); // the case is in place when the menus are set
-    });
+    ResetMainWindowState();
+    ASSERT_FALSE(gMainWnd[Mnu::mnuPenPR].checked);
     ASSERT_TRUE(open(a));
-    EXPECT_EQ(menuCalls, 1);
+    // The menu marks follow the case read (its three deposits check the payroll penalty).
+    EXPECT_TRUE(gMainWnd[Mnu::mnuInputsInitial].checked);
+    EXPECT_TRUE(gMainWnd[Mnu::mnuPenPR].checked);
     ASSERT_EQ(gRates.size(), 1u);
     EXPECT_EQ(gRates[0].UnderRate, 0.12f);
     EXPECT_EQ(readFile(prog + "/DEBUG.INT"), readFile(a));

@@ -12,17 +12,27 @@ using testutil::readFile;
 
 namespace {
 
+// The shell's Save As, as each test scripts it.
+struct ScriptedSaveAs : SaveAsCommand {
+    std::function<void()> f;
+    void saveAs() override {
+        if (f) f();
+    }
+};
+
 class ErrorReporter : public ::testing::Test {
   protected:
+    ScriptedSaveAs saveAs_;
     void SetUp() override {
+        setSaveAsCommand(&saveAs_);
         ResetGlobals();
         gProgramDir = tmp.sub("prog");
         gDataPath = tmp.sub("data");
-        setEndHook([](int code) { throw ProgramEnded{code}; });
+        setProgramEnd(&EndThrows());
     }
     void TearDown() override {
-        setEndHook(nullptr);
-        setSaveAsHook(nullptr);
+        setProgramEnd(nullptr);
+        setSaveAsCommand(nullptr);
         ResetGlobals();
     }
     // Runs body inside an error tail and expects the program to end there.
@@ -69,7 +79,7 @@ TEST_F(ErrorReporter, AnsweringNoStillWritesRecoveryCopyLogAndAdvice) {
     ClearInputs(gPmts, gChrgs, gDeps, gInit);
     msgs.answer(MsgAnswer::No);
     int saveAs = 0;
-    setSaveAsHook([&] { ++saveAs; });
+    saveAs_.f = [&] { ++saveAs; };
     expectEnd("GetInterest", [] {
         VbList<int> lines(601);
         lines[601] = 1;
@@ -89,12 +99,12 @@ TEST_F(ErrorReporter, AnsweringNoStillWritesRecoveryCopyLogAndAdvice) {
 
 TEST_F(ErrorReporter, YesRunsSaveAsAndItsFailureIsPassedOver) {
     std::vector<std::string> order;
-    setSaveAsHook([&] {
+    saveAs_.f = [&] {
         order.push_back("save as");
         EXPECT_TRUE(std::filesystem::exists(gProgramDir + "/DEBUG.INT")); // the copy comes first
         EXPECT_FALSE(std::filesystem::exists(gProgramDir + "/vexaerr.log"));
         raiseError(75);
-    });
+    };
     expectEnd("ReadCase", [] { raiseError(321); });
     EXPECT_EQ(order.size(), 1u);
     ASSERT_EQ(msgs.shown.size(), 2u);
@@ -143,7 +153,7 @@ TEST_F(ErrorReporter, Error380IsSkippedWhereAskedAndOthersReachTheTail) {
 }
 
 TEST_F(ErrorReporter, AnErrorWhileReportingEndsAtOnce) {
-    setSaveAsHook([] { ErrorHandler(5, "SaveAsData"); });
+    saveAs_.f = [] { ErrorHandler(5, "SaveAsData"); };
     expectEnd("GetInterest", [] { raiseError(9); });
     ASSERT_EQ(msgs.shown.size(), 1u); // the one question; the nested report asks nothing
 }

@@ -57,12 +57,12 @@ TEST(AccuracyRelated, OverflowEndsInTheErrorReporter) {
     gProgramDir = dir.string();
     ScriptedMessages msgs;
     msgs.answer(MsgAnswer::No);
-    setEndHook([](int code) { throw ProgramEnded{code}; });
+    setProgramEnd(&EndThrows());
     FtoCase k(D(4, 15, 2011), "0", D(12, 31, 2012));
     k.c.AccRelAmt = Cy("900000000000000");
     k.c.AccRelRate = 20.0f;
     EXPECT_THROW(CalcAccRelPen(k.c, k.tl, k.ndx), ProgramEnded);
-    setEndHook(nullptr);
+    setProgramEnd(nullptr);
     gProgramDir = oldDir;
     ASSERT_FALSE(msgs.shown.empty());
     EXPECT_NE(msgs.shown[0].text.find("CalcAccRelPen"), std::string::npos);

@@ -1,4 +1,5 @@
 // The failure to pay, failure to file and Extended Due Date dialogs' rules.
+#include "case/main_menu_state.h"
 #include "input_fixture.h"
 #include "penalties/fail_file_pay_inputs.h"
 
@@ -115,13 +116,11 @@ class FailFileInputs : public InputTest {
     void SetUp() override {
         InputTest::SetUp();
         v.add("radCalcPen", Kind::Option).add("txtAssess", Kind::Date).add("txtFiled", Kind::Date);
-        setExtDueDateOpener([this] { ++extOpened; });
+        windows_.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [this] { ++extOpened; };
     }
-    void TearDown() override {
-        setExtDueDateOpener(nullptr);
-        InputTest::TearDown();
-    }
+    void TearDown() override { InputTest::TearDown(); }
     FailFileController c{v};
+    ScriptedMenuWindows windows_;
     int extOpened = 0;
 };
 

@@ -1,5 +1,6 @@
 // The substantial understatement and overvaluation dialogs' rules.
 #include "case/amount_text.h"
+#include "case/main_menu_state.h"
 #include "input_fixture.h"
 #include "penalties/fail_file_pay_inputs.h"
 #include "penalties/sup_oval_inputs.h"
@@ -32,15 +33,13 @@ class SupOValInputs : public InputTest {
             .add("CSdtAssess", Kind::Date)
             .add("txtOValNotes", Kind::Text);
         gInit.StartPt.Tax = Currency::fromUnits(20000);
-        setExtDueDateOpener([this] { ++extOpened; });
+        windows_.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [this] { ++extOpened; };
     }
-    void TearDown() override {
-        setExtDueDateOpener(nullptr);
-        InputTest::TearDown();
-    }
+    void TearDown() override { InputTest::TearDown(); }
     FakeFormView sup, oval;
     SUPController s{sup};
     OValController o{oval};
+    ScriptedMenuWindows windows_;
     int extOpened = 0;
 };
 

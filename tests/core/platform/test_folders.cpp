@@ -87,9 +87,9 @@ TEST(Folders, DataFolderThatCannotBeMadeIsReported) {
     EnvVar app("APPDATA", tmp.file("afile"));
     ScriptedMessages msgs;
     msgs.answer(MsgAnswer::No);
-    setEndHook([](int code) { throw ProgramEnded{code}; });
+    setProgramEnd(&EndThrows());
     EXPECT_THROW(GetWin7AppDataPath("VEXA"), ProgramEnded);
-    setEndHook(nullptr);
+    setProgramEnd(nullptr);
     ASSERT_FALSE(msgs.shown.empty());
     EXPECT_NE(msgs.shown.front().text.find("Location of error: Windows7.GetWin7AppDataPath."),
               std::string::npos);

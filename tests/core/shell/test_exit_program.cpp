@@ -171,8 +171,8 @@ TEST_F(ExitProgram, ToolbarAndHelpCommands) {
 }
 
 TEST_F(ExitProgram, DialogsThatChangeTheCaseMarkItUnsaved) {
-    auto& hooks = mainCommandHooks();
-    auto at = [&](Mnu m) -> std::function<void()>& { return hooks.dialogs[static_cast<std::size_t>(m)]; };
+    ScriptedMenuWindows windows;
+    auto at = [&](Mnu m) -> std::function<void()>& { return windows.dialogs[static_cast<std::size_t>(m)]; };
     std::vector<std::string> opened;
     at(Mnu::mnuPenAccuracy) = [&] { opened.push_back("accuracy"); };
     at(Mnu::mnuPenExtended) = [&] { opened.push_back("extended"); };
@@ -199,7 +199,6 @@ TEST_F(ExitProgram, DialogsThatChangeTheCaseMarkItUnsaved) {
     MenuCommand(Mnu::mnuInputsPayments);
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_EQ(msgs.shown.size(), 2u);
-    hooks.dialogs = {};
 }
 
 TEST_F(ExitProgram, WebPagesAreSettingsAndEmptyOpensNothing) {
