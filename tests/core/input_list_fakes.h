@@ -53,6 +53,8 @@ struct FakePmtDlg : PmtDlgView {
         if (user) user(*this);
         shown = false;
     }
+    bool warnedOnLeave = false;
+    bool dateWarnedOnLeave() const override { return warnedOnLeave; }
 
     PmtDlgController rules{*this};
     // What a user does: type the boxes, then OK.

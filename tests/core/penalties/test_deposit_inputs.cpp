@@ -64,6 +64,19 @@ class Deposits : public InputTest {
         list.script.push_back(enter(due, amount));
         c.AddDepClick();
     }
+    // No deposits, no messages, the case saved: the next row of a table starts afresh.
+    void reset() {
+        gDeps.redim(1);
+        gInit.nDeposits = 0;
+        msgs.shown.clear();
+        gSaved = kTrue;
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> t;
+        for (const auto& m : msgs.shown)
+            t.push_back(m.text);
+        return t;
+    }
 
     FakeList list;
     DepPenController c{list, v};
@@ -237,22 +250,93 @@ TEST_F(Deposits, NothingSelectedDoesNothing) {
     EXPECT_EQ(list.showings, 1);
 }
 
-TEST_F(Deposits, ABlankDueDateWarnsAndSortsFirstAsDateZero) {
-    add("2/1/2010", "2");
-    msgs.shown.clear();
-    list.script.push_back([this] {
-        v.type("CSdtDue", "");
-        v.type("CSdtAssess", "6/1/2010");
-        v.type("CScurUndPmt", "9");
-        c.DueLeft();
-        c.DepOKClick();
-    });
+// OK keeps the dialog open, after a warning, on a due date that is no date or an amount below
+// 0; the deposit stored is the one finally accepted.
+TEST_F(Deposits, OKRefusesADueDateThatIsNoDateOrANegativeAmount) {
+    struct Row {
+        const char *due, *amount, *focus, *warning;
+    } rows[] = {
+        {"", "9", "CSdtDue",
+         "The Deposit Due date entered as __/__/____ is not valid.  Unless it is changed, somewhere at an "
+         "inconvenient moment this program is likely to abort."},
+        {"2/30/2010", "9", "CSdtDue",
+         "The Deposit Due date entered as 2/30/2010 is not valid.  Unless it is changed, somewhere at an "
+         "inconvenient moment this program is likely to abort."},
+        {"3/1/2010", "-9", "CScurUndPmt", "The Required Deposit must be more than 0."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.due);
+        reset();
+        bool firstOK = true;
+        list.script.push_back([&, this] {
+            v.type("CSdtDue", r.due);
+            v.type("CSdtAssess", "6/1/2010");
+            v.type("CScurUndPmt", r.amount);
+            firstOK = c.DepOKClick();
+            EXPECT_EQ(v.focus, r.focus);
+            // The dialog is still open: the user mends the box and presses OK again.
+            v.type("CSdtDue", "3/1/2010");
+            v.type("CScurUndPmt", "9");
+            EXPECT_TRUE(c.DepOKClick());
+        });
+        c.AddDepClick();
+        EXPECT_FALSE(firstOK);
+        EXPECT_EQ(texts(), std::vector<std::string>{r.warning});
+        ASSERT_EQ(gInit.nDeposits, 1);
+        EXPECT_EQ(gDeps[0].DueDate, D(2010, 3, 1));
+        EXPECT_EQ(gDeps[0].ReqDeposit, Currency::fromUnits(9));
+    }
+}
+
+// Should the dialog close without its OK's checks, nothing without a due date or a positive
+// amount is stored.
+TEST_F(Deposits, ADepositWithoutADueDateOrAPositiveAmountIsNeverStored) {
+    struct Row {
+        const char *due, *amount;
+    } rows[] = {{"", "9"}, {"3/1/2010", "-9"}, {"3/1/2010", "0"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.due);
+        reset();
+        list.script.push_back([&, this] {
+            v.type("CSdtDue", r.due);
+            v.type("CScurUndPmt", r.amount);
+        });
+        c.AddDepClick();
+        EXPECT_EQ(texts(), std::vector<std::string>{"Deposit not added!"});
+        EXPECT_EQ(gInit.nDeposits, 0);
+        EXPECT_EQ(gSaved, kTrue);
+    }
+}
+
+// Cancel in the showing that follows the 6656(b)(1)(B) question cancels the whole Add or Edit.
+TEST_F(Deposits, CancelInTheRepeatedShowingStoresNothing) {
+    const auto severeThenCancel = [this](const char* due) {
+        list.script.push_back([=, this] {
+            enter(due, "100")();
+            v.pick("CSoptSevere", kYes);
+            v.type("CSdtDelNot", "");
+            v.type("CSdtJep", "");
+        });
+        list.script.push_back([this] { c.DepCancelClick(); });
+        msgs.answer(MsgAnswer::Yes);
+    };
+    severeThenCancel("3/1/2010");
     c.AddDepClick();
-    ASSERT_EQ(msgs.shown.size(), 2u);
-    for (const auto& m : msgs.shown)
-        EXPECT_TRUE(m.text.starts_with("The Deposit Due date entered as __/__/____ is not valid.")) << m.text;
-    EXPECT_EQ(gDeps[0].DueDate, 0.0);
-    EXPECT_EQ(list.items.front(), "12/30/1899");
+    EXPECT_EQ(list.showings, 2);
+    EXPECT_EQ(texts().back(), "Deposit not added!");
+    EXPECT_EQ(gInit.nDeposits, 0);
+    EXPECT_EQ(gSaved, kTrue);
+
+    add("2/1/2010", "5000");
+    gSaved = kTrue;
+    list.selected = 0;
+    severeThenCancel("4/1/2010");
+    c.EditDepPen();
+    ASSERT_EQ(gInit.nDeposits, 1);
+    EXPECT_EQ(gDeps[0].DueDate, D(2010, 2, 1));
+    EXPECT_EQ(gDeps[0].ReqDeposit, Currency::fromUnits(5000));
+    EXPECT_EQ(gDeps[0].Severe, kFalse);
+    EXPECT_EQ(gSaved, kTrue);
 }
 
 TEST_F(Deposits, LeavingTheDateBoxesChecksTheRange) {
