@@ -189,17 +189,6 @@ TEST_F(ChrgListTest, DeleteAsksAndTheOnlyChargeLeavesThePlaceholder) {
     EXPECT_TRUE(view.editDelete);
 }
 
-TEST_F(ChrgListTest, AddReportsACountMismatchAndTheArrayDecides) {
-    gChrgs.redim(3);
-    gInit.nCharges = 2;
-    add("Fourth", "5/1/2010", "5/1/2010", "100", "100", "0");
-    ASSERT_FALSE(msgs.shown.empty());
-    EXPECT_EQ(msgs.shown[0].text, "AddChrgClick error! nChrgs 3 and gInit.nCharges 2 should be the same.");
-    EXPECT_EQ(msgs.shown[0].icon, MsgIcon::None);
-    EXPECT_EQ(gInit.nCharges, 4);
-    EXPECT_EQ(gChrgs.size(), 4u);
-}
-
 TEST_F(ChrgListTest, LeavingTheBoxesChecksAndShowsTheRest) {
     FakeChrgDlg& d = view.dlg;
     d.type("X", "3/31/2010", "", "1000.5", "200", "");

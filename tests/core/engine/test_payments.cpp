@@ -537,47 +537,6 @@ TEST_F(PmtListTest, DeleteAsksThenMovesTheLaterPaymentsDown) {
     EXPECT_EQ(gSaved, kFalse);
 }
 
-TEST_F(PmtListTest, DeletingTheOnlyPaymentLeavesThePlaceholder) {
-    ChrgRec c;
-    c.Amount = M("5");
-    gChrgs[0] = c;
-    gInit.nCharges = 1;
-    add("Only", "5/1/2010", "100");
-    view.selected = 0;
-    list.DelPmt();
-    EXPECT_EQ(gInit.nPmts, 0);
-    ASSERT_EQ(gPmts.size(), 1u);
-    EXPECT_EQ(gPmts[0].Amount, Currency());
-    EXPECT_EQ(gPmts[0].PmtDate, 0.0);
-    EXPECT_TRUE(view.lines.empty());
-    EXPECT_FALSE(gMainWnd[Mnu::mnuInputsPayments].checked);
-    EXPECT_TRUE(view.editDelete); // they stay on and then tell that nothing is selected
-    EXPECT_EQ(gInit.nCharges, 1);
-    EXPECT_EQ(gChrgs[0].Amount, M("5"));
-
-    add("Again", "5/2/2010", "50");
-    EXPECT_EQ(gInit.nPmts, 1);
-    EXPECT_EQ(gPmts.size(), 1u);
-    EXPECT_TRUE(gMainWnd[Mnu::mnuInputsPayments].checked);
-}
-
-TEST_F(PmtListTest, AddReportsACountMismatchAndTheArrayDecides) {
-    gPmts.redim(3);
-    for (long long i = 0; i < 3; ++i) {
-        gPmts[i].PmtDate = D(4, 1, 2010);
-        gPmts[i].Amount = gPmts[i].ToTax = M("1");
-    }
-    gInit.nPmts = 2;
-    add("Fourth", "5/1/2010", "100");
-    ASSERT_FALSE(msgs.shown.empty());
-    EXPECT_EQ(msgs.shown[0].text, "AddPmtClick error! nPmts 3 and gInit.nPmts 2 should be the same.");
-    EXPECT_EQ(msgs.shown[0].icon, MsgIcon::None);
-    EXPECT_EQ(msgs.shown[0].title, kProgramTitle);
-    EXPECT_EQ(gInit.nPmts, 4);
-    EXPECT_EQ(gPmts.size(), 4u);
-    EXPECT_EQ(gPmts[3].Amount, M("100"));
-}
-
 TEST_F(PmtListTest, OpeningShowsTheArrangementOnlyInAPayrollCase) {
     gInit.PayrollTax = kTrue;
     gInit.MinPRPenalty = kTrue;

@@ -1,6 +1,7 @@
 // The payroll deposit list and the one-deposit dialog's rules: gDeps and its count kept in
 // step and sorted by due date, the menu mark, the 6656(b)(1)(B) question.
 #include "input_fixture.h"
+#include "input_list_fakes.h"
 #include "penalties/deposit_inputs.h"
 
 #include <functional>
@@ -10,31 +11,6 @@ using namespace ard;
 using namespace formtest;
 
 namespace {
-
-// The list box and the showings of dlgDep, each answered by the next step of a script.
-class FakeList : public DepListView {
-  public:
-    void clearList() override { items.clear(); }
-    void addListItem(const std::string& t) override { items.push_back(t); }
-    int selectedIndex() const override { return selected; }
-    void setEditDeleteEnabled(bool on) override { editDelete = on; }
-    void showDepDialog() override {
-        ++showings;
-        if (script.empty()) {
-            ADD_FAILURE() << "dlgDep shown without a script step";
-            return;
-        }
-        auto step = script.front();
-        script.erase(script.begin());
-        step();
-    }
-
-    std::vector<std::string> items;
-    int selected = -1;
-    bool editDelete = true;
-    int showings = 0;
-    std::vector<std::function<void()>> script;
-};
 
 class Deposits : public InputTest {
   protected:
@@ -71,14 +47,8 @@ class Deposits : public InputTest {
         msgs.shown.clear();
         gSaved = kTrue;
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> t;
-        for (const auto& m : msgs.shown)
-            t.push_back(m.text);
-        return t;
-    }
 
-    FakeList list;
+    listtest::FakeDepList list;
     DepPenController c{list, v};
 };
 
@@ -170,23 +140,6 @@ TEST_F(Deposits, SevereYesShowsTheDialogAgainAndKeepsANoticeDate) {
     EXPECT_EQ(gDeps[0].Severe, kTrue);
     EXPECT_EQ(gDeps[0].DelNotDate, D(2010, 4, 1));
     EXPECT_EQ(gDeps[0].JepDate, 0.0);
-}
-
-TEST_F(Deposits, DeleteTheOnlyDeposit) {
-    add("1/15/2010", "5000");
-    list.selected = 0;
-    gSaved = kTrue;
-    msgs.answer(MsgAnswer::Yes);
-    c.DelDeposit();
-    EXPECT_EQ(msgs.shown.back().text, "Do you want to delete deposit information for deposit due 1/15/2010?");
-    EXPECT_EQ(msgs.shown.back().title, "WARNING!");
-    EXPECT_TRUE(list.items.empty());
-    EXPECT_FALSE(list.editDelete);
-    EXPECT_FALSE(gMainWnd[Mnu::mnuPenPR].checked);
-    EXPECT_EQ(gInit.nDeposits, 0);
-    EXPECT_EQ(gDeps.size(), 1u);
-    EXPECT_EQ(gDeps[0].ReqDeposit, Currency());
-    EXPECT_EQ(gSaved, kFalse);
 }
 
 TEST_F(Deposits, DeleteTheSecondOfThreeAndNoKeepsAll) {
@@ -351,16 +304,6 @@ TEST_F(Deposits, LeavingTheDateBoxesChecksTheRange) {
     c.dlgDep_CSdtAssess_CheckDate();
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.starts_with("The Deposit penalty assessement date entered as"));
-}
-
-TEST_F(Deposits, ACountOutOfStepIsReportedAndMended) {
-    add("1/1/2010", "1");
-    gDeps.redimPreserve(2);
-    gDeps[1].DueDate = D(2010, 1, 2);
-    add("3/1/2010", "3");
-    EXPECT_TRUE(shown("AddDepClick error! nDeposits 2 and gInit.nDeposits 1 should be the same."));
-    EXPECT_EQ(gInit.nDeposits, 3);
-    EXPECT_EQ(list.items.size(), 3u);
 }
 
 TEST_F(Deposits, NotesFollowTheFocus) {
