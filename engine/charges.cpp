@@ -120,8 +120,18 @@ bool ChrgListController::AddChrgPen(ChrgRec& rec) {
         Date liab = 0;
         const bool result = checkLiabDate(dlg.text(Box::CSdtLiab), liab);
         rec.LiabDate = liab;
+        // The time line puts the charge on its interest start date: without one it would
+        // never bear interest.
+        const std::string startText = dlg.text(Box::CSdtIntStart);
         Date start = 0;
-        if (ParseDateText(dlg.text(Box::CSdtIntStart), start) && hasDate(start)) rec.IntStartDate = start;
+        bool accepted = result;
+        if (ParseDateText(startText, start) && hasDate(start)) {
+            rec.IntStartDate = start;
+        } else {
+            Warn("The Date Interest Runs on Charge entered as " + startText +
+                 " is not a valid date.  A charge bears interest from that date, so it must be entered.");
+            accepted = false;
+        }
         rec.Amount = total;
         rec.ToTax = rules.amount(Box::CScurTax);
         rec.ToPen = rules.amount(Box::CScurPen);
@@ -132,7 +142,7 @@ bool ChrgListController::AddChrgPen(ChrgRec& rec) {
                  " has not been completely allocated between tax, and penalty which total " +
                  PlainNumber(parts) + ".");
         EnableChrgEditDel();
-        return result;
+        return accepted;
     });
 }
 

@@ -134,15 +134,16 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
                 if (n == 0) l.Days -= 1;
                 if (l.Rate == 0) l.Days = 0;
                 // A point line carries its own interest amount (a payment's part applied to
-                // interest); it stays on the line even where no interest is computed.
+                // interest); it stays on the line even where no interest is computed, in cents
+                // as on every line, so that the lines add up to the total.
                 const Currency own = l.Interest;
                 if (suspended && c.SuspDate <= l.BeginDate && l.BeginDate < c.RestartDate) {
                     l.Factor = 0;
-                    l.Interest = own;
+                    l.Interest = RoundCy(own, 2);
                     l.Desc = "Int Suspended";
                 } else if (l.BeginDate < c.DueDate) {
                     l.Factor = 0;
-                    l.Interest = own;
+                    l.Interest = RoundCy(own, 2);
                     if (containsInt(l.Desc)) l.Desc = "T/R Not Due";
                 } else {
                     Flag compound = kFalse;

@@ -150,8 +150,9 @@ void OptRatesController::DlgOptRatesData() {
 }
 
 void OptRatesController::OkClicked() {
+    const std::string before = EncodeCase();
     DlgOptRatesData();
-    MarkCaseChanged();
+    if (EncodeCase() != before) MarkCaseChanged();
     SaveDebug();
 }
 

@@ -56,7 +56,10 @@ Currency PmtDlgController::amount(Box box) const {
 Currency PmtDlgController::CalcIRSPmtInt(const std::string& dateText, Integer mode) {
     return withErrorTail("CalcIRSPmtInt", [&] {
         TLPoint totals;
-        const Currency owedInt = IntToDate(dateText, totals);
+        // A text that is no date owes nothing; the date box's own check tells the user.
+        Date d = 0;
+        const Currency owedInt =
+            ParseDateText(dateText, d) ? IntToDate(dateText, totals, view_.editedIndex()) : Currency();
         const Currency pmt = amount(Box::CScurPmt);
         const Currency typedInt = amount(Box::CScurInt);
         const Currency tax = totals.Tax;
@@ -183,11 +186,16 @@ bool PmtListController::AddPmt(PmtRec& rec) {
         const Currency amount = rules.amount(Box::CScurPmt);
         if (amount.isZero() || gDlgCancel == kTrue) return false;
         const std::string dateText = dlg.text(Box::CSdtPmt);
+        Date d = 0;
+        if (!ParseDateText(dateText, d) || !hasDate(d)) {
+            // A payment without a date would count from 12/30/1899 on.
+            if (!dlg.dateWarnedOnLeave()) DateValid(dateText, "Payment", d);
+            return false;
+        }
         if (!ChkDateRange(dateText, "Payment")) return false;
 
         rec.Desc = dlg.text(Box::CStxtDesc);
-        Date d = 0;
-        if (ParseDateText(dateText, d) && hasDate(d)) rec.PmtDate = d;
+        rec.PmtDate = d;
         rec.Amount = amount;
         rec.ToTax = rules.amount(Box::CScurTax);
         rec.ToInt = rules.amount(Box::CScurInt);
@@ -213,6 +221,7 @@ void PmtListController::AddPmtClick() {
             dlg.setText(b, "");
         dlg.setIrsChecked(true);
         dlg.setDate(EmptyDate);
+        dlg.setEditedIndex(kNoPayment);
         PmtDlgController(dlg).DisablePmtLbls();
 
         PmtRec rec;
@@ -257,6 +266,7 @@ void PmtListController::EditPmt() {
         }
         PmtRec copy = gPmts[sel];
         PmtDlgView& dlg = view_.paymentDialog();
+        dlg.setEditedIndex(static_cast<Integer>(sel));
         dlg.setText(Box::CStxtDesc, copy.Desc.str());
         dlg.setDate(copy.PmtDate);
         dlg.setText(Box::CScurInt, PlainNumber(copy.ToInt));

@@ -36,6 +36,16 @@ class PmtDlgView {
     virtual void hideDialog() = 0;
     // Modal; returns when OK or Cancel has hidden the dialog.
     virtual void showModal() = 0;
+    // Whether the date box's warning for its present text was shown when the box was left.
+    virtual bool dateWarnedOnLeave() const = 0;
+
+    // The stored payment the dialog edits (its index in gPmts), kNoPayment for a new one:
+    // what is owed on its date leaves exactly that payment out.
+    void setEditedIndex(Integer index) { editedIndex_ = index; }
+    Integer editedIndex() const { return editedIndex_; }
+
+  private:
+    Integer editedIndex_ = -1;
 };
 
 // The rules of the one-payment dialog's own fields.

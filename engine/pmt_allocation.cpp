@@ -8,7 +8,7 @@
 
 namespace ard {
 
-Currency IntToDate(const std::string& dateText, TLPoint& totals) {
+Currency IntToDate(const std::string& dateText, TLPoint& totals, Integer editedIndex) {
     return withErrorTail("IntToDate", [&] {
         Date d = 0;
         if (!DateValid(dateText, "Payment", d)) return Currency();
@@ -20,9 +20,9 @@ Currency IntToDate(const std::string& dateText, TLPoint& totals) {
         if (gInit.nPmts > 0) {
             for (Integer i = 0; i < gInit.nPmts; ++i) {
                 PmtRec p = gPmts[i];
-                // A payment on the date itself is not yet made: one being edited must not
-                // count against itself.
-                if (p.PmtDate >= d) {
+                // Another payment made the same day is already made; only the one being
+                // entered is not, wherever its stored date lies.
+                if (i == editedIndex || p.PmtDate > d) {
                     p.Amount = Currency();
                     p.ToTax = Currency();
                     p.ToInt = Currency();
@@ -45,6 +45,9 @@ Currency IntToDate(const std::string& dateText, TLPoint& totals) {
         TimeLine tl;
         const Currency interest = GetInterest(c, lines, tl, pmts, chrgs);
         GetTaxToDate(tl, totals, d);
+        // The walk of a case stopped on or before its start runs backwards and would give
+        // back interest that never accrued.
+        if (d <= gInit.StartPt.PtDate) return Currency();
         return interest;
     });
 }

@@ -9,10 +9,13 @@
 namespace ard {
 
 // The interest owed on the date of dateText, from the whole engine run on a copy of the case
-// cut at that date (payments on or after it count as not made). totals receives the tax and
-// penalties to date. A text that is no date: DateValid's warning, 0, totals untouched.
-// Passes ComputationRefused on (its warning has been shown).
-Currency IntToDate(const std::string& dateText, TLPoint& totals);
+// cut at that date: the stored payments dated on or before it count as made, except the one
+// being edited (editedIndex, its index in gPmts; kNoPayment for a new payment), which never
+// counts against itself. totals receives the tax and penalties to date. A date on or before
+// the calculation's start has no interest yet: 0. A text that is no date: DateValid's warning,
+// 0, totals untouched. Passes ComputationRefused on (its warning has been shown).
+constexpr Integer kNoPayment = -1;
+Currency IntToDate(const std::string& dateText, TLPoint& totals, Integer editedIndex = kNoPayment);
 
 struct PmtSplit {
     Currency ToTax;

@@ -22,7 +22,11 @@ void showRate(FormView& v, Single rate, bool enabled) {
 } // namespace
 
 std::string FormatAccRate(Single rate) {
-    std::string s = DecimalsWithoutLeadingZero(static_cast<double>(rate), 2);
+    // A typed rate may have more decimals than the two of the set rates; the box must show the
+    // rate that is stored, or OK would store a rounded one.
+    std::string s = DecimalsWithoutLeadingZero(static_cast<double>(rate), 4);
+    while (s.size() - s.find('.') > 3 && s.back() == '0')
+        s.pop_back();
     if (s == "-.00") s = ".00";
     return s;
 }
@@ -108,6 +112,14 @@ bool AccRelController::AccRelPenOK() {
     double rate = 0;
     if (!ParseNumberText(rateText, rate)) {
         Warn("The Accuracy Related Penalty Rate entered as " + rateText + " is not a number.");
+        view_.setEnabled(kRateBox, true);
+        view_.setFocus(kRateBox);
+        return false;
+    }
+    // A rate is a fraction: 20 typed for 20% would be a penalty of 2,000%.
+    if (!(rate > 0 && rate <= 1)) {
+        Warn("The Accuracy Related Penalty Rate entered as " + rateText +
+             " is not more than 0 and at most 1.  Enter the rate as a fraction: .20 for 20%.");
         view_.setEnabled(kRateBox, true);
         view_.setFocus(kRateBox);
         return false;

@@ -9,7 +9,8 @@
 
 namespace ard {
 
-// A rate as the rate box shows it, ".#0": two decimals, no leading zero (.20, 1.50).
+// A rate as the rate box shows it: no leading zero, two decimals or as many more as the rate
+// has, up to four (.20, .225, .3333).
 std::string FormatAccRate(Single rate);
 
 // The hint a field of the dialog puts into the notes box; "" for none.
@@ -22,8 +23,8 @@ class AccRelController {
     void InitAccRelPen();
     void CSOptAccClick();
     void SetAccRelRate();
-    // False, after a warning, when the rate box holds no number: nothing is stored and the
-    // dialog stays open.
+    // False, after a warning, when the rate box holds no number or one outside 0 < rate <= 1:
+    // nothing is stored and the dialog stays open.
     bool AccRelPenOK();
     bool OkClicked();
 

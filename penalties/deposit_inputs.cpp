@@ -15,6 +15,11 @@ bool blank(const FormView& v, const char* ctl) {
     return v.text(ctl) == kEmptyDateText;
 }
 
+bool dueDateValid(const FormView& v) {
+    Date d = 0;
+    return !blank(v, "CSdtDue") && ParseDateText(v.text("CSdtDue"), d) && hasDate(d);
+}
+
 void checkPR(bool on) {
     gMainWnd[Mnu::mnuPenPR].checked = on;
     notifyMainWindow();
@@ -149,8 +154,13 @@ void DepPenController::DelDeposit() {
 
 bool DepPenController::AddDepPen(DepRec& dep) {
     return withErrorTail("AddDepPen", [&] {
+        // Cancel empties the amount; OK lets no deposit through without a due date or with an
+        // amount below 0 (they are checked again in case the dialog was closed another way).
+        const auto refused = [&] {
+            return !(Currency::fromText(dep_.text("CScurUndPmt")) > Currency()) || !dueDateValid(dep_);
+        };
         list_.showDepDialog();
-        if (Currency::fromText(dep_.text("CScurUndPmt")).isZero()) return false;
+        if (refused()) return false;
         Flag severe = dep_.index("CSoptSevere") == kNo ? kFalse : kTrue;
         if (severe != 0 && blank(dep_, "CSdtDelNot") && blank(dep_, "CSdtJep")) {
             const MsgAnswer a = MsgBox(
@@ -160,6 +170,7 @@ bool DepPenController::AddDepPen(DepRec& dep) {
                 MsgIcon::Exclamation, MsgButtons::YesNo, "WARNING");
             if (a == MsgAnswer::Yes) {
                 list_.showDepDialog();
+                if (refused()) return false;
                 if (blank(dep_, "CSdtDelNot") && blank(dep_, "CSdtJep")) severe = kFalse;
             } else {
                 severe = kFalse;
@@ -216,8 +227,19 @@ void DepPenController::dlgDep_CSdtAssess_CheckDate() {
     }
 }
 
-void DepPenController::DepOKClick() {
+bool DepPenController::DepOKClick() {
+    Date d = 0;
+    if (!DateValid(dep_.text("CSdtDue"), "Deposit Due", d) || blank(dep_, "CSdtDue")) {
+        dep_.setFocus("CSdtDue");
+        return false;
+    }
+    if (Currency::fromText(dep_.text("CScurUndPmt")) < Currency()) {
+        Warn("The Required Deposit must be more than 0.");
+        dep_.setFocus("CScurUndPmt");
+        return false;
+    }
     dep_.setFocus("CSdtDue");
+    return true;
 }
 
 void DepPenController::DepCancelClick() {

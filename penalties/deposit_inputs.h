@@ -47,8 +47,10 @@ class DepPenController {
     void DisableSevereDates();
     void DueLeft();
     void dlgDep_CSdtAssess_CheckDate(); // leaving CSdtAssess
-    void DepOKClick();                  // the dialog then hides
-    void DepCancelClick();              // the dialog then hides
+    // False, after a warning, for a due date that is no date or an amount below 0: the dialog
+    // stays open. True: the dialog then hides.
+    bool DepOKClick();
+    void DepCancelClick(); // the dialog then hides
     void FieldFocusIn(const std::string& ctl);
     void FieldLeft(const std::string& ctl);
 

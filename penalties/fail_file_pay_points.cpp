@@ -22,6 +22,12 @@ Date ftoFInterestLaw() {
     return DateSerial(1984, 7, 19);
 }
 
+// The minimum for returns filed more than 60 days late applies to returns due, with their
+// extensions, after this date.
+Date ftoFMinimumLaw() {
+    return DateSerial(1982, 12, 31);
+}
+
 } // namespace
 
 Currency FtoFMinimum(Date dueDate) {
@@ -64,7 +70,8 @@ void FtoFtoTimeLine(InitRec& c, TimeLine& tl, Integer& ndx) {
             total += m.NetFtoF;
 
         const Currency minimum = FtoFMinimum(c.DueDate);
-        if (c.FiledDate - PenaltyExtDueDate(c) > 60 && total < minimum && !c.PayrollTax) {
+        if (c.FiledDate - PenaltyExtDueDate(c) > 60 && total < minimum && !c.PayrollTax &&
+            PenaltyExtDueDate(c) > ftoFMinimumLaw()) {
             Currency base = GetFtoFBase(c, tl);
             total = base < minimum ? base : minimum;
             // The whole minimum shows on the first month with a penalty, the others none.

@@ -122,6 +122,7 @@ void SUPController::EnableSUP() {
 }
 void SUPController::FillSUPPen() {
     fillPen(view_, kSUP);
+    rateFromCase_ = gInit.SUP != 0;
 }
 
 void SUPController::AmountFocusIn() {
@@ -146,14 +147,22 @@ void SUPController::SetSUPRate() {
     // An assessment date box without a valid date leaves the choice to the due date.
     Date assess = EmptyDate;
     if (!ParseDateText(view_.text(kSUP.date), assess)) assess = EmptyDate;
+    const std::string held = view_.text(kSUP.rate);
+    const bool users = defaultShown_ ? held != shownDefault_ : rateFromCase_;
+    const auto offer = [&](const char* rate) {
+        if (users) return;
+        view_.setText(kSUP.rate, rate);
+        shownDefault_ = view_.text(kSUP.rate);
+        defaultShown_ = true;
+    };
     if (gInit.DueDate > cut || (assess != EmptyDate && assess > cut)) {
-        view_.setText(kSUP.rate, "25");
+        offer("25");
         view_.setText("txtSUPNotes",
                       "A position can be taken that the penalty rate should be 20% not 25%.  The IRS "
                       "will take the position that the rate should be 25%.  Please consider the "
                       "consequences if you enter a rate other than 25%.");
     } else {
-        view_.setText(kSUP.rate, "10");
+        offer("10");
         view_.setText(
             "txtSUPNotes",
             "The penalty rate is 10% since neither the date of assessment nor the due date is after "

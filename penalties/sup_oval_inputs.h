@@ -5,6 +5,8 @@
 
 #include "platform/form_view.h"
 
+#include <string>
+
 namespace ard {
 
 void SUPThresholdMsg();
@@ -21,12 +23,17 @@ class SUPController {
     void AmountFocusIn();
     void AmountLeft();
     void AssessLeft(); // the range check, then the Extended Due Date dialog
-    void SetSUPRate(); // the rate box gains the focus
+    // The rate box gains the focus: the default rate for the dates, unless the box holds a
+    // rate of the user's (typed, or stored in the case).
+    void SetSUPRate();
     void SUPPenOK();
     void OkClicked();
 
   private:
     FormView& view_;
+    bool rateFromCase_ = false;
+    bool defaultShown_ = false;
+    std::string shownDefault_; // what the box held when the default was last put in
 };
 
 class OValController {

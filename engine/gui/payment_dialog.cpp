@@ -120,6 +120,7 @@ void PaymentDialog::setText(Box b, const std::string& t) {
 }
 
 void PaymentDialog::setDate(Date d) {
+    forgetDateCheck(dtPmt_);
     gui::InitCSDateCtrl(d, dtPmt_);
 }
 
@@ -155,6 +156,10 @@ void PaymentDialog::reject() {
 
 void PaymentDialog::hideDialog() {
     accept();
+}
+
+bool PaymentDialog::dateWarnedOnLeave() const {
+    return dateCheckedAsIs(dtPmt_);
 }
 
 void PaymentDialog::showModal() {

@@ -37,6 +37,7 @@ class PaymentDialog : public gui::InputDialog, public PmtDlgView {
     void focusDesc() override;
     void hideDialog() override;
     void showModal() override;
+    bool dateWarnedOnLeave() const override;
 
     gui::LineBox* box(Box b) const;
 

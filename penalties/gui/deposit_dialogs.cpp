@@ -77,8 +77,9 @@ DepositDialog::DepositDialog(QWidget* parent)
                 [run, name] { run([&](DepPenController& c) { c.FieldLeft(name); }); });
     }
     connect(ok, &QPushButton::clicked, this, [this, run] {
-        run([](DepPenController& c) { c.DepOKClick(); });
-        hide();
+        bool accepted = false;
+        run([&](DepPenController& c) { accepted = c.DepOKClick(); });
+        if (accepted || !controller_) hide();
     });
     connect(cancel, &QPushButton::clicked, this, &DepositDialog::reject);
 }

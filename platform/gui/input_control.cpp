@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QList>
 #include <QPointer>
 #include <utility>
 
@@ -75,6 +76,7 @@ class FocusTracker : public QObject {
     bool dropPress_ = false;
     bool dropRelease_ = false;
     bool leaveRaisedWindow_ = false; // the last leaving put a window up
+    QList<QWidget*> leaving_;        // the windows whose field's leaving is being handled
     int windowSwitches_ = 0;
     void changed(QWidget* old, QWidget* now) {
         QPointer<InputControl> from = old ? InputControl::controlOf(old) : nullptr;
@@ -89,13 +91,20 @@ class FocusTracker : public QObject {
         if (from) {
             if (!sameWindow) {
                 from->away_ = true;
-            } else if (leaveDepth == 0) {
+            } else if (!leaving_.contains(old->window())) {
+                // Checks never nest within one window; a dialog opened from a leave handler
+                // is another window and checks its own fields.
                 const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
                 const int switches = windowSwitches_;
                 ++leaveDepth;
+                leaving_.append(old->window());
                 struct Done {
-                    ~Done() { --leaveDepth; }
-                } done;
+                    FocusTracker* self;
+                    ~Done() {
+                        self->leaving_.removeLast();
+                        --leaveDepth;
+                    }
+                } done{this};
                 leaveRaisedWindow_ = false;
                 emit from->leaving();
                 if (windowSwitches_ != switches) {

@@ -6,7 +6,8 @@
 //               not when the focus merely comes back from a message box or another window.
 //   leaving()   the focus moved on to another field of the same window. A message box or
 //               another window taking the focus is not leaving. While one field's leaving is
-//               handled (a warning on screen), no other leaving is reported: checks never nest.
+//               handled (a warning on screen), no other leaving of its window is reported:
+//               checks never nest. A dialog opened from the handler reports its own.
 //               A click or a button's access key whose leaving put a warning up is spent on
 //               the warning; the user clicks again.
 //   keyDown(key, modifiers), keyPress(ch)   every key that reaches the field.

@@ -77,8 +77,18 @@ void InputDialog::setHint(QWidget* field, const QString& hint) {
 
 void InputDialog::checkDateOnLeave(DateBox* box, const std::string& label) {
     connect(box, &InputControl::leaving, this, [box, label] {
+        box->setProperty("ardCheckedText", box->text());
         if (gDateCheck) gDateCheck(box->text().toStdString(), label);
     });
+}
+
+bool InputDialog::dateCheckedAsIs(const DateBox* box) {
+    const QVariant checked = box->property("ardCheckedText");
+    return checked.isValid() && checked.toString() == box->text();
+}
+
+void InputDialog::forgetDateCheck(DateBox* box) {
+    box->setProperty("ardCheckedText", QVariant());
 }
 
 void InputDialog::enterMovesOn(QWidget* w) {

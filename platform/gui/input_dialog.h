@@ -46,6 +46,11 @@ class InputDialog : public QDialog {
     // replaced (nullptr: none).
     using DateCheck = std::function<void(const std::string& text, const std::string& label)>;
     void checkDateOnLeave(DateBox* box, const std::string& label);
+    // Whether the box's leave check last ran on the text it holds now (its warning, if any,
+    // has been seen).
+    static bool dateCheckedAsIs(const DateBox* box);
+    // The program filled the box: what it holds has not been checked.
+    static void forgetDateCheck(DateBox* box);
     static void setDateCheck(DateCheck check);
     static DateCheck defaultDateCheck();
 

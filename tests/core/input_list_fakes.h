@@ -1,5 +1,5 @@
-// Headless stand-ins for the payments and charges dialogs: boxes as texts, and a "user" that
-// fills the one-record dialog and presses OK or Cancel when it is shown.
+// Headless stand-ins for the payments, charges and deposit dialogs: boxes as texts, and a "user"
+// that fills the one-record dialog and presses OK or Cancel when it is shown.
 #pragma once
 
 #include "case/date.h"
@@ -7,6 +7,9 @@
 #include "engine/charges.h"
 #include "engine/payments.h"
 #include "engine/payroll_arrange.h"
+#include "penalties/deposit_inputs.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -53,6 +56,8 @@ struct FakePmtDlg : PmtDlgView {
         if (user) user(*this);
         shown = false;
     }
+    bool warnedOnLeave = false;
+    bool dateWarnedOnLeave() const override { return warnedOnLeave; }
 
     PmtDlgController rules{*this};
     // What a user does: type the boxes, then OK.
@@ -157,6 +162,31 @@ struct FakeChrgList : ChrgListView {
         return dlg;
     }
     void unload() override { unloaded = true; }
+};
+
+// The deposit list box and the showings of dlgDep, each answered by the next step of a script.
+class FakeDepList : public DepListView {
+  public:
+    void clearList() override { items.clear(); }
+    void addListItem(const std::string& t) override { items.push_back(t); }
+    int selectedIndex() const override { return selected; }
+    void setEditDeleteEnabled(bool on) override { editDelete = on; }
+    void showDepDialog() override {
+        ++showings;
+        if (script.empty()) {
+            ADD_FAILURE() << "dlgDep shown without a script step";
+            return;
+        }
+        auto step = script.front();
+        script.erase(script.begin());
+        step();
+    }
+
+    std::vector<std::string> items;
+    int selected = -1;
+    bool editDelete = true;
+    int showings = 0;
+    std::vector<std::function<void()>> script;
 };
 
 } // namespace listtest

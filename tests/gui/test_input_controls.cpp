@@ -560,6 +560,44 @@ class TestInputControls : public QObject {
         InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
+    // A dialog opened from a field's leave handler is another window: leaving its own date
+    // box runs its own check, while the outer field's leaving is still being handled.
+    void dialogOpenedFromALeaveHandlerChecksItsOwnFields() {
+        QStringList checked;
+        InputDialog::setDateCheck([&](const std::string& text, const std::string& label) {
+            checked << QString::fromStdString(label + " " + text);
+        });
+        struct Restore {
+            ~Restore() { InputDialog::setDateCheck(InputDialog::defaultDateCheck()); }
+        } restore;
+        Form f;
+        f.dlg.checkDateOnLeave(f.date, "Filed");
+        InputDialog inner(&f.dlg);
+        auto* innerDate = new DateBox;
+        auto* innerText = new TextBox;
+        auto* lay = new QVBoxLayout(&inner);
+        lay->addWidget(innerDate);
+        lay->addWidget(innerText);
+        inner.checkDateOnLeave(innerDate, "Extended");
+        QObject::connect(f.date, &InputControl::leaving, [&] {
+            QTimer::singleShot(0, &inner, [&] {
+                QApplication::setActiveWindow(&inner);
+                QVERIFY(QTest::qWaitForWindowActive(&inner));
+                innerDate->setFocus();
+                QTest::keyClicks(innerDate->editor(), "7/1/2019");
+                QTest::keyClick(innerDate->editor(), Qt::Key_Tab);
+                inner.accept();
+            });
+            inner.exec();
+        });
+        f.show();
+        f.date->setFocus();
+        QTest::keyClicks(f.date->editor(), "5/1/2018");
+        QTest::keyClick(f.date->editor(), Qt::Key_Tab);
+        QTRY_VERIFY(!inner.isVisible());
+        QCOMPARE(checked, (QStringList{"Filed 5/1/2018", "Extended 7/1/2019"}));
+    }
+
     // The dialogs' own check: the range warnings of the case's start and stop dates.
     void leavingRunsTheDateRangeCheck() {
         ResetGlobals();

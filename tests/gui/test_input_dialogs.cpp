@@ -74,6 +74,28 @@ Date D(int y, int m, int d) {
     return DateSerial(y, m, d);
 }
 
+// From `first` on, Enter in each field moves the focus where Tab does, until a button has it;
+// the dialog stays open.
+void enterMovesAsTabDoes(QDialog& dlg, QWidget* first) {
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    first->setFocus();
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY(w);
+    for (int fields = 0; !qobject_cast<QPushButton*>(w); ++fields) {
+        QVERIFY2(fields < 12, "no button reached");
+        QTest::keyClick(w, Qt::Key_Tab);
+        QWidget* byTab = QApplication::focusWidget();
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        QWidget* byEnter = QApplication::focusWidget();
+        QVERIFY(byEnter != w);
+        QCOMPARE(byEnter, byTab);
+        QVERIFY(dlg.isVisible());
+        w = byEnter;
+    }
+}
+
 } // namespace
 
 class TestInputDialogs : public QObject {
@@ -164,6 +186,23 @@ class TestInputDialogs : public QObject {
         QCOMPARE(gInit.CorpOPStart, D(1996, 1, 1));
         QVERIFY(gMainWnd[Mnu::mnuOptionsInterest].checked);
         expectConfirmed();
+    }
+
+    void enterMovesOnInOptionalRatesAndSuspension() {
+        freshCase(D(1996, 4, 15));
+        gInit.CorpOPRate = kTrue;
+        gInit.CorpOPStart = D(1997, 1, 1);
+        {
+            OptRatesDialog dlg;
+            dlg.show();
+            enterMovesAsTabDoes(dlg, opt(&dlg, "radTaxMot"));
+        }
+        gInit.SuspDate = D(2010, 5, 1);
+        gInit.RestartDate = D(2011, 5, 1);
+        SuspDialog dlg;
+        dlg.show();
+        enterMovesAsTabDoes(dlg, date(&dlg, "CSdtSuspended")->editor());
+        QVERIFY(msgs_->shown.empty());
     }
 
     void optionalRatesCancel() {
@@ -308,6 +347,42 @@ class TestInputDialogs : public QObject {
         QCOMPARE(extOpened, 1);
         QCOMPARE(clicks, 1);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+
+    // Opened from leaving "Date Return Filed:", the Extended Due Date dialog checks its own date
+    // box as it does when opened from the menu.
+    void extendedDueDateOpenedFromTheFilingDateChecksItsDate() {
+        freshCase(D(1990, 4, 15));
+        gInit.FtoFile = kTrue;
+        gInit.FiledDate = D(1990, 9, 1);
+        QStringList seen;
+        ScriptedMenuWindows menus;
+        menus.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [&] {
+            ExtDueDialog ext;
+            QTimer::singleShot(0, &ext, [&] {
+                QApplication::setActiveWindow(&ext);
+                QVERIFY(QTest::qWaitForWindowActive(&ext));
+                auto* box = date(&ext, "txtExtended");
+                box->editor()->setFocus();
+                box->editor()->selectAll();
+                QTest::keyClicks(box->editor(), "7/1/2018");
+                QTest::keyClick(box->editor(), Qt::Key_Tab);
+                for (const auto& r : msgs_->shown)
+                    seen << QString::fromStdString(r.text);
+                btn(&ext, "btnOK")->click();
+            });
+            ext.exec();
+        };
+        FailFileDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        date(&dlg, "txtFiled")->editor()->setFocus();
+        QTest::keyClick(date(&dlg, "txtFiled")->editor(), Qt::Key_Tab);
+        QCOMPARE(seen,
+                 QStringList{"The extended due date, 7/1/2018, should be earlier that the interest stop "
+                             "date, 6/30/2018.  Please change the extended due date to 6/29/2018 or "
+                             "earlier."});
+        QCOMPARE(gInit.ExtDueDate, D(2018, 7, 1)); // advice only, as from the menu
     }
 
     void extendedDueDate() {

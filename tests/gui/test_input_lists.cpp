@@ -151,8 +151,10 @@ class TestInputLists : public QObject {
             typeAndLeave(p->box(PBox::CStxtDesc), "Check 101");
             p->box(PBox::CSdtPmt)->setText("5/1/2010");
             typeAndLeave(p->box(PBox::CScurPmt), "12000");
-            QVERIFY(p->text(PBox::CScurTax) != "0");
-            QCOMPARE(M(p->text(PBox::CScurTax).c_str()) + M(p->text(PBox::CScurInt).c_str()), M("12000"));
+            // 10,000.00 at 4% over the 31 days to 5/1/2010 is 34.03; the rest goes to tax.
+            QCOMPARE(M(p->text(PBox::CScurTax).c_str()), M("11965.97"));
+            QCOMPARE(M(p->text(PBox::CScurPen).c_str()), Currency());
+            QCOMPARE(M(p->text(PBox::CScurInt).c_str()), M("34.03"));
             grab(p, "payment_dialog");
             QTest::mouseClick(button(p, "btnOK"), Qt::LeftButton);
         });
@@ -160,7 +162,8 @@ class TestInputLists : public QObject {
         QVERIFY(sawDialog);
         QCOMPARE(gInit.nPmts, Integer(1));
         QCOMPARE(gPmts[0].Amount, M("12000"));
-        QVERIFY(gPmts[0].ToInt > Currency());
+        QCOMPARE(gPmts[0].ToInt, M("34.03"));
+        QCOMPARE(gPmts[0].ToTax, M("11965.97"));
         QCOMPARE(gPmts[0].Method.str(), std::string("I"));
         QCOMPARE(lst->count(), 1);
         QCOMPARE(lst->item(0)->text(), QString("05/01/2010 Check 101       "));
@@ -244,6 +247,113 @@ class TestInputLists : public QObject {
         QVERIFY(!dlg.isVisible());
         QVERIFY(!dlg.loadedPaymentDialog());
         QVERIFY(QFile::exists(programDir.filePath("DEBUG.INT")));
+    }
+
+    // What the one-payment dialog does as a person uses it: the amount typed and OK clicked
+    // at once (the split made on leaving the amount box is the one stored); the interest
+    // warning, then OK; a date that is no date, told once and refused; Enter as Tab.
+    void paymentDialogAsUsed() {
+        PaymentsListDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+
+        whenShown([&] {
+            auto* p = dlg.loadedPaymentDialog();
+            activate(p);
+            p->box(PBox::CSdtPmt)->setText("5/1/2010");
+            p->box(PBox::CScurPmt)->editor()->setFocus();
+            QTest::keyClicks(p->box(PBox::CScurPmt)->editor(), "12000");
+            QTest::mouseClick(button(p, "btnOK"), Qt::LeftButton);
+        });
+        press(&dlg, "btnAdd");
+        QCOMPARE(gInit.nPmts, Integer(1));
+        QCOMPARE(gPmts[0].ToTax, M("11965.97"));
+        QCOMPARE(gPmts[0].ToInt, M("34.03"));
+        // The next payments are worked out on the case without it.
+        gPmts.redim(1);
+        gInit.nPmts = 0;
+
+        // Typed split: the largest interest part for 5,000.00 is 16.96; 20.00 is warned, kept.
+        whenShown([&] {
+            auto* p = dlg.loadedPaymentDialog();
+            activate(p);
+            p->box(PBox::CSdtPmt)->setText("5/1/2010");
+            typeAndLeave(p->box(PBox::CScurPmt), "5000");
+            QTest::mouseClick(p->findChild<QCheckBox*>("chkIRSMethod"), Qt::LeftButton);
+            QCOMPARE(p->findChild<QLabel*>("CSlblMaxInt")->text(), QString("Max. Interest: 16.96"));
+            typeAndLeave(p->box(PBox::CScurTax), "4980");
+            typeAndLeave(p->box(PBox::CScurPen), "0");
+            p->box(PBox::CScurInt)->editor()->setFocus();
+            QTest::keyClicks(p->box(PBox::CScurInt)->editor(), "20");
+            QTest::mouseClick(button(p, "btnOK"), Qt::LeftButton);
+            QCOMPARE(shown(),
+                     QStringList{"The allocation of the payment to interest may be too high since it "
+                                 "exceeds $16.96!"});
+        });
+        press(&dlg, "btnAdd");
+        QCOMPARE(gInit.nPmts, Integer(1));
+        QCOMPARE(gPmts[0].ToInt, M("20"));
+        QCOMPARE(gPmts[0].ToTax, M("4980"));
+        QCOMPARE(gPmts[0].Method.str(), std::string("T"));
+
+        // A date that is no date: its warning once (leaving the box), then the refusal.
+        msgs->shown.clear();
+        whenShown([&] {
+            auto* p = dlg.loadedPaymentDialog();
+            activate(p);
+            typeAndLeave(p->box(PBox::CSdtPmt), "13/45/2010");
+            typeAndLeave(p->box(PBox::CScurPmt), "100");
+            QTest::mouseClick(button(p, "btnOK"), Qt::LeftButton);
+        });
+        press(&dlg, "btnAdd");
+        QCOMPARE(shown(), (QStringList{"The Payment date entered as 13/45/2010 is not valid.  Unless it is "
+                                       "changed, somewhere at an inconvenient moment this program is likely "
+                                       "to abort.",
+                                       "Payment not added!"}));
+        QCOMPARE(gInit.nPmts, Integer(1));
+
+        // Enter moves on field by field, in the tab order.
+        whenShown([&] {
+            auto* p = dlg.loadedPaymentDialog();
+            activate(p);
+            QWidget* order[] = {p->box(PBox::CStxtDesc)->editor(), p->box(PBox::CSdtPmt)->editor(),
+                                p->box(PBox::CScurPmt)->editor(), p->findChild<QCheckBox*>("chkIRSMethod")};
+            order[0]->setFocus();
+            p->box(PBox::CSdtPmt)->setText("5/2/2010");
+            for (int i = 0; i + 1 < 4; ++i) {
+                QCOMPARE(QApplication::focusWidget(), order[i]);
+                QTest::keyClick(order[i], Qt::Key_Return);
+            }
+            QCOMPARE(QApplication::focusWidget(), order[3]);
+            QTest::mouseClick(button(p, "btnCancel"), Qt::LeftButton);
+        });
+        press(&dlg, "btnAdd");
+        press(&dlg, "btnClose");
+    }
+
+    void chargeDialogEnterMovesOn() {
+        ChargesListDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        whenShown([&] {
+            auto* c = dlg.loadedChargeDialog();
+            activate(c);
+            QWidget* order[] = {c->box(CBox::CStxtDesc)->editor(),    c->box(CBox::CSdtLiab)->editor(),
+                                c->box(CBox::CSdtIntStart)->editor(), c->box(CBox::CScurChrg)->editor(),
+                                c->box(CBox::CScurTax)->editor(),     c->box(CBox::CScurPen)->editor()};
+            c->box(CBox::CSdtLiab)->setText("5/1/2010");
+            c->box(CBox::CSdtIntStart)->setText("5/1/2010");
+            order[0]->setFocus();
+            for (int i = 0; i + 1 < 6; ++i) {
+                QCOMPARE(QApplication::focusWidget(), order[i]);
+                QTest::keyClick(order[i], Qt::Key_Return);
+            }
+            QCOMPARE(QApplication::focusWidget(), order[5]);
+            QTest::mouseClick(button(c, "btnCancel"), Qt::LeftButton);
+        });
+        press(&dlg, "btnAdd");
+        QCOMPARE(gInit.nCharges, Integer(0));
+        press(&dlg, "btnClose");
     }
 
     void paymentsArrangedOnClose() {

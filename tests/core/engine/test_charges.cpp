@@ -34,7 +34,7 @@ TEST_F(ChrgListTest, ChargesAreKeptAndListedInLiabilityDateOrder) {
     EXPECT_EQ(view.dialogLoads, 1); // loaded with the list
     add("March", "3/1/2005", "3/1/2005", "100", "100", "0");
     EXPECT_TRUE(gMainWnd[Mnu::mnuInputsCharges].checked);
-    add("January", "1/15/2004", "", "200", "200", "0");
+    add("January", "1/15/2004", "1/15/2004", "200", "200", "0");
     add("June", "6/30/2004", "7/1/2004", "300", "0", "300");
     EXPECT_EQ(liabDates(), (std::vector<Date>{D(1, 15, 2004), D(6, 30, 2004), D(3, 1, 2005)}));
     EXPECT_EQ(view.lines,
@@ -98,7 +98,7 @@ TEST_F(ChrgListTest, RefusedChargesLeaveTheCaseAsItWas) {
         SCOPED_TRACE(r.what);
         msgs.shown.clear();
         view.dlg.user = [&](FakeChrgDlg& d) {
-            d.type("X", r.liab, "", r.total, r.total, "0");
+            d.type("X", r.liab, "5/1/2010", r.total, r.total, "0");
             if (r.cancel)
                 d.rules.CancelClicked();
             else
@@ -112,25 +112,36 @@ TEST_F(ChrgListTest, RefusedChargesLeaveTheCaseAsItWas) {
     }
 }
 
-TEST_F(ChrgListTest, AnEmptyInterestStartBoxKeepsTheDateTheRecordHad) {
-    add("New", "5/1/2010", "", "100", "100", "0");
-    ASSERT_EQ(gInit.nCharges, 1);
-    EXPECT_EQ(gChrgs[0].IntStartDate, 0.0);
-
-    view.selected = 0;
-    view.dlg.user = [](FakeChrgDlg& d) {
-        d.boxes[Box::CSdtIntStart] = "5/2/2010";
-        d.rules.OkClicked();
+// Without an interest start date the charge would never bear interest: refused on Add and on
+// Edit, with a warning naming the box.
+TEST_F(ChrgListTest, AChargeWithoutAValidInterestStartDateIsRefused) {
+    const auto warning = [](const std::string& text) {
+        return "The Date Interest Runs on Charge entered as " + text +
+               " is not a valid date.  A charge bears interest from that date, so it must be entered.";
     };
-    list.EditChrg();
+    for (const char* start : {"__/__/____", "2/30/2010"}) {
+        SCOPED_TRACE(start);
+        msgs.shown.clear();
+        add("New", "5/1/2010", start, "100", "100", "0");
+        EXPECT_EQ(texts(), (std::vector<std::string>{warning(start), "Charge not added!"}));
+        EXPECT_EQ(gInit.nCharges, 0);
+        EXPECT_EQ(gSaved, kTrue);
+    }
+
+    add("New", "5/1/2010", "5/2/2010", "100", "100", "0");
+    ASSERT_EQ(gInit.nCharges, 1);
     EXPECT_EQ(gChrgs[0].IntStartDate, D(5, 2, 2010));
 
     // Edit fills the boxes from the record, then the user empties the interest start box.
+    gSaved = kTrue;
+    msgs.shown.clear();
     view.selected = 0;
     FakeChrgDlg seen;
     view.dlg.user = [&](FakeChrgDlg& d) {
         seen.boxes = d.boxes;
         d.boxes[Box::CSdtIntStart] = "__/__/____";
+        d.boxes[Box::CScurChrg] = "250";
+        d.boxes[Box::CScurTax] = "250";
         d.rules.OkClicked();
     };
     list.EditChrg();
@@ -138,12 +149,15 @@ TEST_F(ChrgListTest, AnEmptyInterestStartBoxKeepsTheDateTheRecordHad) {
     EXPECT_EQ(seen.boxes[Box::CSdtIntStart], "5/2/2010");
     EXPECT_EQ(seen.boxes[Box::CScurChrg], "100");
     EXPECT_EQ(seen.boxes[Box::CStxtDesc], "New             ");
+    EXPECT_EQ(texts(), std::vector<std::string>{warning("__/__/____")});
     EXPECT_EQ(gChrgs[0].IntStartDate, D(5, 2, 2010));
+    EXPECT_EQ(gChrgs[0].Amount, M("100"));
+    EXPECT_EQ(gSaved, kTrue);
 }
 
 TEST_F(ChrgListTest, DeleteAsksAndTheOnlyChargeLeavesThePlaceholder) {
-    add("A", "4/1/2010", "", "100", "100", "0");
-    add("B", "5/1/2010", "", "200", "200", "0");
+    add("A", "4/1/2010", "4/1/2010", "100", "100", "0");
+    add("B", "5/1/2010", "5/1/2010", "200", "200", "0");
     msgs.shown.clear();
     list.DelChrg();
     EXPECT_EQ(texts(),
@@ -173,17 +187,6 @@ TEST_F(ChrgListTest, DeleteAsksAndTheOnlyChargeLeavesThePlaceholder) {
     EXPECT_TRUE(view.lines.empty());
     EXPECT_FALSE(gMainWnd[Mnu::mnuInputsCharges].checked);
     EXPECT_TRUE(view.editDelete);
-}
-
-TEST_F(ChrgListTest, AddReportsACountMismatchAndTheArrayDecides) {
-    gChrgs.redim(3);
-    gInit.nCharges = 2;
-    add("Fourth", "5/1/2010", "", "100", "100", "0");
-    ASSERT_FALSE(msgs.shown.empty());
-    EXPECT_EQ(msgs.shown[0].text, "AddChrgClick error! nChrgs 3 and gInit.nCharges 2 should be the same.");
-    EXPECT_EQ(msgs.shown[0].icon, MsgIcon::None);
-    EXPECT_EQ(gInit.nCharges, 4);
-    EXPECT_EQ(gChrgs.size(), 4u);
 }
 
 TEST_F(ChrgListTest, LeavingTheBoxesChecksAndShowsTheRest) {

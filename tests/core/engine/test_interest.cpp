@@ -115,6 +115,42 @@ TEST_F(InterestTest, PaymentInSuspendedSpanKeepsItsInterestPart) {
                              2));
 }
 
+// A point's own interest amount where no interest is computed (suspended, or before the due
+// date) is kept in cents, half to even, like every other line: the lines add up to the total.
+TEST_F(InterestTest, OwnInterestOfAPointWithoutComputedInterestIsInCents) {
+    struct Row {
+        bool suspended;
+        const char *part, *line;
+    } rows[] = {{true, "140.555", "-140.56"},  {true, "20.005", "-20"},    {true, "7.2549", "-7.25"},
+                {false, "140.555", "-140.56"}, {false, "0.0051", "-0.01"}, {false, "5", "-5"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.part) + (r.suspended ? " suspended" : " not due"));
+        SetUp();
+        if (r.suspended) {
+            c.SuspDate = D(5, 1, 2010);
+            c.RestartDate = D(6, 1, 2010);
+            addPmt(D(5, 15, 2010), "1000", r.part);
+        } else {
+            c.DueDate = D(4, 15, 2010);
+            addPmt(D(4, 10, 2010), "0", r.part);
+        }
+        const Date on = r.suspended ? D(5, 15, 2010) : D(4, 10, 2010);
+        const Currency total = run();
+        Currency sum;
+        bool found = false;
+        for (const auto& l : lines) {
+            EXPECT_EQ(l.Interest, RoundCy(l.Interest, 2));
+            sum += l.Interest;
+            if (l.BeginDate == on && l.EndDate == on) {
+                found = true;
+                EXPECT_EQ(l.Interest, M(r.line));
+            }
+        }
+        EXPECT_TRUE(found);
+        EXPECT_EQ(total, sum);
+    }
+}
+
 TEST_F(InterestTest, StartBeforeDueDateBearsInterestFromTheDayAfterTheDueDate) {
     c.DueDate = D(4, 15, 2010);
     addPmt(D(4, 10, 2010), "0", "5", "0", "Int payment");

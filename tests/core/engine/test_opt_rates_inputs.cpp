@@ -75,6 +75,24 @@ TEST_F(OptRates, YesWithAClearedBoxKeepsTheStartDateEmpty) {
     expectConfirmed();
 }
 
+// OK marks the case unsaved only when it changed the case; the recovery copy is written
+// either way.
+TEST_F(OptRates, OkWithNothingChangedLeavesTheCaseSaved) {
+    gInit.DueDate = D(1996, 4, 15);
+    gInit.CorpOPRate = kTrue;
+    gInit.CorpOPStart = D(1997, 1, 1);
+    c.InitDlgOptRates();
+    c.OkClicked();
+    EXPECT_EQ(gSaved, kTrue);
+    EXPECT_FALSE(gMainWnd.caption.ends_with("*"));
+    EXPECT_TRUE(debugCopyWritten());
+
+    v.type("CSdtStartOPRate", "2/1/1997");
+    c.OkClicked();
+    EXPECT_EQ(gInit.CorpOPStart, D(1997, 2, 1));
+    expectConfirmed();
+}
+
 TEST_F(OptRates, NoKeepsTheStartDateAndClearsTheMark) {
     gInit.DueDate = D(1996, 4, 15);
     gInit.CorpOPRate = kTrue;

@@ -3,7 +3,7 @@
 #include "engine/pmt_allocation.h"
 #include "payroll_fixture.h"
 #include "reports/amount_format.h"
-#include "shell/init_inputs.h"
+#include "case/amount_text.h"
 
 using namespace listtest;
 using Box = PmtDlgView::Box;
@@ -66,31 +66,64 @@ class IntToDateTest : public ListTest {
     }
 };
 
-TEST_F(IntToDateTest, CutsTheCaseAtTheDateAndNetsEarlierPayments) {
-    TLPoint bare;
-    const Currency noPayments = IntToDate("5/1/2010", bare);
-    EXPECT_GT(noPayments, Currency());
-    EXPECT_EQ(bare.Tax, M("10000"));
-    EXPECT_EQ(bare.Penalty, Currency());
-
-    // A payment on the date itself is not yet made (an edited payment never counts against
-    // itself); one after it neither.
-    store({pmt(D(5, 1, 2010), "4000"), pmt(D(6, 1, 2010), "1000")});
-    TLPoint same;
-    EXPECT_EQ(IntToDate("5/1/2010", same), noPayments);
-    EXPECT_EQ(same.Tax, M("10000"));
-
-    // One the day before lowers the tax by its part and the interest by its interest part.
-    store({pmt(D(4, 30, 2010), "4000", "0", "10")});
-    TLPoint before;
-    const Currency withEarlier = IntToDate("5/1/2010", before);
-    EXPECT_EQ(before.Tax, M("6000"));
-    EXPECT_LT(withEarlier, noPayments - M("10"));
-
-    // The case itself is untouched: its stop date and its payments' split.
-    EXPECT_EQ(gInit.StopPt.PtDate, D(6, 30, 2010));
-    EXPECT_EQ(gPmts[0].ToTax, M("4000"));
+// 10,000.00 at 4% compounded daily: 34.03 over the 31 days to 5/1/2010. The copy cut at the
+// date counts every stored payment dated on or before it but the one being edited (by its
+// index, wherever its stored date lies).
+TEST_F(IntToDateTest, CutsTheCaseAtTheDateAndLeavesOutOnlyTheEditedPayment) {
+    struct Row {
+        const char* what;
+        std::vector<PmtRec> stored;
+        Integer edited;
+        const char *tax, *interest;
+    } rows[] = {
+        {"no payments", {}, kNoPayment, "10000", "34.03"},
+        {"one the same day, a new payment", {pmt(D(5, 1, 2010), "4000")}, kNoPayment, "6000", "34.03"},
+        {"one the same day, edited", {pmt(D(5, 1, 2010), "4000")}, 0, "10000", "34.03"},
+        {"two the same day, the second edited",
+         {pmt(D(5, 1, 2010), "4000"), pmt(D(5, 1, 2010), "1000")},
+         1,
+         "6000",
+         "34.03"},
+        {"two the same day, a new payment",
+         {pmt(D(5, 1, 2010), "4000"), pmt(D(5, 1, 2010), "1000")},
+         kNoPayment,
+         "5000",
+         "34.03"},
+        {"one after the date", {pmt(D(5, 2, 2010), "1000")}, kNoPayment, "10000", "34.03"},
+        {"edited and moved to a later date", {pmt(D(4, 30, 2010), "4000")}, 0, "10000", "34.03"},
+        // 32.93 over 30 days, less the 10.00 paid, then a day on 6,022.93: 0.66.
+        {"one the day before", {pmt(D(4, 30, 2010), "4000", "0", "10")}, kNoPayment, "6000", "23.59"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        gPmts.clear();
+        for (const PmtRec& p : r.stored)
+            gPmts.push_back(p);
+        if (gPmts.empty()) gPmts.redim(1);
+        gInit.nPmts = static_cast<Integer>(r.stored.size());
+        const VbList<PmtRec> before = gPmts;
+        TLPoint totals;
+        EXPECT_EQ(IntToDate("5/1/2010", totals, r.edited), M(r.interest));
+        EXPECT_EQ(totals.Tax, M(r.tax));
+        EXPECT_EQ(totals.Penalty, Currency());
+        // The case itself is untouched: its stop date and its payments.
+        EXPECT_EQ(gInit.StopPt.PtDate, D(6, 30, 2010));
+        for (std::size_t i = 0; i < r.stored.size(); ++i)
+            EXPECT_EQ(gPmts[i].ToTax, before[i].ToTax);
+    }
     EXPECT_TRUE(msgs.shown.empty());
+}
+
+// A date on or before the start owes no interest yet (the engine's walk would run backwards).
+TEST_F(IntToDateTest, NoInterestOnOrBeforeTheStartDate) {
+    for (const auto& [date, tax] : {std::pair{"3/31/2010", "10000"}, {"3/1/2010", "0"}}) {
+        SCOPED_TRACE(date);
+        TLPoint totals;
+        EXPECT_EQ(IntToDate(date, totals), Currency());
+        EXPECT_EQ(totals.Tax, M(tax));
+    }
+    TLPoint next;
+    EXPECT_EQ(IntToDate("4/1/2010", next), M("1.10")); // one day: 10,000 x .04 / 365
 }
 
 TEST_F(IntToDateTest, TextThatIsNoDateGivesZeroAfterTheWarning) {
@@ -112,16 +145,16 @@ class PmtDialogTest : public IntToDateTest {
     Currency amt(Box b) const { return dlg.rules.amount(b); }
 };
 
+// 10,000.00 at 4% over the 31 days to 5/1/2010: 34.03 of interest. A 12,000.00 payment splits
+// 11,965.97 / 34.03; in proportion its interest part is at most 34.03 / 10,034.03 of it, 40.70.
 TEST_F(PmtDialogTest, IRSBoxWorksTheSplitOutForTheDate) {
-    TLPoint t;
-    const Currency owed = IntToDate("5/1/2010", t);
     dlg.irs = true;
     dlg.boxes[Box::CSdtPmt] = "5/1/2010";
     dlg.boxes[Box::CScurPmt] = "12000";
     dlg.rules.IRSMethodClick();
-    EXPECT_EQ(amt(Box::CScurInt), owed);
+    EXPECT_EQ(amt(Box::CScurInt), M("34.03"));
     EXPECT_EQ(amt(Box::CScurPen), Currency());
-    EXPECT_EQ(amt(Box::CScurTax), M("12000") - owed); // the excess goes back to tax
+    EXPECT_EQ(amt(Box::CScurTax), M("11965.97")); // the excess goes back to tax
     EXPECT_FALSE(dlg.partsEnabled);
     EXPECT_EQ(dlg.balance, "Unallocated:"); // not written while the box is checked
 
@@ -129,32 +162,44 @@ TEST_F(PmtDialogTest, IRSBoxWorksTheSplitOutForTheDate) {
     dlg.irs = false;
     dlg.rules.IRSMethodClick();
     EXPECT_TRUE(dlg.partsEnabled);
-    EXPECT_EQ(dlg.maxInt, "Max. Interest: " + FormatAmount(MaxInterest(M("12000"), t.Tax, t.Penalty, owed)));
+    EXPECT_EQ(dlg.maxInt, "Max. Interest: 40.70");
     EXPECT_EQ(dlg.balance, "Unallocated: 0.00");
     dlg.boxes[Box::CScurTax] = "1000.5";
     dlg.rules.PartLeft();
-    EXPECT_EQ(dlg.balance, "Unallocated: " + FormatAmount(M("12000") - M("1000.5") - owed));
+    EXPECT_EQ(dlg.balance, "Unallocated: 10,965.47");
 }
 
+// For 5,000.00 the largest interest part is 16.9573 (shown 16.96); a cent above passes.
 TEST_F(PmtDialogTest, TypedInterestAboveTheProportionIsWarnedButKept) {
-    TLPoint t;
-    const Currency owed = IntToDate("5/1/2010", t);
-    const Currency most = MaxInterest(M("5000"), t.Tax, t.Penalty, owed);
     dlg.irs = false;
     dlg.boxes[Box::CSdtPmt] = "5/1/2010";
     dlg.boxes[Box::CScurPmt] = "5000";
-    dlg.boxes[Box::CScurInt] = PlainNumber(most + M("0.01"));
+    dlg.boxes[Box::CScurInt] = "16.9673";
     dlg.rules.InterestLeft();
     EXPECT_TRUE(msgs.shown.empty());
 
-    dlg.boxes[Box::CScurInt] = PlainNumber(most + M("0.02"));
+    dlg.boxes[Box::CScurInt] = "16.9674";
     dlg.rules.InterestLeft();
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].text,
-              "The allocation of the payment to interest may be too high since it exceeds $" +
-                  FormatAmount(most) + "!");
+              "The allocation of the payment to interest may be too high since it exceeds $16.96!");
     EXPECT_EQ(msgs.shown[0].title, "WARNING");
-    EXPECT_EQ(amt(Box::CScurInt), most + M("0.02"));
+    EXPECT_EQ(amt(Box::CScurInt), M("16.9674"));
+}
+
+// On or before the start date nothing is owed but the tax: no negative interest part.
+TEST_F(PmtDialogTest, NoNegativeInterestPartOnOrBeforeTheStart) {
+    gInit.StartPt.Tax = M("101.21");
+    dlg.irs = true;
+    dlg.boxes[Box::CSdtPmt] = "3/31/2010";
+    dlg.boxes[Box::CScurPmt] = "100";
+    dlg.rules.IRSMethodClick();
+    EXPECT_EQ(amt(Box::CScurTax), M("100"));
+    EXPECT_EQ(amt(Box::CScurInt), Currency());
+    dlg.boxes[Box::CScurPmt] = "150";
+    dlg.rules.PartLeft();
+    EXPECT_EQ(amt(Box::CScurTax), M("150"));
+    EXPECT_EQ(amt(Box::CScurInt), Currency());
 }
 
 TEST_F(PmtDialogTest, DateBeyondTheRateTableLeavesTheBoxesAsTheyWere) {
@@ -330,29 +375,69 @@ TEST_F(PmtListTest, RefusedPaymentsLeaveTheCaseAsItWas) {
     EXPECT_EQ(msgs.shown.back().title, "WARNING");
 }
 
-TEST_F(PmtListTest, DateTextThatIsNoDateKeepsTheDateTheRecordHad) {
-    add("No date", "__/__/____", "100");
-    ASSERT_EQ(gInit.nPmts, 1);
-    EXPECT_EQ(gPmts[0].PmtDate, 0.0);    // a new payment: 12/30/1899
-    EXPECT_EQ(gPmts[0].ToTax, M("100")); // IntToDate gave nothing owed: all to tax
-    EXPECT_FALSE(msgs.shown.empty());
-    EXPECT_EQ(msgs.shown[0].text.rfind("The Payment date entered as __/__/____ is not valid.", 0), 0u);
+// A payment without a date would count from 12/30/1899 on: refused on Add and on Edit. The
+// date check's warning comes once: on OK only when leaving the date box did not show it.
+TEST_F(PmtListTest, APaymentWhoseDateIsNoDateIsRefused) {
+    const std::string warning = "The Payment date entered as 13/45/2010 is not valid.  Unless it is changed, "
+                                "somewhere at an inconvenient moment this program is likely to abort.";
+    for (bool warnedOnLeave : {false, true}) {
+        SCOPED_TRACE(warnedOnLeave);
+        msgs.shown.clear();
+        view.dlg.warnedOnLeave = warnedOnLeave;
+        add("No date", "13/45/2010", "100");
+        std::vector<std::string> expected{"Payment not added!"};
+        if (!warnedOnLeave) expected.insert(expected.begin(), warning);
+        EXPECT_EQ(texts(), expected);
+        EXPECT_EQ(gInit.nPmts, 0);
+        EXPECT_EQ(gSaved, kTrue);
+    }
+    // The allocation made while the date is no date says nothing and owes nothing.
+    EXPECT_EQ(view.dlg.boxes[Box::CScurTax], "100");
 
-    // Edited with a date, then edited back to no date: the date stays.
+    view.dlg.warnedOnLeave = false;
+    add("Dated", "5/3/2010", "100");
+    ASSERT_EQ(gInit.nPmts, 1);
+    gSaved = kTrue;
+    msgs.shown.clear();
     view.selected = 0;
     view.dlg.user = [](FakePmtDlg& d) {
-        d.boxes[Box::CSdtPmt] = "5/3/2010";
+        d.boxes[Box::CSdtPmt] = "13/45/2010";
+        d.boxes[Box::CScurPmt] = "250";
+        d.rules.PartLeft();
         d.rules.OkClicked();
     };
     list.EditPmt();
+    EXPECT_EQ(texts(), std::vector<std::string>{warning});
     EXPECT_EQ(gPmts[0].PmtDate, D(5, 3, 2010));
+    EXPECT_EQ(gPmts[0].Amount, M("100"));
+    EXPECT_EQ(gSaved, kTrue);
+}
+
+// An edited payment is left out of what is owed on its date; a new one leaves out none
+// (tax 1,000.00, 600.00 of it paid on 6/1/2010).
+TEST_F(PmtListTest, TheSplitCountsEveryOtherPaymentOfTheSameDay) {
+    gInit.StartPt.Tax = M("1000");
+    add("First", "6/1/2010", "600");
+    ASSERT_EQ(gPmts[0].ToTax, M("600"));
+    // 1,000.00 over the 62 days to 6/1/2010: 6.82 of interest; 400.00 of tax is left.
+    add("Second", "6/1/2010", "600");
+    ASSERT_EQ(gInit.nPmts, 2);
+    EXPECT_EQ(gPmts[1].ToInt, M("6.82"));
+    EXPECT_EQ(gPmts[1].ToPen, Currency());
+    EXPECT_EQ(gPmts[1].ToTax, M("593.18"));
+
+    // Editing the first leaves out only the first: the second has paid the interest and all
+    // but 406.82 of the tax, so the rest of 1,100.00 goes back to tax.
     view.selected = 0;
     view.dlg.user = [](FakePmtDlg& d) {
-        d.boxes[Box::CSdtPmt] = "__/__/____";
+        d.boxes[Box::CScurPmt] = "1100";
+        d.rules.PartLeft();
         d.rules.OkClicked();
     };
     list.EditPmt();
-    EXPECT_EQ(gPmts[0].PmtDate, D(5, 3, 2010));
+    EXPECT_EQ(gPmts[0].ToTax, M("1100"));
+    EXPECT_EQ(gPmts[0].ToInt, Currency());
+    EXPECT_EQ(gPmts[1].ToTax, M("593.18"));
 }
 
 TEST_F(PmtListTest, EditFillsTheDialogAndReplacesInPlace) {
@@ -450,47 +535,6 @@ TEST_F(PmtListTest, DeleteAsksThenMovesTheLaterPaymentsDown) {
     EXPECT_EQ(gPmts[1].Amount, M("300"));
     EXPECT_EQ(view.lines.size(), 2u);
     EXPECT_EQ(gSaved, kFalse);
-}
-
-TEST_F(PmtListTest, DeletingTheOnlyPaymentLeavesThePlaceholder) {
-    ChrgRec c;
-    c.Amount = M("5");
-    gChrgs[0] = c;
-    gInit.nCharges = 1;
-    add("Only", "5/1/2010", "100");
-    view.selected = 0;
-    list.DelPmt();
-    EXPECT_EQ(gInit.nPmts, 0);
-    ASSERT_EQ(gPmts.size(), 1u);
-    EXPECT_EQ(gPmts[0].Amount, Currency());
-    EXPECT_EQ(gPmts[0].PmtDate, 0.0);
-    EXPECT_TRUE(view.lines.empty());
-    EXPECT_FALSE(gMainWnd[Mnu::mnuInputsPayments].checked);
-    EXPECT_TRUE(view.editDelete); // they stay on and then tell that nothing is selected
-    EXPECT_EQ(gInit.nCharges, 1);
-    EXPECT_EQ(gChrgs[0].Amount, M("5"));
-
-    add("Again", "5/2/2010", "50");
-    EXPECT_EQ(gInit.nPmts, 1);
-    EXPECT_EQ(gPmts.size(), 1u);
-    EXPECT_TRUE(gMainWnd[Mnu::mnuInputsPayments].checked);
-}
-
-TEST_F(PmtListTest, AddReportsACountMismatchAndTheArrayDecides) {
-    gPmts.redim(3);
-    for (long long i = 0; i < 3; ++i) {
-        gPmts[i].PmtDate = D(4, 1, 2010);
-        gPmts[i].Amount = gPmts[i].ToTax = M("1");
-    }
-    gInit.nPmts = 2;
-    add("Fourth", "5/1/2010", "100");
-    ASSERT_FALSE(msgs.shown.empty());
-    EXPECT_EQ(msgs.shown[0].text, "AddPmtClick error! nPmts 3 and gInit.nPmts 2 should be the same.");
-    EXPECT_EQ(msgs.shown[0].icon, MsgIcon::None);
-    EXPECT_EQ(msgs.shown[0].title, kProgramTitle);
-    EXPECT_EQ(gInit.nPmts, 4);
-    EXPECT_EQ(gPmts.size(), 4u);
-    EXPECT_EQ(gPmts[3].Amount, M("100"));
 }
 
 TEST_F(PmtListTest, OpeningShowsTheArrangementOnlyInAPayrollCase) {

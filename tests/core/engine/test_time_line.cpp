@@ -58,7 +58,8 @@ TEST_F(TimeLineTest, PaymentPartsEnterNegatedAndChargesAsGiven) {
     c.DueDate = EmptyDate;
     addPmt(D(5, 1, 2010), "100", "7.5", "2.25");
     addChrg(D(5, 2, 2010), "40", "3");
-    chrgs[0].Amount = M("999"); // only the parts are used
+    chrgs[0].Amount = M("999");         // only the parts are used
+    chrgs[0].LiabDate = D(4, 20, 2010); // the point stands where interest starts to run
     build();
     Long p = GetPointNdx(tl, "PMT ");
     Long o = GetPointNdx(tl, "OTHC");
@@ -67,6 +68,7 @@ TEST_F(TimeLineTest, PaymentPartsEnterNegatedAndChargesAsGiven) {
     EXPECT_EQ(tl[p].Tax, M("-100"));
     EXPECT_EQ(tl[p].Penalty, M("-2.25"));
     EXPECT_EQ(tl[p].Interest, M("-7.5"));
+    EXPECT_EQ(tl[o].PtDate, D(5, 2, 2010));
     EXPECT_EQ(tl[o].Tax, M("40"));
     EXPECT_EQ(tl[o].Penalty, M("3"));
     EXPECT_TRUE(tl[o].Interest.isZero());

@@ -29,10 +29,11 @@ class AccRelInputs : public InputTest {
     AccRelController c{v};
 };
 
-TEST(AccRelRateText, TwoDecimalsWithoutALeadingZero) {
-    const std::pair<Single, const char*> cases[] = {{0.2f, ".20"},  {0.4f, ".40"},  {0.333f, ".33"},
-                                                    {0.25f, ".25"}, {1.5f, "1.50"}, {0.0f, ".00"},
-                                                    {-0.1f, "-.10"}};
+TEST(AccRelRateText, TwoToFourDecimalsWithoutALeadingZero) {
+    const std::pair<Single, const char*> cases[] = {{0.2f, ".20"},    {0.4f, ".40"},      {0.333f, ".333"},
+                                                    {0.225f, ".225"}, {0.3333f, ".3333"}, {0.33333f, ".3333"},
+                                                    {0.25f, ".25"},   {1.5f, "1.50"},     {1.0f, "1.00"},
+                                                    {0.0f, ".00"},    {-0.1f, "-.10"},    {0.0001f, ".0001"}};
     for (const auto& [rate, text] : cases)
         EXPECT_EQ(FormatAccRate(rate), text) << rate;
 }
@@ -84,13 +85,13 @@ TEST_F(AccRelInputs, StoredRatesChooseTheirOption) {
     }
 }
 
-TEST_F(AccRelInputs, ARateShownWithTwoDecimalsIsStoredSo) {
+TEST_F(AccRelInputs, AnOtherRateIsShownAndKeptAsStored) {
     gInit.AccRel = kTrue;
-    gInit.AccRelRate = 0.333f;
+    gInit.AccRelRate = 0.225f;
     c.InitAccRelPen();
-    EXPECT_EQ(v.text(rateBox), ".33");
+    EXPECT_EQ(v.text(rateBox), ".225");
     c.OkClicked();
-    EXPECT_EQ(gInit.AccRelRate, 0.33f);
+    EXPECT_EQ(gInit.AccRelRate, 0.225f);
     EXPECT_TRUE(gMainWnd[Mnu::mnuPenAccuracy].checked);
     EXPECT_EQ(gInit.AnyPenalties, kTrue);
     expectConfirmed();
@@ -136,6 +137,30 @@ TEST_F(AccRelInputs, ARateThatIsNoNumberKeepsTheDialogOpen) {
     EXPECT_EQ(gInit.AccRelRate, 0.2f);
     EXPECT_EQ(gSaved, kTrue);
     EXPECT_FALSE(debugCopyWritten());
+}
+
+TEST_F(AccRelInputs, ARateOutsideZeroToOneKeepsTheDialogOpen) {
+    gInit.AccRel = kTrue;
+    c.InitAccRelPen();
+    choose("optOtherRate");
+    for (const char* typed : {"20", "0", "-.2", "1.0001"}) {
+        SCOPED_TRACE(typed);
+        msgs.shown.clear();
+        v.type(rateBox, typed);
+        EXPECT_FALSE(c.OkClicked());
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, std::string("The Accuracy Related Penalty Rate entered as ") + typed +
+                                          " is not more than 0 and at most 1.  Enter the rate as a "
+                                          "fraction: .20 for 20%.");
+        EXPECT_EQ(v.focus, rateBox);
+        EXPECT_EQ(gInit.AccRelRate, 0.2f);
+        EXPECT_EQ(gSaved, kTrue);
+    }
+    for (const std::pair<const char*, Single>& ok : {std::pair{"1", 1.0f}, {".0001", 0.0001f}}) {
+        v.type(rateBox, ok.first);
+        EXPECT_TRUE(c.OkClicked()) << ok.first;
+        EXPECT_EQ(gInit.AccRelRate, ok.second);
+    }
 }
 
 TEST_F(AccRelInputs, EveryRateFieldHasItsHint) {

@@ -1,6 +1,7 @@
 // The payroll deposit list and the one-deposit dialog's rules: gDeps and its count kept in
 // step and sorted by due date, the menu mark, the 6656(b)(1)(B) question.
 #include "input_fixture.h"
+#include "input_list_fakes.h"
 #include "penalties/deposit_inputs.h"
 
 #include <functional>
@@ -10,31 +11,6 @@ using namespace ard;
 using namespace formtest;
 
 namespace {
-
-// The list box and the showings of dlgDep, each answered by the next step of a script.
-class FakeList : public DepListView {
-  public:
-    void clearList() override { items.clear(); }
-    void addListItem(const std::string& t) override { items.push_back(t); }
-    int selectedIndex() const override { return selected; }
-    void setEditDeleteEnabled(bool on) override { editDelete = on; }
-    void showDepDialog() override {
-        ++showings;
-        if (script.empty()) {
-            ADD_FAILURE() << "dlgDep shown without a script step";
-            return;
-        }
-        auto step = script.front();
-        script.erase(script.begin());
-        step();
-    }
-
-    std::vector<std::string> items;
-    int selected = -1;
-    bool editDelete = true;
-    int showings = 0;
-    std::vector<std::function<void()>> script;
-};
 
 class Deposits : public InputTest {
   protected:
@@ -64,8 +40,15 @@ class Deposits : public InputTest {
         list.script.push_back(enter(due, amount));
         c.AddDepClick();
     }
+    // No deposits, no messages, the case saved: the next row of a table starts afresh.
+    void reset() {
+        gDeps.redim(1);
+        gInit.nDeposits = 0;
+        msgs.shown.clear();
+        gSaved = kTrue;
+    }
 
-    FakeList list;
+    listtest::FakeDepList list;
     DepPenController c{list, v};
 };
 
@@ -159,23 +142,6 @@ TEST_F(Deposits, SevereYesShowsTheDialogAgainAndKeepsANoticeDate) {
     EXPECT_EQ(gDeps[0].JepDate, 0.0);
 }
 
-TEST_F(Deposits, DeleteTheOnlyDeposit) {
-    add("1/15/2010", "5000");
-    list.selected = 0;
-    gSaved = kTrue;
-    msgs.answer(MsgAnswer::Yes);
-    c.DelDeposit();
-    EXPECT_EQ(msgs.shown.back().text, "Do you want to delete deposit information for deposit due 1/15/2010?");
-    EXPECT_EQ(msgs.shown.back().title, "WARNING!");
-    EXPECT_TRUE(list.items.empty());
-    EXPECT_FALSE(list.editDelete);
-    EXPECT_FALSE(gMainWnd[Mnu::mnuPenPR].checked);
-    EXPECT_EQ(gInit.nDeposits, 0);
-    EXPECT_EQ(gDeps.size(), 1u);
-    EXPECT_EQ(gDeps[0].ReqDeposit, Currency());
-    EXPECT_EQ(gSaved, kFalse);
-}
-
 TEST_F(Deposits, DeleteTheSecondOfThreeAndNoKeepsAll) {
     add("1/1/2010", "1");
     add("2/1/2010", "2");
@@ -237,22 +203,93 @@ TEST_F(Deposits, NothingSelectedDoesNothing) {
     EXPECT_EQ(list.showings, 1);
 }
 
-TEST_F(Deposits, ABlankDueDateWarnsAndSortsFirstAsDateZero) {
-    add("2/1/2010", "2");
-    msgs.shown.clear();
-    list.script.push_back([this] {
-        v.type("CSdtDue", "");
-        v.type("CSdtAssess", "6/1/2010");
-        v.type("CScurUndPmt", "9");
-        c.DueLeft();
-        c.DepOKClick();
-    });
+// OK keeps the dialog open, after a warning, on a due date that is no date or an amount below
+// 0; the deposit stored is the one finally accepted.
+TEST_F(Deposits, OKRefusesADueDateThatIsNoDateOrANegativeAmount) {
+    struct Row {
+        const char *due, *amount, *focus, *warning;
+    } rows[] = {
+        {"", "9", "CSdtDue",
+         "The Deposit Due date entered as __/__/____ is not valid.  Unless it is changed, somewhere at an "
+         "inconvenient moment this program is likely to abort."},
+        {"2/30/2010", "9", "CSdtDue",
+         "The Deposit Due date entered as 2/30/2010 is not valid.  Unless it is changed, somewhere at an "
+         "inconvenient moment this program is likely to abort."},
+        {"3/1/2010", "-9", "CScurUndPmt", "The Required Deposit must be more than 0."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.due);
+        reset();
+        bool firstOK = true;
+        list.script.push_back([&, this] {
+            v.type("CSdtDue", r.due);
+            v.type("CSdtAssess", "6/1/2010");
+            v.type("CScurUndPmt", r.amount);
+            firstOK = c.DepOKClick();
+            EXPECT_EQ(v.focus, r.focus);
+            // The dialog is still open: the user mends the box and presses OK again.
+            v.type("CSdtDue", "3/1/2010");
+            v.type("CScurUndPmt", "9");
+            EXPECT_TRUE(c.DepOKClick());
+        });
+        c.AddDepClick();
+        EXPECT_FALSE(firstOK);
+        EXPECT_EQ(texts(), std::vector<std::string>{r.warning});
+        ASSERT_EQ(gInit.nDeposits, 1);
+        EXPECT_EQ(gDeps[0].DueDate, D(2010, 3, 1));
+        EXPECT_EQ(gDeps[0].ReqDeposit, Currency::fromUnits(9));
+    }
+}
+
+// Should the dialog close without its OK's checks, nothing without a due date or a positive
+// amount is stored.
+TEST_F(Deposits, ADepositWithoutADueDateOrAPositiveAmountIsNeverStored) {
+    struct Row {
+        const char *due, *amount;
+    } rows[] = {{"", "9"}, {"3/1/2010", "-9"}, {"3/1/2010", "0"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.due);
+        reset();
+        list.script.push_back([&, this] {
+            v.type("CSdtDue", r.due);
+            v.type("CScurUndPmt", r.amount);
+        });
+        c.AddDepClick();
+        EXPECT_EQ(texts(), std::vector<std::string>{"Deposit not added!"});
+        EXPECT_EQ(gInit.nDeposits, 0);
+        EXPECT_EQ(gSaved, kTrue);
+    }
+}
+
+// Cancel in the showing that follows the 6656(b)(1)(B) question cancels the whole Add or Edit.
+TEST_F(Deposits, CancelInTheRepeatedShowingStoresNothing) {
+    const auto severeThenCancel = [this](const char* due) {
+        list.script.push_back([=, this] {
+            enter(due, "100")();
+            v.pick("CSoptSevere", kYes);
+            v.type("CSdtDelNot", "");
+            v.type("CSdtJep", "");
+        });
+        list.script.push_back([this] { c.DepCancelClick(); });
+        msgs.answer(MsgAnswer::Yes);
+    };
+    severeThenCancel("3/1/2010");
     c.AddDepClick();
-    ASSERT_EQ(msgs.shown.size(), 2u);
-    for (const auto& m : msgs.shown)
-        EXPECT_TRUE(m.text.starts_with("The Deposit Due date entered as __/__/____ is not valid.")) << m.text;
-    EXPECT_EQ(gDeps[0].DueDate, 0.0);
-    EXPECT_EQ(list.items.front(), "12/30/1899");
+    EXPECT_EQ(list.showings, 2);
+    EXPECT_EQ(texts().back(), "Deposit not added!");
+    EXPECT_EQ(gInit.nDeposits, 0);
+    EXPECT_EQ(gSaved, kTrue);
+
+    add("2/1/2010", "5000");
+    gSaved = kTrue;
+    list.selected = 0;
+    severeThenCancel("4/1/2010");
+    c.EditDepPen();
+    ASSERT_EQ(gInit.nDeposits, 1);
+    EXPECT_EQ(gDeps[0].DueDate, D(2010, 2, 1));
+    EXPECT_EQ(gDeps[0].ReqDeposit, Currency::fromUnits(5000));
+    EXPECT_EQ(gDeps[0].Severe, kFalse);
+    EXPECT_EQ(gSaved, kTrue);
 }
 
 TEST_F(Deposits, LeavingTheDateBoxesChecksTheRange) {
@@ -267,16 +304,6 @@ TEST_F(Deposits, LeavingTheDateBoxesChecksTheRange) {
     c.dlgDep_CSdtAssess_CheckDate();
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.starts_with("The Deposit penalty assessement date entered as"));
-}
-
-TEST_F(Deposits, ACountOutOfStepIsReportedAndMended) {
-    add("1/1/2010", "1");
-    gDeps.redimPreserve(2);
-    gDeps[1].DueDate = D(2010, 1, 2);
-    add("3/1/2010", "3");
-    EXPECT_TRUE(shown("AddDepClick error! nDeposits 2 and gInit.nDeposits 1 should be the same."));
-    EXPECT_EQ(gInit.nDeposits, 3);
-    EXPECT_EQ(list.items.size(), 3u);
 }
 
 TEST_F(Deposits, NotesFollowTheFocus) {

@@ -314,6 +314,28 @@ TEST_F(FailFilePay, MinimumPenaltyByYearDue) {
     }
 }
 
+// No minimum for a return due, with its extension (the due date when there is none), on or
+// before 12/31/1982. 270.00 of tax filed 96 days after the due date, or after its extension,
+// bears 4 months at 5%: 54.00.
+TEST_F(FailFilePay, NoMinimumForReturnsDueBefore1983) {
+    struct Case {
+        Date due, ext;
+        const char* penalty;
+    } cases[] = {{D(4, 15, 1970), EmptyDate, "54"},       {D(12, 31, 1982), EmptyDate, "54"},
+                 {D(1, 1, 1983), EmptyDate, "100"},       {D(12, 31, 1982), 0, "54"},
+                 {D(4, 15, 1982), D(10, 15, 1982), "54"}, {D(4, 15, 1982), D(1, 15, 1983), "100"}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(FormatShortDate(t.due) + " " + FormatShortDate(t.ext));
+        ResetFailFilePay();
+        const Date ext = t.ext == EmptyDate || t.ext == 0 ? t.due : t.ext;
+        FtoCase k(t.due, "270", t.due + 800);
+        k.fileLate(t.ext, ext + 96, ext + 96);
+        k.run();
+        EXPECT_EQ(k.points("FFP ")[0].Penalty, Cy(t.penalty));
+        EXPECT_EQ(k.totalNetFtoF(), Cy(t.penalty));
+    }
+}
+
 TEST_F(FailFilePay, MinimumIsNeverAboveTheTax) {
     FtoCase k(D(4, 15, 2016), "80", D(12, 31, 2016));
     k.fileLate(D(4, 15, 2016), D(4, 15, 2016) + 90, D(8, 1, 2016));

@@ -123,10 +123,10 @@ TEST_F(SupOValInputs, UnderstatementRateDefault) {
                  {D(1986, 10, 22), "1/1/1986", "25"},
                  {D(1986, 4, 15), "", "10"},
                  {D(1987, 4, 15), "99/99/9999", "25"}};
+    // The box holds the default it was last given: it follows the dates.
     for (const auto& k : cases) {
         gInit.DueDate = k.due;
         sup.type("CSdtAssess", k.assess);
-        sup.type("CSdblSUPrate", "20");
         s.SetSUPRate();
         EXPECT_EQ(sup.text("CSdblSUPrate"), k.rate) << k.assess;
     }
@@ -134,6 +134,32 @@ TEST_F(SupOValInputs, UnderstatementRateDefault) {
               "A position can be taken that the penalty rate should be 20% not 25%.  The IRS "
               "will take the position that the rate should be 25%.  Please consider the "
               "consequences if you enter a rate other than 25%.");
+}
+
+// A rate the user typed, or one stored in the case, stays when the box gains the focus again.
+TEST_F(SupOValInputs, UnderstatementRateTypedIsKept) {
+    gInit.DueDate = D(1987, 4, 15);
+    sup.type("CSdblSUPrate", " 25");
+    s.SetSUPRate();
+    EXPECT_EQ(sup.text("CSdblSUPrate"), "25");
+    sup.type("CSdblSUPrate", "20");
+    s.SetSUPRate();
+    EXPECT_EQ(sup.text("CSdblSUPrate"), "20");
+    sup.type("CSdtAssess", "1/1/1986");
+    gInit.DueDate = D(1986, 4, 15);
+    s.SetSUPRate();
+    EXPECT_EQ(sup.text("CSdblSUPrate"), "20");
+    sup.type("CScurUnderPmt", "12000");
+    sup.pick("CSOptSUP", kYes);
+    s.OkClicked();
+    EXPECT_EQ(gInit.SUPRate, 20.0f);
+
+    // Opened again on the stored case: its rate is the user's.
+    SUPController again(sup);
+    again.InitSUPPen();
+    EXPECT_EQ(sup.text("CSdblSUPrate"), "20");
+    again.SetSUPRate();
+    EXPECT_EQ(sup.text("CSdblSUPrate"), "20");
 }
 
 TEST_F(SupOValInputs, RatesAreStoredAsThePercentTyped) {

@@ -1,5 +1,11 @@
 // casetool dump and resave, run as the separate program the golden tests use.
 #include "test_util.h"
+#include "tests/rate_fixture.h"
+
+#include "case/case_file.h"
+#include "case/case_record.h"
+#include "case/globals.h"
+#include "case/rate_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +72,85 @@ TEST_F(Casetool, UnreadableFilesExitWithTheProgramsMessage) {
     r = casetool("resave " + dataFile("cases/current.int") + " " + tmp.str() + "/gone/out.int", tmp);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("gone/out.int"), std::string::npos);
+}
+
+namespace {
+
+using namespace ard;
+
+// 10,000.00 of tax from 3/31/2010 to 6/30/2010 at 4% compounded daily, with 4,000.00 paid to
+// tax on 5/1/2010: over the 31 days to 5/1/2010 the interest is 34.03.
+class CasetoolAllocate : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testutil::writeFile(tmp.file("fed.tbl"),
+                            EncodeRateTable(testrates::quarterly(2008, 2013, 4, 0.04f, 0.03f).vec()));
+        ResetGlobals();
+        ClearInputs(gPmts, gChrgs, gDeps, gInit);
+        gInit.TaxAuth = "US  ";
+        gInit.StartPt.PtDate = DateSerial(2010, 3, 31);
+        gInit.StartPt.Tax = Currency::fromUnits(10000);
+        gInit.StopPt.PtDate = DateSerial(2010, 6, 30);
+        gInit.DueDate = DateSerial(2010, 3, 15);
+        gPmts[0].Desc = "Check";
+        gPmts[0].PmtDate = DateSerial(2010, 5, 1);
+        gPmts[0].Amount = gPmts[0].ToTax = Currency::fromUnits(4000);
+        gPmts[0].Method = "I";
+        gInit.nPmts = 1;
+        testutil::writeFile(caseFile(), EncodeCase());
+        ResetGlobals();
+    }
+    std::string caseFile() const { return tmp.file("case.int"); }
+    testutil::ToolRun allocate(const std::string& args) {
+        return testutil::runCasetool("allocate '" + caseFile() + "' " + args, tmp.str());
+    }
+    testutil::TempDir tmp;
+};
+
+} // namespace
+
+TEST_F(CasetoolAllocate, PrintsWhatIsOwedAndTheIRSSplitForANewOrAnEditedPayment) {
+    struct Row {
+        const char *args, *json;
+    } rows[] = {
+        // A new payment: the stored one of the same day is made, 6,000.00 of tax is left.
+        {"5/1/2010 8000",
+         R"({"I": "34.0300", "T": "6000.0000", "P": "0.0000", "ToTax": "7965.9700", "ToPen": "0.0000", )"
+         R"("ToInt": "34.0300"})"},
+        // The stored payment edited: it does not count against itself.
+        {"5/1/2010 8000 --edit 0",
+         R"({"I": "34.0300", "T": "10000.0000", "P": "0.0000", "ToTax": "8000.0000", "ToPen": "0.0000", )"
+         R"("ToInt": "0.0000"})"},
+        // On the start date no interest is owed yet.
+        {"3/31/2010 100",
+         R"({"I": "0.0000", "T": "10000.0000", "P": "0.0000", "ToTax": "100.0000", "ToPen": "0.0000", )"
+         R"("ToInt": "0.0000"})"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args);
+        const testutil::ToolRun run = allocate(r.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, std::string(r.json) + "\n");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(CasetoolAllocate, RefusesArgumentsItCannotServe) {
+    struct Row {
+        const char *args, *err;
+    } rows[] = {
+        {"13/45/2010 100", "casetool allocate: 13/45/2010 is not a date (M/D/YYYY)\n"},
+        {"5/1/2010 ten", "casetool allocate: ten is not an amount\n"},
+        {"5/1/2010 100 --edit 1", "casetool allocate: the case has no payment 1 (it has 1)\n"},
+        {"5/1/2010 100 --edit x",
+         "usage: casetool allocate FILE M/D/YYYY AMOUNT [--edit INDEX] [--program-dir DIR]\n"},
+        {"5/1/2010", "usage: casetool allocate FILE M/D/YYYY AMOUNT [--edit INDEX] [--program-dir DIR]\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args);
+        const testutil::ToolRun run = allocate(r.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, r.err);
+    }
 }
