@@ -28,16 +28,6 @@ Long wholeDays(Date from, Date to) {
 
 } // namespace
 
-ComputationRefused::ComputationRefused(Date date, Date lastDate, bool tableEmpty)
-    : date_(date), lastDate_(lastDate) {
-    if (tableEmpty)
-        message_ = "The rate table holds no rate periods.  The interest cannot be computed.";
-    else
-        message_ = "The date " + FormatShortDate(date) +
-                   " lies after the last rate period of the rate table, " + "which ends " +
-                   FormatShortDate(lastDate) + ".  The interest cannot be computed.";
-}
-
 void GetWorkingRates(VbList<RateRec>& rates) {
     withErrorTail("GetWorkingRates", [&] {
         rates.redim(gRates.size());
@@ -78,7 +68,7 @@ void ResultAsPoint(const TLPoint& pt, DetailLines& lines, Long k) {
 Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<PmtRec>& pmts,
                      const VbList<ChrgRec>& chrgs) {
     return withErrorTail("GetInterest", [&] {
-        try {
+        return RunComputation([&] {
             VbList<RateRec> rates;
             GetWorkingRates(rates);
             // A report must never show the failure to file and pay table of an earlier run.
@@ -165,10 +155,7 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
                 if (n < last) lines[n + 1].AccruedInt = l.AccruedInt + l.Interest;
             }
             return total;
-        } catch (const ComputationRefused& refused) {
-            Warn(refused.message());
-            throw;
-        }
+        });
     });
 }
 

@@ -1,0 +1,60 @@
+#include "case/computation.h"
+
+#include "case/messages.h"
+
+namespace ard {
+
+namespace {
+int gComputations = 0;
+}
+
+ComputationRefused ComputationRefused::afterTable(Date date, Date lastDate) {
+    ComputationRefused r("The date " + FormatShortDate(date) +
+                         " lies after the last rate period of the rate table, which ends " +
+                         FormatShortDate(lastDate) + ".  The interest cannot be computed.");
+    r.date_ = date;
+    r.lastDate_ = lastDate;
+    return r;
+}
+
+ComputationRefused ComputationRefused::beforeTable(Date date, Date firstDate) {
+    ComputationRefused r("The date " + FormatShortDate(date) +
+                         " lies before the first rate period of the rate table, which begins " +
+                         FormatShortDate(firstDate) + ".  The interest cannot be computed.");
+    r.date_ = date;
+    r.firstDate_ = firstDate;
+    return r;
+}
+
+ComputationRefused ComputationRefused::emptyTable() {
+    return ComputationRefused("The rate table holds no rate periods.  The interest cannot be computed.");
+}
+
+ComputationRefused ComputationRefused::tooLarge() {
+    return ComputationRefused("The amounts of this case are too large to compute.  Nothing was computed; "
+                              "please check the amounts and rates entered.");
+}
+
+void ComputationRefused::warnOnce() const {
+    if (warned_) return;
+    warned_ = true;
+    Warn(message_);
+}
+
+ComputationScope::ComputationScope() {
+    ++gComputations;
+}
+
+ComputationScope::~ComputationScope() {
+    --gComputations;
+}
+
+bool inComputation() {
+    return gComputations > 0;
+}
+
+void refuseComputationOn(int errNum) {
+    if (inComputation() && refusesComputation(errNum)) throw ComputationRefused::tooLarge();
+}
+
+} // namespace ard
