@@ -2,11 +2,14 @@
 
 #include "case/messages.h"
 
+#include <atomic>
+
 namespace ard {
 
 namespace {
-int gComputations = 0;
-}
+// Read by the arrangement's worker threads too.
+std::atomic<int> gComputations{0};
+} // namespace
 
 ComputationRefused ComputationRefused::afterTable(Date date, Date lastDate) {
     ComputationRefused r("The date " + FormatShortDate(date) +

@@ -78,13 +78,13 @@ namespace {
 std::string readRates(const std::string& data, VbList<RateRec>& rates) {
     ByteReader r(data);
     r.bytes(6);
-    if (r.remaining() < 4) return ErrorDescription(62);
+    if (r.remaining() < 4) return "it ends before its count of rate periods";
     const int32_t n = r.i32();
     if (n < 1) return "it holds no rate periods";
     if (n > kMaxRatePeriods)
         return "it holds " + std::to_string(n) + " rate periods, more than the " +
                std::to_string(kMaxRatePeriods) + " a calculation can count";
-    if (static_cast<uint64_t>(n) * kRateRecSize > r.remaining()) return ErrorDescription(62);
+    if (static_cast<uint64_t>(n) * kRateRecSize > r.remaining()) return "it ends before its last rate period";
     rates.redim(static_cast<std::size_t>(n));
     for (auto& rec : rates) {
         rec.BeginDate = r.date();
@@ -115,8 +115,14 @@ RatesLoad OpenRates(const std::string& code) {
         return RatesLoad::NotFound;
     }
     std::ifstream in(path, std::ios::binary);
-    if (!in) raiseError(75, path);
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto refuse = [&](const std::string& wrong) {
+        MsgBox("The rate table file " + path + " " + wrong +
+                   ".  It was not loaded; the rate table in use stays.",
+               MsgIcon::Information, MsgButtons::Ok, "Problem With Rate File");
+        return RatesLoad::Damaged;
+    };
+    if (!in) return refuse("cannot be read");
     if (data.size() < 6 || data.compare(0, 6, kMarker) != 0) {
         MsgBox("The NOT_VB3 code was missing from file, " + path + " in procedure: OpenRates().",
                MsgIcon::Information, MsgButtons::Ok, "Problem With Rate File");
@@ -124,12 +130,7 @@ RatesLoad OpenRates(const std::string& code) {
     }
     VbList<RateRec> rates;
     const std::string wrong = readRates(data, rates);
-    if (!wrong.empty()) {
-        MsgBox("The rate table file " + path + " is damaged: " + wrong +
-                   ".  It was not loaded; the rate table in use stays.",
-               MsgIcon::Information, MsgButtons::Ok, "Problem With Rate File");
-        return RatesLoad::Damaged;
-    }
+    if (!wrong.empty()) return refuse("is damaged: " + wrong);
     gRates = std::move(rates);
     return RatesLoad::Loaded;
 }

@@ -315,7 +315,12 @@ void PmtListController::CloseClicked() {
         gInit.MinPRPenalty = kTrue;
         view_.setProgressVisible(true);
         DoEvents();
-        const PRArrangement arranged = GetLowestPRPen(view_.progress());
+        PRArrangement arranged;
+        try {
+            arranged = GetLowestPRPen(view_.progress());
+        } catch (const ComputationRefused&) {
+            // Warned; the payments keep their order and the list closes as without the search.
+        }
         view_.setProgressVisible(false);
         view_.setArrangeChecked(false);
         if (arranged.orders > 0 && !isIdentity(arranged.order)) MarkCaseChanged();

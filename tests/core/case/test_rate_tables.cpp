@@ -153,8 +153,8 @@ TEST_F(RateTables, DamagedTablesAreRefusedNamingTheFile) {
         std::string wrong;
     } cases[] = {
         {"zero.tbl", "", "it holds no rate periods"},
-        {"short.tbl", "", "Input past end of file"},
-        {"marker only", "NOTVB3\x01", "Input past end of file"},
+        {"short.tbl", "", "it ends before its last rate period"},
+        {"marker only", "NOTVB3\x01", "it ends before its count of rate periods"},
         {"more periods than a calculation counts", table(kMaxRatePeriods + 1, 70000, 0.05f),
          "it holds 32761 rate periods, more than the 32760 a calculation can count"},
         {"a rate that is no number", table(2, 40001, nan), "a date or a rate of it is no valid value"},
