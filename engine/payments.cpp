@@ -54,42 +54,48 @@ Currency PmtDlgController::amount(Box box) const {
     return c;
 }
 
+// The dialog's figures are a computation on the typed amounts: amounts too large to total
+// refuse it (ComputationRefused, the boxes as they were) instead of ending the program.
 Currency PmtDlgController::CalcIRSPmtInt(const std::string& dateText, Integer mode) {
     return withErrorTail("CalcIRSPmtInt", [&] {
-        TLPoint totals;
-        const Currency owedInt = IntToDate(dateText, totals);
-        const Currency pmt = amount(Box::CScurPmt);
-        const Currency typedInt = amount(Box::CScurInt);
-        const Currency tax = totals.Tax;
-        const Currency pen = totals.Penalty;
-        const bool irs = view_.irsChecked();
+        return RunComputation([&] {
+            TLPoint totals;
+            const Currency owedInt = IntToDate(dateText, totals);
+            const Currency pmt = amount(Box::CScurPmt);
+            const Currency typedInt = amount(Box::CScurInt);
+            const Currency tax = totals.Tax;
+            const Currency pen = totals.Penalty;
+            const bool irs = view_.irsChecked();
 
-        if (mode == kModeMethod && irs) {
-            const PmtSplit s = IRSSplit(pmt, tax, pen, owedInt);
-            view_.setText(Box::CScurInt, PlainAmountText(s.ToInt));
-            view_.setText(Box::CScurPen, PlainAmountText(s.ToPen));
-            view_.setText(Box::CScurTax, PlainAmountText(s.ToTax));
-        } else if (mode == kModeMethod) {
-            view_.setMaxIntCaption("Max. Interest: " + FormatAmount(MaxInterest(pmt, tax, pen, owedInt)));
-        } else if (mode == kModeLeaveInterest && !irs) {
-            const Currency most = MaxInterest(pmt, tax, pen, owedInt);
-            if (InterestPartTooHigh(typedInt, most))
-                Warn("The allocation of the payment to interest may be too high since it exceeds $" +
-                     FormatAmount(most) + "!");
-        }
-        return owedInt;
+            if (mode == kModeMethod && irs) {
+                const PmtSplit s = IRSSplit(pmt, tax, pen, owedInt);
+                view_.setText(Box::CScurInt, PlainAmountText(s.ToInt));
+                view_.setText(Box::CScurPen, PlainAmountText(s.ToPen));
+                view_.setText(Box::CScurTax, PlainAmountText(s.ToTax));
+            } else if (mode == kModeMethod) {
+                view_.setMaxIntCaption("Max. Interest: " + FormatAmount(MaxInterest(pmt, tax, pen, owedInt)));
+            } else if (mode == kModeLeaveInterest && !irs) {
+                const Currency most = MaxInterest(pmt, tax, pen, owedInt);
+                if (InterestPartTooHigh(typedInt, most))
+                    Warn("The allocation of the payment to interest may be too high since it exceeds $" +
+                         FormatAmount(most) + "!");
+            }
+            return owedInt;
+        });
     });
 }
 
 void PmtDlgController::CalcUnallocPmt() {
     withErrorTail("CalcUnallocPmt", [&] {
-        if (view_.irsChecked()) {
-            CalcIRSPmtInt(view_.text(Box::CSdtPmt), kModeMethod);
-            return;
-        }
-        const Currency left =
-            amount(Box::CScurPmt) - amount(Box::CScurTax) - amount(Box::CScurPen) - amount(Box::CScurInt);
-        view_.setBalanceCaption("Unallocated: " + FormatAmount(left));
+        RunComputation([&] {
+            if (view_.irsChecked()) {
+                CalcIRSPmtInt(view_.text(Box::CSdtPmt), kModeMethod);
+                return;
+            }
+            const Currency left =
+                amount(Box::CScurPmt) - amount(Box::CScurTax) - amount(Box::CScurPen) - amount(Box::CScurInt);
+            view_.setBalanceCaption("Unallocated: " + FormatAmount(left));
+        });
     });
 }
 
