@@ -11,19 +11,22 @@ namespace {
 std::atomic<int> gComputations{0};
 } // namespace
 
+namespace {
+std::string outsideTable(Date date, const char* side, const char* edgeVerb, Date edge) {
+    return "The date " + FormatShortDate(date) + " lies " + side + " rate period of the rate table, which " +
+           edgeVerb + " " + FormatShortDate(edge) + ".  The interest cannot be computed.";
+}
+} // namespace
+
 ComputationRefused ComputationRefused::afterTable(Date date, Date lastDate) {
-    ComputationRefused r("The date " + FormatShortDate(date) +
-                         " lies after the last rate period of the rate table, which ends " +
-                         FormatShortDate(lastDate) + ".  The interest cannot be computed.");
+    ComputationRefused r(outsideTable(date, "after the last", "ends", lastDate));
     r.date_ = date;
     r.lastDate_ = lastDate;
     return r;
 }
 
 ComputationRefused ComputationRefused::beforeTable(Date date, Date firstDate) {
-    ComputationRefused r("The date " + FormatShortDate(date) +
-                         " lies before the first rate period of the rate table, which begins " +
-                         FormatShortDate(firstDate) + ".  The interest cannot be computed.");
+    ComputationRefused r(outsideTable(date, "before the first", "begins", firstDate));
     r.date_ = date;
     r.firstDate_ = firstDate;
     return r;
