@@ -8,6 +8,8 @@
 #include "case/record_sort.h"
 #include "case/safe_file.h"
 
+#include <cmath>
+
 namespace ard {
 
 namespace {
@@ -28,12 +30,20 @@ struct Writer {
     void operator()(Currency& v) { w.currency(v); }
 };
 
+// A date or rate that no case can hold is a damaged file: refused here, before any of it
+// reaches the case, the reports or the date split.
 struct Reader {
     ByteReader& r;
     template <std::size_t N> void operator()(FixedText<N>& t) { r.text(t); }
     void operator()(int16_t& v) { v = r.i16(); }
-    void operator()(Single& v) { v = r.single(); }
-    void operator()(Date& v) { v = r.date(); }
+    void operator()(Single& v) {
+        v = r.single();
+        if (!std::isfinite(v)) raiseError(321);
+    }
+    void operator()(Date& v) {
+        v = r.date();
+        if (!inDateRange(v)) raiseError(321);
+    }
     void operator()(Currency& v) { v = r.currency(); }
 };
 
@@ -194,9 +204,9 @@ bool RetrieveData() {
         auto chrgs = readList<ChrgRec>(r, rec.nCharges, kChrgRecSize);
         auto deps = readList<DepRec>(r, rec.nDeposits, kDepRecSize);
 
-        // The rate table is loaded before the case is replaced, so a damaged table also
-        // leaves the case as it was; OpenRates itself keeps gRates on any failure.
-        OpenRates(rec.TaxAuth.str());
+        // The rate table is loaded before the case is replaced, so a damaged table (reported
+        // naming its file) also leaves the case as it was; OpenRates keeps gRates on any failure.
+        if (OpenRates(rec.TaxAuth.str()) == RatesLoad::Damaged) return false;
 
         gInit = rec;
         gPmts = std::move(pmts);

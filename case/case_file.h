@@ -29,8 +29,9 @@ void SaveDebug();
 std::string GetPath(const std::string& path);
 
 // Reads the file named by gFileName into the case; false when nothing was read (the case,
-// lists, rate table, file name and saved mark are then unchanged). A damaged file shows
-// "Retrieve (Open) Error: " and the description.
+// lists, rate table, file name and saved mark are then unchanged). A damaged file, a date or
+// rate no case can hold among them, shows "Retrieve (Open) Error: " and the description; a
+// damaged rate table of the case is reported naming the table file.
 bool RetrieveData();
 
 // The older case records, read from the reader's position into rec: every field the layout

@@ -41,7 +41,11 @@ Currency Currency::fromDouble(double amount) {
     return fromRaw(static_cast<int64_t>(scaled));
 }
 
-bool Currency::tryParse(std::string_view text, Currency& out) {
+namespace {
+
+enum class Parsed { Ok, NotANumber, OutOfRange };
+
+Parsed parseAmount(std::string_view text, Currency& out) {
     size_t i = 0, n = text.size();
     while (i < n && (text[i] == ' ' || text[i] == '\t'))
         ++i;
@@ -49,7 +53,7 @@ bool Currency::tryParse(std::string_view text, Currency& out) {
         --n;
     if (i == n) {
         out = Currency();
-        return true;
+        return Parsed::Ok;
     }
     bool neg = false;
     if (text[i] == '-' || text[i] == '+') {
@@ -68,11 +72,11 @@ bool Currency::tryParse(std::string_view text, Currency& out) {
         char c = text[i];
         if (c == ',' && decimals < 0) continue;
         if (c == '.') {
-            if (decimals >= 0) return false;
+            if (decimals >= 0) return Parsed::NotANumber;
             decimals = 0;
             continue;
         }
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9') return Parsed::NotANumber;
         anyDigit = true;
         int d = c - '0';
         if (decimals >= 4) {
@@ -83,26 +87,42 @@ bool Currency::tryParse(std::string_view text, Currency& out) {
             continue;
         }
         mag = mag * 10 + static_cast<unsigned>(d);
-        if (mag > (static_cast<unsigned __int128>(1) << 80)) return false;
+        if (mag > (static_cast<unsigned __int128>(1) << 80)) return Parsed::OutOfRange;
         if (decimals >= 0) ++decimals;
     }
-    if (!anyDigit) return false;
+    if (!anyDigit) return Parsed::NotANumber;
     int have = decimals < 0 ? 0 : decimals;
     for (; have < 4; ++have)
         mag *= 10;
     if (firstDropped > 5 || (firstDropped == 5 && (laterNonZero || (mag & 1)))) mag += 1;
     const unsigned __int128 limit =
         neg ? (static_cast<unsigned __int128>(1) << 63) : ((static_cast<unsigned __int128>(1) << 63) - 1);
-    if (mag > limit) raiseError(6);
+    if (mag > limit) return Parsed::OutOfRange;
     int64_t raw = neg ? static_cast<int64_t>(-static_cast<__int128>(mag)) : static_cast<int64_t>(mag);
-    out = fromRaw(raw);
+    out = Currency::fromRaw(raw);
+    return Parsed::Ok;
+}
+
+} // namespace
+
+bool Currency::tryParse(std::string_view text, Currency& out) {
+    Currency c;
+    if (parseAmount(text, c) != Parsed::Ok) return false;
+    out = c;
     return true;
 }
 
 Currency Currency::fromText(std::string_view text) {
     Currency c;
-    if (!tryParse(text, c)) raiseError(13);
-    return c;
+    switch (parseAmount(text, c)) {
+    case Parsed::Ok:
+        return c;
+    case Parsed::OutOfRange:
+        raiseError(6);
+    case Parsed::NotANumber:
+        break;
+    }
+    raiseError(13);
 }
 
 std::string Currency::toString4() const {

@@ -24,10 +24,13 @@ class Currency {
     // amount rounded half to even to four decimals; NaN is error 13, out of range error 6.
     static Currency fromDouble(double amount);
     // "1,234.5", "-0.00005", " 12 ", "" (zero) ... rounded half to even to four decimals; error 13
-    // when the text is not a number.
+    // when the text is not a number, error 6 when it lies beyond the range.
     static Currency fromText(std::string_view text);
-    // As fromText, but returns false instead of raising.
+    // As fromText, but returns false (out untouched) instead of raising.
     static bool tryParse(std::string_view text, Currency& out);
+
+    // The largest amount there is, 922,337,203,685,477.5807.
+    static constexpr Currency max() { return fromRaw(INT64_MAX); }
 
     constexpr int64_t raw() const { return raw_; }
     double toDouble() const { return static_cast<double>(raw_) / kScale; }

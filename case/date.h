@@ -15,6 +15,14 @@ inline bool hasDate(Date d) {
     return d != EmptyDate;
 }
 
+// The range a date can have: 1/1/100 to 12/31/9999. A stored value outside it (or no number
+// at all) is no date, and nothing may split it into a calendar date.
+inline constexpr Date kFirstDate = -657434.0;
+inline constexpr Date kLastDate = 2958465.0;
+inline bool inDateRange(Date d) {
+    return d >= kFirstDate && d <= kLastDate; // false for NaN
+}
+
 // The serial number of a calendar date. Months and days outside their range roll over into
 // the neighbouring months and years, as the platform's DateSerial does.
 Date DateSerial(int year, int month, int day);

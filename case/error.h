@@ -3,8 +3,12 @@
 // withErrorTail(); a procedure without one simply lets the error pass to its caller.
 #pragma once
 
+#include "case/computation.h"
+
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace ard {
@@ -46,14 +50,37 @@ SaveAsCommand* setSaveAsCommand(SaveAsCommand* command); // returns the previous
 std::string ErrorQuestion(int16_t errNum, const std::string& location);
 std::string ErrorLogLine(int16_t errNum, const std::string& location, double today);
 
-// The body of a procedure whose failures end in the shared error tail.
+// The body of a procedure whose failures end in the shared error tail. Inside a computation
+// an overflow or a type mismatch refuses the computation instead (ComputationRefused).
 template <class F> auto withErrorTail(const char* location, F&& body) -> decltype(body()) {
     try {
         return body();
     } catch (const VbError& e) {
+        refuseComputationOn(e.number());
         ErrorHandler(static_cast<int16_t>(e.number()), location);
     } catch (const std::exception& e) {
+        refuseComputationOn(errorNumberOf(e));
         ErrorHandler(static_cast<int16_t>(errorNumberOf(e)), location);
+    }
+}
+
+// The body of an engine run or of the reports made from one: an overflow or a type mismatch
+// anywhere inside refuses it; a refusal is warned about once and passed on to the caller,
+// which abandons its run (nothing of the case has changed).
+template <class F> auto RunComputation(F&& body) -> decltype(body()) {
+    ComputationScope scope;
+    try {
+        try {
+            return body();
+        } catch (const VbError& e) {
+            if (refusesComputation(e.number())) throw ComputationRefused::tooLarge();
+            throw;
+        } catch (const std::overflow_error&) {
+            throw ComputationRefused::tooLarge();
+        }
+    } catch (const ComputationRefused& refused) {
+        refused.warnOnce();
+        throw;
     }
 }
 

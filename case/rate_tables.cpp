@@ -5,6 +5,7 @@
 #include "case/messages.h"
 #include "case/record_sort.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -71,32 +72,20 @@ int authorityIndex(const std::string& code) {
     return -1;
 }
 
-void OpenRates(const std::string& code) {
-    int ndx = authorityIndex(code);
-    const char* file = kAuthorities[ndx < 0 ? 0 : ndx].tableFile;
-    showNotice(code);
-    std::string path = gProgramDir + "/" + file;
-    if (Exist(path) != kTrue) {
-        MsgBox("File: " + path + " does not exist." + "Please verify the file is in the correct directory. " +
-                   "Procedure: OpenRates().",
-               MsgIcon::Information, MsgButtons::Ok, "File not found");
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) raiseError(75, path);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.size() < 6 || data.compare(0, 6, kMarker) != 0) {
-        MsgBox("The NOT_VB3 code was missing from file, " + path + " in procedure: OpenRates().",
-               MsgIcon::Information, MsgButtons::Ok, "Problem With Rate File");
-        return;
-    }
+namespace {
+
+// Why the file's records cannot be a rate table, or "" when they can.
+std::string readRates(const std::string& data, VbList<RateRec>& rates) {
     ByteReader r(data);
     r.bytes(6);
-    int32_t n = r.i32();
-    // A table without periods would leave every date past the table; refuse it like a short one.
-    if (n < 1) raiseError(321, path);
-    if (static_cast<uint64_t>(n) * kRateRecSize > r.remaining()) raiseError(62, path);
-    VbList<RateRec> rates(static_cast<std::size_t>(n));
+    if (r.remaining() < 4) return "it ends before its count of rate periods";
+    const int32_t n = r.i32();
+    if (n < 1) return "it holds no rate periods";
+    if (n > kMaxRatePeriods)
+        return "it holds " + std::to_string(n) + " rate periods, more than the " +
+               std::to_string(kMaxRatePeriods) + " a calculation can count";
+    if (static_cast<uint64_t>(n) * kRateRecSize > r.remaining()) return "it ends before its last rate period";
+    rates.redim(static_cast<std::size_t>(n));
     for (auto& rec : rates) {
         rec.BeginDate = r.date();
         rec.EndDate = r.date();
@@ -105,8 +94,45 @@ void OpenRates(const std::string& code) {
         std::string spare = r.bytes(4);
         std::copy(spare.begin(), spare.end(), rec.Spare.begin());
         r.text(rec.Kind);
+        if (!inDateRange(rec.BeginDate) || !inDateRange(rec.EndDate) || !std::isfinite(rec.UnderRate) ||
+            !std::isfinite(rec.OverRate))
+            return "a date or a rate of it is no valid value";
     }
+    return {};
+}
+
+} // namespace
+
+RatesLoad OpenRates(const std::string& code) {
+    int ndx = authorityIndex(code);
+    const char* file = kAuthorities[ndx < 0 ? 0 : ndx].tableFile;
+    showNotice(code);
+    std::string path = gProgramDir + "/" + file;
+    if (Exist(path) != kTrue) {
+        MsgBox("File: " + path + " does not exist." + "Please verify the file is in the correct directory. " +
+                   "Procedure: OpenRates().",
+               MsgIcon::Information, MsgButtons::Ok, "File not found");
+        return RatesLoad::NotFound;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto refuse = [&](const std::string& wrong) {
+        MsgBox("The rate table file " + path + " " + wrong +
+                   ".  It was not loaded; the rate table in use stays.",
+               MsgIcon::Information, MsgButtons::Ok, "Problem With Rate File");
+        return RatesLoad::Damaged;
+    };
+    if (!in) return refuse("cannot be read");
+    if (data.size() < 6 || data.compare(0, 6, kMarker) != 0) {
+        MsgBox("The NOT_VB3 code was missing from file, " + path + " in procedure: OpenRates().",
+               MsgIcon::Information, MsgButtons::Ok, "Problem With Rate File");
+        return RatesLoad::NotFound;
+    }
+    VbList<RateRec> rates;
+    const std::string wrong = readRates(data, rates);
+    if (!wrong.empty()) return refuse("is damaged: " + wrong);
     gRates = std::move(rates);
+    return RatesLoad::Loaded;
 }
 
 std::string EncodeRateTable(const std::vector<RateRec>& rates) {

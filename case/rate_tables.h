@@ -3,6 +3,7 @@
 
 #include "case/rate_rec.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,18 @@ const TaxAuthority& authority(int index);
 // The list index of a code, or -1.
 int authorityIndex(const std::string& code);
 
+// The most rate periods a table may hold: each period's end is a point of the time line,
+// whose 16-bit count also holds the case's own points (start, stop, due date, suspension and
+// restart, the two large-corporate rate starts).
+inline constexpr int32_t kMaxRatePeriods = 32767 - 7;
+
+enum class RatesLoad { Loaded, NotFound, Damaged };
+
 // Loads the table of the code into gRates; a code matching none of the 30 loads "fed.tbl".
-// A missing file or a wrong marker is reported and leaves gRates as it was; a damaged file
-// (count below 1, fewer records than the count) raises and also leaves gRates as it was.
-void OpenRates(const std::string& code);
+// A missing file, a wrong marker and a damaged file (no periods, fewer records than its count,
+// more than kMaxRatePeriods, a date or rate that is no value) are reported naming the file
+// and leave gRates as it was.
+RatesLoad OpenRates(const std::string& code);
 
 // The table file's bytes: "NOTVB3", the 32-bit count, the 29-byte records.
 std::string EncodeRateTable(const std::vector<RateRec>& rates);

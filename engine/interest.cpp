@@ -68,7 +68,7 @@ void ResultAsPoint(const TLPoint& pt, DetailLines& lines, Long k) {
 Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<PmtRec>& pmts,
                      const VbList<ChrgRec>& chrgs) {
     return withErrorTail("GetInterest", [&] {
-        try {
+        return RunComputation([&] {
             VbList<RateRec> rates;
             GetWorkingRates(rates);
             // A report must never show the failure to file and pay table of an earlier run.
@@ -156,10 +156,7 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
                 if (n < last) lines[n + 1].AccruedInt = l.AccruedInt + l.Interest;
             }
             return total;
-        } catch (const ComputationRefused& refused) {
-            Warn(refused.message());
-            throw;
-        }
+        });
     });
 }
 

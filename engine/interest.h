@@ -2,7 +2,7 @@
 #pragma once
 
 #include "case/case_record.h"
-#include "case/computation_refused.h"
+#include "case/computation.h"
 #include "case/rate_rec.h"
 #include "case/tl_point.h"
 #include "engine/detail_line.h"
@@ -12,7 +12,9 @@
 namespace ard {
 
 // Builds the time line from the copies, walks it into detail lines and returns the total
-// interest (net of payments applied to interest). Throws ComputationRefused after warning.
+// interest (net of payments applied to interest). A computation the rate table cannot serve
+// (a date outside its periods) or whose amounts are too large throws ComputationRefused
+// after its warning.
 Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<PmtRec>& pmts,
                      const VbList<ChrgRec>& chrgs);
 

@@ -53,45 +53,51 @@ Currency PmtDlgController::amount(Box box) const {
     return c;
 }
 
+// The dialog's figures are a computation on the typed amounts: amounts too large to total
+// refuse it (ComputationRefused, the boxes as they were) instead of ending the program.
 Currency PmtDlgController::CalcIRSPmtInt(const std::string& dateText, Integer mode) {
     return withErrorTail("CalcIRSPmtInt", [&] {
-        TLPoint totals;
-        // A text that is no date owes nothing; the date box's own check tells the user.
-        Date d = 0;
-        const Currency owedInt =
-            ParseDateText(dateText, d) ? IntToDate(dateText, totals, view_.editedIndex()) : Currency();
-        const Currency pmt = amount(Box::CScurPmt);
-        const Currency typedInt = amount(Box::CScurInt);
-        const Currency tax = totals.Tax;
-        const Currency pen = totals.Penalty;
-        const bool irs = view_.irsChecked();
+        return RunComputation([&] {
+            TLPoint totals;
+            // A text that is no date owes nothing; the date box's own check tells the user.
+            Date d = 0;
+            const Currency owedInt =
+                ParseDateText(dateText, d) ? IntToDate(dateText, totals, view_.editedIndex()) : Currency();
+            const Currency pmt = amount(Box::CScurPmt);
+            const Currency typedInt = amount(Box::CScurInt);
+            const Currency tax = totals.Tax;
+            const Currency pen = totals.Penalty;
+            const bool irs = view_.irsChecked();
 
-        if (mode == kModeMethod && irs) {
-            const PmtSplit s = IRSSplit(pmt, tax, pen, owedInt);
-            view_.setText(Box::CScurInt, PlainNumber(s.ToInt));
-            view_.setText(Box::CScurPen, PlainNumber(s.ToPen));
-            view_.setText(Box::CScurTax, PlainNumber(s.ToTax));
-        } else if (mode == kModeMethod) {
-            view_.setMaxIntCaption("Max. Interest: " + FormatAmount(MaxInterest(pmt, tax, pen, owedInt)));
-        } else if (mode == kModeLeaveInterest && !irs) {
-            const Currency most = MaxInterest(pmt, tax, pen, owedInt);
-            if (InterestPartTooHigh(typedInt, most))
-                Warn("The allocation of the payment to interest may be too high since it exceeds $" +
-                     FormatAmount(most) + "!");
-        }
-        return owedInt;
+            if (mode == kModeMethod && irs) {
+                const PmtSplit s = IRSSplit(pmt, tax, pen, owedInt);
+                view_.setText(Box::CScurInt, PlainNumber(s.ToInt));
+                view_.setText(Box::CScurPen, PlainNumber(s.ToPen));
+                view_.setText(Box::CScurTax, PlainNumber(s.ToTax));
+            } else if (mode == kModeMethod) {
+                view_.setMaxIntCaption("Max. Interest: " + FormatAmount(MaxInterest(pmt, tax, pen, owedInt)));
+            } else if (mode == kModeLeaveInterest && !irs) {
+                const Currency most = MaxInterest(pmt, tax, pen, owedInt);
+                if (InterestPartTooHigh(typedInt, most))
+                    Warn("The allocation of the payment to interest may be too high since it exceeds $" +
+                         FormatAmount(most) + "!");
+            }
+            return owedInt;
+        });
     });
 }
 
 void PmtDlgController::CalcUnallocPmt() {
     withErrorTail("CalcUnallocPmt", [&] {
-        if (view_.irsChecked()) {
-            CalcIRSPmtInt(view_.text(Box::CSdtPmt), kModeMethod);
-            return;
-        }
-        const Currency left =
-            amount(Box::CScurPmt) - amount(Box::CScurTax) - amount(Box::CScurPen) - amount(Box::CScurInt);
-        view_.setBalanceCaption("Unallocated: " + FormatAmount(left));
+        RunComputation([&] {
+            if (view_.irsChecked()) {
+                CalcIRSPmtInt(view_.text(Box::CSdtPmt), kModeMethod);
+                return;
+            }
+            const Currency left =
+                amount(Box::CScurPmt) - amount(Box::CScurTax) - amount(Box::CScurPen) - amount(Box::CScurInt);
+            view_.setBalanceCaption("Unallocated: " + FormatAmount(left));
+        });
     });
 }
 
@@ -324,7 +330,12 @@ void PmtListController::CloseClicked() {
         gInit.MinPRPenalty = kTrue;
         view_.setProgressVisible(true);
         DoEvents();
-        const PRArrangement arranged = GetLowestPRPen(view_.progress());
+        PRArrangement arranged;
+        try {
+            arranged = GetLowestPRPen(view_.progress());
+        } catch (const ComputationRefused&) {
+            // Warned; the payments keep their order and the list closes as without the search.
+        }
         view_.setProgressVisible(false);
         view_.setArrangeChecked(false);
         if (arranged.orders > 0 && !isIdentity(arranged.order)) MarkCaseChanged();

@@ -485,58 +485,61 @@ PRArrangement FindLowestPROrder(std::span<const PmtRec> pmts, std::span<const De
 }
 
 PRArrangement GetLowestPRPen(ArrangeProgress* progress) {
+    // A computation of its own: amounts too large refuse the arrangement, not the program.
     return withErrorTail("GetLowestPRPen", [&] {
-        ArrangeProgress silent;
-        ArrangeProgress& ui = progress ? *progress : silent;
-        const Integer n = gInit.nPmts;
-        // Without payments or deposits the lists hold only their placeholders: nothing to do.
-        if (n <= 0 || gInit.nDeposits <= 0) return PRArrangement{};
-        if (n > kMaxArrangedPayments) {
-            MsgBox(std::string("Due to time and memory that it takes to calculate ") +
-                       "penalties for all permutations " + "of " + "10" +
-                       " or more payments, this program can not automatically " +
-                       "match payments with payroll liabilities. " +
-                       "Make sure you have entered payments in the order " +
-                       "that you want them to be applied.",
-                   MsgIcon::Exclamation, MsgButtons::Ok, "WARNING", true);
-            return PRArrangement{};
-        }
-        if (static_cast<std::size_t>(n) > gPmts.size() ||
-            static_cast<std::size_t>(gInit.nDeposits) > gDeps.size())
-            raiseError(9);
+        return RunComputation([&] {
+            ArrangeProgress silent;
+            ArrangeProgress& ui = progress ? *progress : silent;
+            const Integer n = gInit.nPmts;
+            // Without payments or deposits the lists hold only their placeholders: nothing to do.
+            if (n <= 0 || gInit.nDeposits <= 0) return PRArrangement{};
+            if (n > kMaxArrangedPayments) {
+                MsgBox(std::string("Due to time and memory that it takes to calculate ") +
+                           "penalties for all permutations " + "of " + "10" +
+                           " or more payments, this program can not automatically " +
+                           "match payments with payroll liabilities. " +
+                           "Make sure you have entered payments in the order " +
+                           "that you want them to be applied.",
+                       MsgIcon::Exclamation, MsgButtons::Ok, "WARNING", true);
+                return PRArrangement{};
+            }
+            if (static_cast<std::size_t>(n) > gPmts.size() ||
+                static_cast<std::size_t>(gInit.nDeposits) > gDeps.size())
+                raiseError(9);
 
-        const Long orders = GetFactorial(n);
-        ui.setVariations("Variations to Consider: " + GroupThousands(orders));
-        ui.processEvents();
+            const Long orders = GetFactorial(n);
+            ui.setVariations("Variations to Consider: " + GroupThousands(orders));
+            ui.processEvents();
 
-        const std::vector<PmtRec> start(gPmts.begin(), gPmts.begin() + n);
-        // The orders are walked in the table's order without building it.
-        ui.setPermutationsRange(0, static_cast<Single>(n - 1));
-        for (Integer c = 0; c < n; ++c)
-            ui.setPermutationsValue(static_cast<Single>(c));
-        ui.setPenaltiesRange(
-            0, static_cast<Single>(static_cast<double>(orders) + static_cast<double>(orders) * 0.1));
+            const std::vector<PmtRec> start(gPmts.begin(), gPmts.begin() + n);
+            // The orders are walked in the table's order without building it.
+            ui.setPermutationsRange(0, static_cast<Single>(n - 1));
+            for (Integer c = 0; c < n; ++c)
+                ui.setPermutationsValue(static_cast<Single>(c));
+            ui.setPenaltiesRange(
+                0, static_cast<Single>(static_cast<double>(orders) + static_cast<double>(orders) * 0.1));
 
-        PRArrangement result = FindLowestPROrder(
-            start, std::span<const DepRec>(gDeps.data(), static_cast<std::size_t>(gInit.nDeposits)),
-            gInit.StopPt.PtDate);
-        // No window events run during the search, so only the bar's final value is ever seen.
-        ui.setPenaltiesValue(static_cast<Single>(orders - 1));
-        ui.beep();
+            PRArrangement result = FindLowestPROrder(
+                start, std::span<const DepRec>(gDeps.data(), static_cast<std::size_t>(gInit.nDeposits)),
+                gInit.StopPt.PtDate);
+            // No window events run during the search, so only the bar's final value is ever seen.
+            ui.setPenaltiesValue(static_cast<Single>(orders - 1));
+            ui.beep();
 
-        const Currency saving = result.firstTotal - result.bestTotal;
-        if (saving > Currency::fromUnits(10)) {
-            MsgBox("The employer saved " + FormatDollars(saving) + " by " +
-                       "having the Orbanel optimize the " + "application of deposits to liabilities. " +
-                       "The program calculated penalties for all " + GroupThousands(orders) +
-                       " ways the payments could " + "have been arranged. Please refer " +
-                       "to Rev. Proc. 99-10 and IRC Section 6656(e) to " +
-                       "properly report the application of deposits.",
-                   MsgIcon::Information, MsgButtons::Ok, "Savings To Employer");
-        }
-        for (Integer i = 0; i < n; ++i)
-            gPmts[i] = start[static_cast<std::size_t>(result.order[static_cast<std::size_t>(i)])];
-        return result;
+            const Currency saving = result.firstTotal - result.bestTotal;
+            if (saving > Currency::fromUnits(10)) {
+                MsgBox("The employer saved " + FormatDollars(saving) + " by " +
+                           "having the Orbanel optimize the " + "application of deposits to liabilities. " +
+                           "The program calculated penalties for all " + GroupThousands(orders) +
+                           " ways the payments could " + "have been arranged. Please refer " +
+                           "to Rev. Proc. 99-10 and IRC Section 6656(e) to " +
+                           "properly report the application of deposits.",
+                       MsgIcon::Information, MsgButtons::Ok, "Savings To Employer");
+            }
+            for (Integer i = 0; i < n; ++i)
+                gPmts[i] = start[static_cast<std::size_t>(result.order[static_cast<std::size_t>(i)])];
+            return result;
+        });
     });
 }
 

@@ -70,7 +70,8 @@ inline constexpr Integer kMaxArrangedPayments = 9;
 
 // The arrangement on the case: warns from 10 payments on, skips quietly without payments or
 // deposits, otherwise searches, beeps, tells a saving above $10 and rewrites gPmts in the
-// chosen order. Returns the search's outcome (no orders when nothing was arranged).
+// chosen order. Returns the search's outcome (no orders when nothing was arranged). Amounts
+// too large to compute refuse it (ComputationRefused, after its warning; gPmts unchanged).
 PRArrangement GetLowestPRPen(ArrangeProgress* progress = nullptr);
 
 } // namespace ard

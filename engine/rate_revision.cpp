@@ -37,8 +37,8 @@ Currency balanceOf(const DetailLine& line) {
 long long RatePeriodOf(const VbList<RateRec>& rates, Date d) {
     for (std::size_t i = 0; i < rates.size(); ++i)
         if (rates.vec()[i].EndDate >= d) return static_cast<long long>(i);
-    if (rates.empty()) throw ComputationRefused(d, 0, true);
-    throw ComputationRefused(d, rates.vec().back().EndDate, false);
+    if (rates.empty()) throw ComputationRefused::emptyTable();
+    throw ComputationRefused::afterTable(d, rates.vec().back().EndDate);
 }
 
 Single GetStdPeriodRate(const VbList<RateRec>& rates, Date d) {
@@ -115,6 +115,9 @@ Single GetRevisedRate(const InitRec& c, DetailLine& line, const VbList<RateRec>&
 void GetIntFactor(const InitRec& c, DetailLine& line, const VbList<RateRec>& rates, const TimeLine& tl,
                   Flag& compound) {
     withErrorTail("GetIntFactor", [&] {
+        // The first period's rate is no rate for the years before it.
+        if (line.Days > 0 && !rates.empty() && line.BeginDate < rates.vec().front().BeginDate)
+            throw ComputationRefused::beforeTable(line.BeginDate, rates.vec().front().BeginDate);
         line.Rate = GetRevisedRate(c, line, rates, compound, tl);
         // Every year divisible by 4 counts 366 days, century years included; the year of the
         // line's first day applies to all of its days.

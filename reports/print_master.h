@@ -2,13 +2,19 @@
 // chosen printouts in their fixed order as one print job.
 #pragma once
 
-#include "case/storage.h"
+#include "case/case_record.h"
+#include "case/tl_point.h"
 
 namespace ard {
 
 // The dialog and the main window are reached through the print road (print_road.h). Every
-// caller passes 1 copy. A run the engine refuses (a date after the rate table) prints nothing
-// and returns once its warning has been shown.
+// caller passes 1 copy. A run that is refused (a date outside the rate table, amounts too
+// large to compute) prints nothing and returns once its warning has been shown.
 void PrintMaster(Integer copies);
+
+// Forms the figures of the chosen reports of one engine run (and drops them), inside the
+// caller's computation: the screen and printer roads call it before they show or print
+// anything, so a refusal comes before the first window or page.
+void FormChosenReports(Long mask, const TimeLine& tl, const InitRec& c, Currency totalInterest);
 
 } // namespace ard

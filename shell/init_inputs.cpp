@@ -80,7 +80,24 @@ void InitDlgController::InitDlgInit() {
     view_.setAuthorities(texts, idx < 0 ? 0 : idx);
 }
 
-void InitDlgController::SetInit() {
+bool InitDlgController::SetInit() {
+    // A date that is not a date is refused here, before anything is stored: stored as 0 it
+    // would start the calculation on 12/30/1899.
+    Date start = 0, stop = 0, due = 0;
+    const struct {
+        Box box;
+        const char* label;
+        Date& date;
+    } dates[] = {{Box::txtStart, "Calculation Start", start},
+                 {Box::txtStop, "Calculation Stop", stop},
+                 {Box::txtDueDate, "Due", due}};
+    for (const auto& d : dates) {
+        if (!DateValid(view_.text(d.box), d.label, d.date)) {
+            view_.focusBox(d.box);
+            return false;
+        }
+    }
+
     std::string name = view_.text(Box::txtName);
     std::string second = view_.text(Box::txt2ndLine);
     if (name == shown(storedName_))
@@ -92,9 +109,9 @@ void InitDlgController::SetInit() {
     else
         gInit.SecondLine = second;
 
-    DateValid(view_.text(Box::txtStart), "Calculation Start", gInit.StartPt.PtDate);
-    DateValid(view_.text(Box::txtStop), "Calculation Stop", gInit.StopPt.PtDate);
-    DateValid(view_.text(Box::txtDueDate), "Due", gInit.DueDate);
+    gInit.StartPt.PtDate = start;
+    gInit.StopPt.PtDate = stop;
+    gInit.DueDate = due;
 
     Currency amount = Currency::fromText(view_.text(Box::txtInitBal));
     if (view_.radStart() == 0) {
@@ -113,7 +130,7 @@ void InitDlgController::SetInit() {
 
     OpenRates(gInit.TaxAuth.str());
 
-    if (gInit.TaxAuth == "US  " || gRates.empty()) return;
+    if (gInit.TaxAuth == "US  " || gRates.empty()) return true;
     Date first = gRates[0].BeginDate;
     Date last = gRates[gRates.ubound()].EndDate;
     auto outside = [&](Date d) { return d < first || d > last; };
@@ -127,7 +144,7 @@ void InitDlgController::SetInit() {
         which = "stop";
         reported = gInit.StopPt.PtDate;
     }
-    if (which.empty()) return;
+    if (which.empty()) return true;
     MsgAnswer a =
         MsgBox("The " + which + " date, " + FormatMMDDYYYY(reported) + ", is not between the first date, " +
                    FormatMMDDYYYY(first) + ", and the last date, " + FormatMMDDYYYY(last) +
@@ -135,7 +152,7 @@ void InitDlgController::SetInit() {
                    "continue, but, if you don't change that date, it will abort without warning later. If "
                    "you press the NO button, the program will save your data and exit afterwards. Continue?",
                MsgIcon::Critical, MsgButtons::YesNo, "State Rate Table Problem");
-    if (a == MsgAnswer::Yes) return;
+    if (a == MsgAnswer::Yes) return true;
     SaveAsData();
     EndProgramNow(0);
 }
@@ -157,13 +174,14 @@ void InitDlgController::StopBoxLeft() {
     CheckRateHorizon(view_.text(Box::txtStop), view_.dateValue(Box::txtStop));
 }
 
-void InitDlgController::OkClicked() {
-    SetInit();
+bool InitDlgController::OkClicked() {
+    if (!SetInit()) return false;
     gMainWnd[Mnu::mnuInputsInitial].checked = true;
     gSaved = kFalse;
     EnablePrintView();
     SetCaption();
     SaveDebug();
+    return true;
 }
 
 } // namespace ard

@@ -30,6 +30,8 @@ class InitDlgView {
     virtual void setAuthorities(const std::vector<std::string>& listTexts, int selected) = 0;
     virtual int authorityIndex() const = 0; // -1 when nothing is selected
     virtual void setStopDaysEnabled(bool on) = 0;
+    // Puts the focus into the box (where an OK was refused).
+    virtual void focusBox(Box box) = 0;
 };
 
 class InitDlgController {
@@ -37,13 +39,15 @@ class InitDlgController {
     explicit InitDlgController(InitDlgView& view) : view_(view) {}
 
     void InitDlgInit();
-    void SetInit();
+    // False when a start, stop or due date text is no date: its warning is shown, the focus
+    // is put into its box and nothing is stored.
+    bool SetInit();
     void ShowStopDaysField();
     void WarnPayrollBalance();
     void StopBoxLeft(); // CheckRateHorizon on the stop box
     // OK: SetInit, the menu mark, the saved mark, print and view, caption, recovery copy.
-    // The dialog closes itself afterwards.
-    void OkClicked();
+    // True when the dialog is to close; false when SetInit refused (the dialog stays open).
+    bool OkClicked();
 
   private:
     InitDlgView& view_;

@@ -1,10 +1,14 @@
 #include "platform/gui/amount_box.h"
 
+#include "case/messages.h"
+
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace ard::gui {
 
@@ -36,7 +40,33 @@ class AmountEdit : public QLineEdit {
 
 } // namespace
 
-AmountBox::AmountBox(QWidget* parent) : LineBox(new AmountEdit, parent) {}
+const char* const AmountBox::kTooLargeWarning =
+    "The amount typed is too large.  The largest amount this box takes is 922,337,203,685,477.5807.";
+
+AmountBox::AmountBox(QWidget* parent) : LineBox(new AmountEdit, parent) {
+    connect(editor(), &QLineEdit::textChanged, this, [this](const QString& now) {
+        if (takes(now)) taken_ = now;
+    });
+    connect(editor(), &QLineEdit::textEdited, this, [this](const QString& now) {
+        if (!takes(now)) refuseTooLarge(now);
+    });
+}
+
+bool AmountBox::takes(const QString& text) {
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char('-'))) t.remove(0, 1);
+    if (!t.contains(QRegularExpression(QStringLiteral("[0-9]")))) return true;
+    Currency c;
+    return Currency::tryParse(t.toStdString(), c);
+}
+
+void AmountBox::refuseTooLarge(const QString& typed) {
+    // The typed text is set back before the warning, so the box never holds it.
+    const int cursor = editor()->cursorPosition() - static_cast<int>(typed.size() - taken_.size());
+    editor()->setText(taken_);
+    editor()->setCursorPosition(std::max(0, cursor));
+    Warn(kTooLargeWarning);
+}
 
 QString AmountBox::text() const {
     const QString t = LineBox::text().trimmed();

@@ -17,7 +17,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
-#include "case/computation_refused.h"
+#include "case/computation.h"
 #include "case/error.h"
 
 #include <functional>

@@ -51,9 +51,12 @@ void DisplayMaster() {
                 chrgs[i] = gChrgs[i];
         }
         try {
-            totalInterest = GetInterest(c, lines, tl, pmts, chrgs);
+            RunComputation([&] {
+                totalInterest = GetInterest(c, lines, tl, pmts, chrgs);
+                FormChosenReports(mask, tl, c, totalInterest);
+            });
         } catch (const ComputationRefused&) {
-            return; // the engine has warned; no report of this run is shown
+            return; // warned; no report of this run is shown
         }
     }
 

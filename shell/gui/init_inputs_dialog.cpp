@@ -151,8 +151,7 @@ InitInputsDialog::InitInputsDialog(QWidget* parent) : gui::InputDialog(parent) {
             [this] { guarded([&] { controller_.StopBoxLeft(); }); });
     connect(ok, &QPushButton::clicked, this, [this] {
         guarded([&] {
-            controller_.OkClicked();
-            accept();
+            if (controller_.OkClicked()) accept();
         });
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -177,6 +176,10 @@ void InitInputsDialog::setText(Box b, const std::string& t) {
 double InitInputsDialog::dateValue(Box b) const {
     if (auto* d = qobject_cast<gui::DateBox*>(box(b))) return d->value();
     return EmptyDate;
+}
+
+void InitInputsDialog::focusBox(Box b) {
+    box(b)->setFocus(Qt::OtherFocusReason);
 }
 
 void InitInputsDialog::setDateEmpty(Box b) {

@@ -29,6 +29,7 @@ class InitInputsDialog : public gui::InputDialog, public InitDlgView {
     void setText(Box box, const std::string& text) override;
     double dateValue(Box box) const override;
     void setDateEmpty(Box box) override;
+    void focusBox(Box box) override;
     int radStart() const override;
     void setRadStart(int index) override;
     int radPR() const override;

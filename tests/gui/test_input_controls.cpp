@@ -12,6 +12,7 @@
 #include "case/globals.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -201,6 +202,57 @@ class TestInputControls : public QObject {
         QTest::keyClicks(a.editor(), "1a2,3b4.5$6");
         QCOMPARE(a.text(), QString("12,34.56"));
         QCOMPARE(a.value(), Currency::fromText("1234.56"));
+    }
+
+    void amountRefusesTooLarge_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("warnings");
+        // Fourteen 9s fit; each digit typed after them is refused.
+        QTest::newRow("twenty 9s") << "" << QString(20, '9') << QString(14, '9') << 6;
+        QTest::newRow("one past the largest") << "922337203685477.580"
+                                              << "8"
+                                              << "922337203685477.580" << 1;
+        QTest::newRow("the largest") << "922337203685477.580"
+                                     << "7"
+                                     << "922337203685477.5807" << 0;
+        QTest::newRow("negative, one past") << "-922337203685477.580"
+                                            << "8"
+                                            << "-922337203685477.580" << 1;
+    }
+    void amountRefusesTooLarge() {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, warnings);
+        ScriptedMessages msgs;
+        AmountBox a;
+        a.setText(before);
+        a.editor()->end(false);
+        QTest::keyClicks(a.editor(), typed);
+        QCOMPARE(a.editor()->text(), kept);
+        QCOMPARE(a.text(), kept);
+        QCOMPARE(int(msgs.shown.size()), warnings);
+        for (const auto& m : msgs.shown) {
+            QCOMPARE(QString::fromStdString(m.text),
+                     QString("The amount typed is too large.  The largest amount this box takes is "
+                             "922,337,203,685,477.5807."));
+            QCOMPARE(QString::fromStdString(m.title), QString("WARNING"));
+        }
+        // Whatever it holds, the box's amount converts and can be negated.
+        QCOMPARE((-a.value()).raw(), -Currency::fromText(kept.toStdString()).raw());
+    }
+
+    void amountPasteTooLarge() {
+        ScriptedMessages msgs;
+        AmountBox a;
+        a.setText("12");
+        a.editor()->selectAll();
+        QApplication::clipboard()->setText("99999999999999999999");
+        a.editor()->paste();
+        QCOMPARE(a.text(), QString("12"));
+        QCOMPARE(int(msgs.shown.size()), 1);
     }
 
     void rateValueRoundTrips() {

@@ -210,6 +210,35 @@ class TestMainWindow : public QObject {
                 "To run payroll penalties, the Initial Inputs window must have Payroll Tax indicated Yes."));
     }
 
+    void initialInputsOkRefusesADateThatIsNoDate() {
+        ShellTestHost host;
+        ScriptedMessages msgs;
+        ResetGlobals();
+        Main(dir.path().toStdString(), "ardentry");
+        InitInputsDialog dlg(host.window);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.findChild<gui::LineBox*>("txtStart")->setText("1/1/2017");
+        dlg.findChild<gui::LineBox*>("txtStop")->setText("2/30/2018");
+        dlg.findChild<gui::LineBox*>("txtDueDate")->setText("4/15/2017");
+        dlg.findChild<gui::LineBox*>("txtInitBal")->setText("1000");
+        msgs.shown.clear();
+        QTest::mouseClick(dlg.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(int(msgs.shown.size()), 1);
+        QVERIFY(QString::fromStdString(msgs.shown[0].text)
+                    .startsWith("The Calculation Stop date entered as 2/30/2018 is not valid."));
+        QCOMPARE(QApplication::focusWidget(), dlg.findChild<gui::LineBox*>("txtStop")->editor());
+        QCOMPARE(gInit.StartPt.PtDate, EmptyDate);
+        QCOMPARE(gSaved, kTrue);
+
+        // Mended, the same OK goes through.
+        dlg.findChild<gui::LineBox*>("txtStop")->setText("3/1/2018");
+        QTest::mouseClick(dlg.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(gInit.StopPt.PtDate, DateSerial(2018, 3, 1));
+    }
+
     void initialInputsFieldRules() {
         ShellTestHost host;
         ScriptedMessages msgs;

@@ -426,6 +426,24 @@ class TestReportWindows : public QObject {
         QVERIFY(!SummaryWindow::loaded() && !DetailWindow::loaded() && !InputsWindow::loaded());
     }
 
+    void amountsTooLargeForTheSummaryOpenNothing() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(QString(ARD_BIN_DIR) + "/fed.tbl", dir.filePath("fed.tbl")));
+        ResetGlobals();
+        gProgramDir = dir.path().toStdString();
+        gFileName = std::string(ARD_TEST_DATA) + "/cases/too_large.int";
+        QVERIFY(RetrieveData());
+        ScriptedChoices choices;
+        choices.next = 7;
+        ScriptedMessages msgs;
+        DisplayMaster(); // no modal window may open: the detailed analysis comes after the refusal
+        QCOMPARE(int(msgs.shown.size()), 1);
+        QCOMPARE(QString::fromStdString(msgs.shown[0].text),
+                 QString("The amounts of this case are too large to compute.  Nothing was computed; please "
+                         "check the amounts and rates entered."));
+        QVERIFY(!SummaryWindow::loaded() && !DetailWindow::loaded() && !InputsWindow::loaded());
+    }
+
     void anErrorOnTheScreenRoadEndsInRouteOutput() {
         QTemporaryDir dir;
         gProgramDir = dir.path().toStdString();

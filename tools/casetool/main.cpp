@@ -97,5 +97,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::fflush(stdout);
-    return cmds[argv[1]](args);
+    // Every command is one computation: a case whose amounts are too large to compute ends
+    // the tool with its warning on stderr, as a refused date does.
+    try {
+        return ard::RunComputation([&] { return cmds[argv[1]](args); });
+    } catch (const ard::ComputationRefused&) {
+        return 1;
+    }
 }

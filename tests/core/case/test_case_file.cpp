@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace ard;
 using testutil::Bytes;
 using testutil::readFile;
@@ -397,6 +399,22 @@ TEST_F(CaseFile, FailedReadsLeaveTheCaseAsItWas) {
         f.i16(26 + at, n);
         return f.b;
     };
+    // A value no case can hold: a date outside 1/1/100 to 12/31/9999 or no number, a rate that
+    // is no finite number.
+    auto withDate = [&](std::size_t at, double d) {
+        Bytes f{g};
+        f.f64(at, d);
+        return f.b;
+    };
+    auto withRate = [&](std::size_t at, float r) {
+        Bytes f{g};
+        f.f32(at, r);
+        return f.b;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::size_t pmts = 514, deps = 514 + 2 * 57 + 56;
+    const std::string invalid = "Retrieve (Open) Error: Invalid file format";
     struct Case {
         const char* name;
         std::string bytes;
@@ -409,6 +427,15 @@ TEST_F(CaseFile, FailedReadsLeaveTheCaseAsItWas) {
         {"negative count", withCount(124, -1), kProgramTitle, "Retrieve (Open) Error: Invalid file format"},
         {"count past the end", withCount(122, 30000), kProgramTitle,
          "Retrieve (Open) Error: Input past end of file"},
+        {"start date 1e300", withDate(26 + 160, 1e300), kProgramTitle, invalid},
+        {"stop date NaN", withDate(26 + 224, nan), kProgramTitle, invalid},
+        {"due date 1e12", withDate(26 + 104, 1e12), kProgramTitle, invalid},
+        {"suspension date a day before 1/1/100", withDate(26 + 464, -657435), kProgramTitle, invalid},
+        {"payment date minus infinity", withDate(pmts + 16, -inf), kProgramTitle, invalid},
+        {"charge start a day after 12/31/9999", withDate(pmts + 114 + 24, 2958466), kProgramTitle, invalid},
+        {"deposit notice date NaN", withDate(deps + 42 + 26, nan), kProgramTitle, invalid},
+        {"accuracy-related rate NaN", withRate(26 + 400, static_cast<float>(nan)), kProgramTitle, invalid},
+        {"overvaluation rate infinite", withRate(26 + 420, static_cast<float>(inf)), kProgramTitle, invalid},
         {"no marker", "NOTVB2" + g.substr(6), kProgramTitle, "No VB3 files remain!"},
         {"empty file", "", kProgramTitle, "No VB3 files remain!"},
     };
@@ -437,6 +464,21 @@ TEST_F(CaseFile, FailedReadsLeaveTheCaseAsItWas) {
     EXPECT_FALSE(std::filesystem::exists(prog + "/DEBUG.INT"));
 }
 
+TEST_F(CaseFile, DatesAtTheEndsOfTheirRangeAndLargeRatesAreRead) {
+    fillCase();
+    gInit.StartPt.PtDate = DateSerial(100, 1, 1);
+    gInit.StopPt.PtDate = DateSerial(9999, 12, 31);
+    gInit.DueDate = EmptyDate;
+    gInit.AccRelRate = 3.0e38f;
+    std::string path = tmp.file("edges.int");
+    ASSERT_TRUE(SaveData(path));
+    const std::string saved = EncodeCase();
+    ClearInputs(gPmts, gChrgs, gDeps, gInit);
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(EncodeCase(), saved);
+    EXPECT_EQ(gInit.StopPt.PtDate, 2958465);
+}
+
 TEST_F(CaseFile, MissingFileIsReportedAndNothingChanges) {
     fillCase();
     std::string before = EncodeCase();
@@ -462,8 +504,13 @@ TEST_F(CaseFile, DamagedRateTableOfTheCaseKeepsTheCase) {
     EXPECT_FALSE(open(path));
     EXPECT_EQ(EncodeCase(), before);
     EXPECT_EQ(gRates.size(), 3u);
+    // Named as the rate table it is, not as an error in the case file.
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0].text, "Retrieve (Open) Error: Invalid file format");
+    EXPECT_EQ(msgs.shown[0].title, "Problem With Rate File");
+    EXPECT_EQ(msgs.shown[0].text, "The rate table file " + prog +
+                                      "/pa1.tbl is damaged: it holds no rate periods.  It was not loaded; "
+                                      "the rate table in use stays.");
+    EXPECT_FALSE(std::filesystem::exists(prog + "/DEBUG.INT"));
 }
 
 TEST_F(CaseFile, SavedMarkAndTheRecoveryCopyPath) {

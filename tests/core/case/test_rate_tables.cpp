@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 using namespace ard;
 
@@ -123,19 +124,64 @@ TEST_F(RateTables, FailuresLeaveThePreviousTable) {
     const std::string tail =
         "was missing from file, " + tmp.file("ca_pers.tbl") + " in procedure: OpenRates().";
     EXPECT_EQ(msgs.shown[0].text.substr(msgs.shown[0].text.size() - tail.size()), tail);
+}
 
-    // A count below 1 or a table shorter than its count: an error for the caller, table kept.
-    for (const char* bad : {"zero.tbl", "short.tbl"}) {
-        put(bad, "ca_pers.tbl");
-        try {
-            OpenRates("CAP ");
-            ADD_FAILURE() << bad;
-        } catch (const VbError& e) {
-            EXPECT_EQ(e.number(), std::string(bad) == "zero.tbl" ? 321 : 62);
+// A table that cannot serve is refused when read, naming its file and what is wrong with it;
+// the table in use stays and nothing is raised to the caller.
+TEST_F(RateTables, DamagedTablesAreRefusedNamingTheFile) {
+    put("three.tbl", "fed.tbl");
+    OpenRates("US  ");
+    ASSERT_EQ(gRates.size(), 3u);
+    auto table = [](int n, double date, float rate) {
+        std::vector<RateRec> rates;
+        for (int i = 0; i < n; ++i) {
+            RateRec r;
+            r.BeginDate = 40000 + i;
+            r.EndDate = 40000 + i;
+            r.UnderRate = 0.05f;
+            rates.push_back(r);
         }
+        rates.back().EndDate = date;
+        rates.back().UnderRate = rate;
+        return EncodeRateTable(rates);
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::string path = tmp.file("ca_pers.tbl");
+    struct Case {
+        const char* name;
+        std::string bytes; // empty: the fixture file of that name
+        std::string wrong;
+    } cases[] = {
+        {"zero.tbl", "", "it holds no rate periods"},
+        {"short.tbl", "", "it ends before its last rate period"},
+        {"marker only", "NOTVB3\x01", "it ends before its count of rate periods"},
+        {"more periods than a calculation counts", table(kMaxRatePeriods + 1, 70000, 0.05f),
+         "it holds 32761 rate periods, more than the 32760 a calculation can count"},
+        {"a rate that is no number", table(2, 40001, nan), "a date or a rate of it is no valid value"},
+        {"an end date of 1e300", table(2, 1e300, 0.05f), "a date or a rate of it is no valid value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes.empty())
+            put(c.name, "ca_pers.tbl");
+        else
+            testutil::writeFile(path, c.bytes);
+        msgs.shown.clear();
+        EXPECT_EQ(OpenRates("CAP "), RatesLoad::Damaged);
         EXPECT_EQ(gRates.size(), 3u);
         EXPECT_EQ(gRates[0].UnderRate, 0.08f);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].title, "Problem With Rate File");
+        EXPECT_EQ(msgs.shown[0].text, "The rate table file " + path + " is damaged: " + c.wrong +
+                                          ".  It was not loaded; the rate table in use stays.");
     }
+
+    // The most periods a calculation can count are taken.
+    testutil::writeFile(path, table(kMaxRatePeriods, 70000, 0.05f));
+    msgs.shown.clear();
+    EXPECT_EQ(OpenRates("CAP "), RatesLoad::Loaded);
+    EXPECT_EQ(gRates.size(), static_cast<std::size_t>(kMaxRatePeriods));
+    EXPECT_TRUE(msgs.shown.empty());
 }
 
 TEST(TaxAuthorities, ThirtyInTheirOrder) {

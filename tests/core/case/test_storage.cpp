@@ -50,10 +50,38 @@ TEST(Currency, TextConversions) {
                  {"-922337203685477.5808", INT64_MIN}};
     for (const auto& c : cases)
         EXPECT_EQ(Currency::fromText(c.in).raw(), c.raw) << c.in;
-    EXPECT_THROW(Currency::fromText("12a"), VbError);
-    EXPECT_THROW(Currency::fromText("922337203685477.5808"), VbError);
     EXPECT_EQ(Currency::fromRaw(-12345).toString4(), "-1.2345");
     EXPECT_EQ(Currency::fromRaw(INT64_MIN).toString4(), "-922337203685477.5808");
+}
+
+// Not a number is error 13, beyond the range error 6; tryParse answers false for both and
+// leaves its result alone, never raising.
+TEST(Currency, TextThatIsNoAmount) {
+    struct Case {
+        const char* in;
+        int error;
+    } cases[] = {{"12a", 13},
+                 {"1.2.3", 13},
+                 {"-", 13},
+                 {"922337203685477.5808", 6},
+                 {"-922337203685477.5809", 6},
+                 {"922337203685477.58075", 6}, // rounds up past the largest
+                 {"99999999999999999999", 6},
+                 {"9999999999999999999999999999999999999999", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        Currency out = Currency::fromRaw(7);
+        bool parsed = true;
+        EXPECT_NO_THROW(parsed = Currency::tryParse(c.in, out));
+        EXPECT_FALSE(parsed);
+        EXPECT_EQ(out.raw(), 7);
+        try {
+            Currency::fromText(c.in);
+            ADD_FAILURE() << "not raised";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), c.error);
+        }
+    }
 }
 
 TEST(Currency, RoundCyTiesToEven) {

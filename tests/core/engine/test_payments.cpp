@@ -218,6 +218,23 @@ TEST_F(PmtDialogTest, DateBeyondTheRateTableLeavesTheBoxesAsTheyWere) {
     EXPECT_EQ(msgs.shown.size(), 1u); // the engine's warning, once
 }
 
+// Amounts each box takes but whose sums do not fit are refused with the warning, the boxes and
+// the program as they were.
+TEST_F(PmtDialogTest, AmountsTooLargeToTotalAreRefused) {
+    dlg.irs = false;
+    dlg.boxes[Box::CSdtPmt] = "5/1/2010";
+    dlg.boxes[Box::CScurPmt] = "922337203685477";
+    dlg.boxes[Box::CScurTax] = "-922337203685477";
+    dlg.balance = "Unallocated: 1.00";
+    EXPECT_THROW(dlg.rules.PartLeft(), ComputationRefused);
+    EXPECT_EQ(dlg.balance, "Unallocated: 1.00");
+    EXPECT_EQ(dlg.boxes[Box::CScurTax], "-922337203685477");
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, "The amounts of this case are too large to compute.  Nothing was computed; "
+                                  "please check the amounts and rates entered.");
+    EXPECT_FALSE(inComputation());
+}
+
 // --- the list ---
 
 class PmtListTest : public ListTest {

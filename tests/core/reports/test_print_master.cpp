@@ -234,6 +234,31 @@ TEST_F(PrintMasterTest, RefusedRunPrintsNothing) {
     EXPECT_EQ(nPrnLines, 0);
 }
 
+// Amounts the engine's run can carry but the summary cannot total: refused with the warning
+// before the first page, the program and the case going on.
+TEST_F(PrintMasterTest, AmountsTooLargeForTheSummaryPrintNothing) {
+    openCase("too_large.int");
+    const std::string before = EncodeCase();
+    nextChoice = 7;
+    EXPECT_NO_THROW(PrintMaster(1));
+    ASSERT_EQ(msgs->shown.size(), 1u);
+    EXPECT_EQ(msgs->shown[0].text,
+              "The amounts of this case are too large to compute.  Nothing was computed; "
+              "please check the amounts and rates entered.");
+    EXPECT_EQ(msgs->shown[0].title, "WARNING");
+    EXPECT_TRUE(printer.pages().empty());
+    EXPECT_EQ(printer.jobsSent(), 0);
+    EXPECT_EQ(EncodeCase(), before);
+    EXPECT_FALSE(inComputation());
+
+    // The detailed analysis alone needs no total: it prints.
+    msgs->shown.clear();
+    nextChoice = 4;
+    PrintMaster(1);
+    EXPECT_TRUE(msgs->shown.empty());
+    EXPECT_EQ(printer.jobsSent(), 1);
+}
+
 // Error 380 in the driver's own steps is passed over; any other error ends the program.
 TEST_F(PrintMasterTest, InvalidPropertyValueIsPassedOver) {
     struct Refusing : MainWindowView {

@@ -49,6 +49,7 @@ class EchoView : public InitDlgView {
     void setAuthorities(const std::vector<std::string>&, int sel) override { auth = sel; }
     int authorityIndex() const override { return auth; }
     void setStopDaysEnabled(bool) override {}
+    void focusBox(Box) override {}
     std::string t[7];
     int start = 0, pr = 1, auth = 0;
     bool corp = false;

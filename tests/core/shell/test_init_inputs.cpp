@@ -1,3 +1,4 @@
+#include "case/case_file.h"
 #include "shell/init_inputs.h"
 #include "shell_fixture.h"
 
@@ -32,12 +33,13 @@ class FakeInitView : public InitDlgView {
     }
     int authorityIndex() const override { return auth; }
     void setStopDaysEnabled(bool on) override { stopDaysEnabled = on; }
+    void focusBox(Box b) override { focused = static_cast<int>(b); }
 
     std::string& operator[](Box b) { return t[static_cast<int>(b)]; }
 
     std::string t[7];
     bool emptied[7] = {};
-    int start = -1, pr = -1, auth = -2;
+    int start = -1, pr = -1, auth = -2, focused = -1;
     bool corp = false, stopDaysEnabled = true;
     std::vector<std::string> list;
 };
@@ -132,17 +134,46 @@ TEST_F(InitInputs, HeadingLinesLeftAsShownKeepTheirNuls) {
     EXPECT_TRUE(gInit.Taxpayer.isAllNul());
 }
 
-TEST_F(InitInputs, InvalidDatesWarnAndStoreZero) {
-    c.InitDlgInit();
-    fill("13/45/2018", "3/1/2018", "");
-    c.SetInit();
-    EXPECT_EQ(gInit.StartPt.PtDate, 0);
-    EXPECT_EQ(gInit.DueDate, 0);
-    ASSERT_EQ(msgs.shown.size(), 2u);
-    EXPECT_EQ(msgs.shown[0].text,
-              "The Calculation Start date entered as 13/45/2018 is not valid.  Unless it is "
-              "changed, somewhere at an inconvenient moment this program is likely to abort.");
-    EXPECT_EQ(msgs.shown[0].title, "WARNING");
+// A date that is no date refuses the OK at its box: the first such box is warned about, gets
+// the focus, and nothing of the dialog is stored (not 12/30/1899).
+TEST_F(InitInputs, InvalidDateRefusesTheOkAtItsBox) {
+    struct Case {
+        const char *start, *stop, *due;
+        Box box;
+        const char* warning;
+    } cases[] = {
+        {"13/45/2018", "3/1/2018", "", Box::txtStart,
+         "The Calculation Start date entered as 13/45/2018 is not valid.  Unless it is changed, somewhere at "
+         "an inconvenient moment this program is likely to abort."},
+        {"1/1/2017", "2/30/2018", "4/15/2017", Box::txtStop,
+         "The Calculation Stop date entered as 2/30/2018 is not valid.  Unless it is changed, somewhere at "
+         "an "
+         "inconvenient moment this program is likely to abort."},
+        {"1/1/2017", "3/1/2018", "", Box::txtDueDate,
+         "The Due date entered as  is not valid.  Unless it is changed, somewhere at an inconvenient moment "
+         "this program is likely to abort."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.warning);
+        ClearInputs(gPmts, gChrgs, gDeps, gInit);
+        gSaved = kTrue;
+        c.InitDlgInit();
+        fill(k.start, k.stop, k.due);
+        v[Box::txtName] = "Typed";
+        v[Box::txtInitBal] = "500";
+        v.focused = -1;
+        msgs.shown.clear();
+        const std::string before = EncodeCase();
+        EXPECT_FALSE(c.OkClicked());
+        EXPECT_EQ(EncodeCase(), before);
+        EXPECT_EQ(gInit.StartPt.PtDate, EmptyDate);
+        EXPECT_EQ(gSaved, kTrue);
+        EXPECT_EQ(v.focused, static_cast<int>(k.box));
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, k.warning);
+        EXPECT_EQ(msgs.shown[0].title, "WARNING");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("DEBUG.INT")));
 }
 
 TEST_F(InitInputs, UnknownCodeSelectsFederalAndOkStoresUS) {

@@ -57,6 +57,17 @@ TEST_F(Casetool, ResaveWritesTheCurrentLayout) {
     EXPECT_NE(after.find("\"layout\": 488"), std::string::npos);
 }
 
+// A case too large to compute ends the tool with the program's warning, not its error report.
+TEST_F(Casetool, AmountsTooLargeExitWithTheWarning) {
+    testutil::ToolRun r = casetool("report " + dataFile("cases/too_large.int") + " --summary", tmp);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "WARNING: The amounts of this case are too large to compute.  Nothing was computed; please "
+              "check the amounts and rates entered.\n");
+    EXPECT_EQ(casetool("interest " + dataFile("cases/too_large.int"), tmp).status, 0);
+}
+
 TEST_F(Casetool, UnreadableFilesExitWithTheProgramsMessage) {
     testutil::ToolRun r = casetool("dump " + tmp.file("missing.int"), tmp);
     EXPECT_EQ(r.status, 1);

@@ -1,0 +1,66 @@
+#include "case/computation.h"
+
+#include "case/messages.h"
+
+#include <atomic>
+
+namespace ard {
+
+namespace {
+// Read by the arrangement's worker threads too.
+std::atomic<int> gComputations{0};
+} // namespace
+
+namespace {
+std::string outsideTable(Date date, const char* side, const char* edgeVerb, Date edge) {
+    return "The date " + FormatShortDate(date) + " lies " + side + " rate period of the rate table, which " +
+           edgeVerb + " " + FormatShortDate(edge) + ".  The interest cannot be computed.";
+}
+} // namespace
+
+ComputationRefused ComputationRefused::afterTable(Date date, Date lastDate) {
+    ComputationRefused r(outsideTable(date, "after the last", "ends", lastDate));
+    r.date_ = date;
+    r.lastDate_ = lastDate;
+    return r;
+}
+
+ComputationRefused ComputationRefused::beforeTable(Date date, Date firstDate) {
+    ComputationRefused r(outsideTable(date, "before the first", "begins", firstDate));
+    r.date_ = date;
+    r.firstDate_ = firstDate;
+    return r;
+}
+
+ComputationRefused ComputationRefused::emptyTable() {
+    return ComputationRefused("The rate table holds no rate periods.  The interest cannot be computed.");
+}
+
+ComputationRefused ComputationRefused::tooLarge() {
+    return ComputationRefused("The amounts of this case are too large to compute.  Nothing was computed; "
+                              "please check the amounts and rates entered.");
+}
+
+void ComputationRefused::warnOnce() const {
+    if (warned_) return;
+    warned_ = true;
+    Warn(message_);
+}
+
+ComputationScope::ComputationScope() {
+    ++gComputations;
+}
+
+ComputationScope::~ComputationScope() {
+    --gComputations;
+}
+
+bool inComputation() {
+    return gComputations > 0;
+}
+
+void refuseComputationOn(int errNum) {
+    if (inComputation() && refusesComputation(errNum)) throw ComputationRefused::tooLarge();
+}
+
+} // namespace ard

@@ -1,0 +1,59 @@
+// Refused computations. A computation (the engine run and the reports made from it) that the
+// case cannot give is abandoned with a warning, and the case and the program stay.
+#pragma once
+
+#include "case/date.h"
+
+#include <string>
+
+namespace ard {
+
+// Deliberately not a std::exception, so that the error tails on the way let it through
+// instead of ending the program.
+class ComputationRefused {
+  public:
+    // A date after the last rate period, before the first one, or a table without periods.
+    static ComputationRefused afterTable(Date date, Date lastDate);
+    static ComputationRefused beforeTable(Date date, Date firstDate);
+    static ComputationRefused emptyTable();
+    // An overflow or a type mismatch in any procedure of the computation.
+    static ComputationRefused tooLarge();
+
+    Date date() const { return date_; }
+    Date firstDate() const { return firstDate_; }
+    Date lastDate() const { return lastDate_; }
+    // The text of the warning.
+    const std::string& message() const { return message_; }
+
+    // Shows the warning unless an inner computation has already shown it.
+    void warnOnce() const;
+
+  private:
+    explicit ComputationRefused(std::string message) : message_(std::move(message)) {}
+    Date date_ = 0;
+    Date firstDate_ = 0;
+    Date lastDate_ = 0;
+    std::string message_;
+    mutable bool warned_ = false;
+};
+
+// While one is alive, the error tails refuse the computation on an overflow or a type
+// mismatch instead of ending the program (see withErrorTail).
+class ComputationScope {
+  public:
+    ComputationScope();
+    ~ComputationScope();
+    ComputationScope(const ComputationScope&) = delete;
+    ComputationScope& operator=(const ComputationScope&) = delete;
+};
+bool inComputation();
+
+// Overflow and type mismatch: the errors a case's amounts and rates can cause.
+inline bool refusesComputation(int errNum) {
+    return errNum == 6 || errNum == 13;
+}
+
+// Throws tooLarge() when a computation is running and errNum is one that refuses it.
+void refuseComputationOn(int errNum);
+
+} // namespace ard

@@ -1,0 +1,155 @@
+// Runs the engine cannot serve are refused with a warning, never an end of the program: amounts
+// too large to compute anywhere in the run, a rate that is no number, days before the rate table.
+#include "engine_fixture.h"
+
+#include <cstring>
+#include <functional>
+#include <limits>
+
+using namespace enginetest;
+
+namespace {
+
+const char* const kTooLarge =
+    "The amounts of this case are too large to compute.  Nothing was computed; please "
+    "check the amounts and rates entered.";
+
+// Half the largest amount and a little more: two of them overflow, one does no
+const char* const kHalf = "500000000000000";
+
+class RefusedRuns : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        gInit = c;
+    }
+    // A charge whose tax and penalty cancel: the balance of the walk stays small, the sums of
+    // tax alone do no
+    void addCancellingCharge(Date d) { addChrg(d, kHalf, "-500000000000000"); }
+    // The run is refused with one warning, the case untouched, and a run of the plain case
+    // afterwards is served.
+    void expectRefused(const std::string& text) {
+        ScriptedMessages messages;
+        const InitRec before = gInit;
+        bool refused = false;
+        try {
+            run();
+        } catch (const ComputationRefused& r) {
+            refused = true;
+            EXPECT_EQ(r.message(), text);
+        } catch (const ProgramEnded&) {
+            ADD_FAILURE() << "the program ended: " << (messages.shown.empty() ? "" : messages.shown[0].text);
+            return;
+        }
+        EXPECT_TRUE(refused);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, text);
+        EXPECT_EQ(messages.shown[0].title, "WARNING");
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(std::memcmp(&before.StartPt, &gInit.StartPt, sizeof before.StartPt), 0);
+        EXPECT_FALSE(inComputation());
+    }
+};
+
+} // namespace
+
+TEST_F(RefusedRuns, AmountsTooLargeAnywhereInTheRun) {
+    const Currency top = Currency::fromRaw(std::numeric_limits<int64_t>::max());
+    struct Case {
+        const char* where;
+        std::function<void()> make;
+    } cases[] = {
+        {"the balance of the walk", [this] { addChrg(D(4, 15, 2010), "922337203685000"); }},
+        {"interest compounded on the largest balance",
+         [&, this] {
+             c.StartPt.Tax = top;
+             c.StopPt.PtDate = D(6, 30, 2013);
+         }},
+        {"a payment's part that cannot be negated",
+         [this] {
+             addPmt(D(4, 15, 2010), "0");
+             pmts[0].ToTax = Currency::fromRaw(std::numeric_limits<int64_t>::min());
+         }},
+        {"the tax to date of the large-corporate rate",
+         [this] {
+             c.CorpUPRate = kTrue;
+             c.CorpUPStart = D(1, 1, 2010);
+             addCancellingCharge(D(4, 10, 2010));
+             addCancellingCharge(D(4, 20, 2010));
+         }},
+        {"the unpaid tax of the failure to pay penalty",
+         [this] {
+             c.AnyPenalties = kTrue;
+             c.FtoPay = kTrue;
+             c.FtoPAssess = D(6, 30, 2010);
+             addCancellingCharge(D(4, 10, 2010));
+             addCancellingCharge(D(4, 20, 2010));
+         }},
+        {"the accuracy-related penalty",
+         [&, this] {
+             c.AnyPenalties = kTrue;
+             c.AccRel = kTrue;
+             c.AccRelAmt = top;
+             c.AccRelRate = 2;
+         }},
+        {"the payroll deposits",
+         [this] {
+             c.AnyPenalties = kTrue;
+             c.PayrollTax = kTrue;
+             c.StartPt.Tax = Currency();
+             gDeps.redim(2);
+             for (int i = 0; i < 2; ++i) {
+                 gDeps[i].DueDate = D(4 + i, 15, 2010);
+                 gDeps[i].AssessDate = D(6, 1, 2010);
+                 gDeps[i].ReqDeposit = M("900000000000000");
+             }
+             c.nDeposits = 2;
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.where);
+        SetUp();
+        k.make();
+        gInit = c;
+        expectRefused(kTooLarge);
+    }
+}
+
+TEST_F(RefusedRuns, RateThatIsNoNumber) {
+    for (auto& r : gRates)
+        r.UnderRate = std::numeric_limits<float>::quiet_NaN();
+    expectRefused(kTooLarge);
+}
+
+// The first period's rate is no rate for the years before the table: a case charging interest
+// from before it is refused naming both dates, as a date after the table is.
+TEST_F(RefusedRuns, InterestBeforeTheRateTable) {
+    struct Case {
+        const char* name;
+        Date start, due;
+        const char* balance;
+        Date named;
+    } cases[] = {
+        {"start and due before the table", D(6, 30, 2007), D(6, 30, 2007), "10000", D(7, 1, 2007)},
+        {"the date no date turns into", 0, 0, "900000000000000", 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        c.StartPt.PtDate = k.start;
+        c.DueDate = k.due;
+        c.StartPt.Tax = M(k.balance);
+        gInit = c;
+        expectRefused("The date " + FormatShortDate(k.named) +
+                      " lies before the first rate period of the rate table, which begins 1/1/2008.  The "
+                      "interest cannot be computed.");
+    }
+
+    // Days before the table that bear no interest (the return not yet due) are no refusal.
+    SetUp();
+    c.StartPt.PtDate = D(6, 30, 2007);
+    c.DueDate = D(3, 15, 2008);
+    ScriptedMessages messages;
+    EXPECT_GT(run(), Currency());
+    EXPECT_TRUE(messages.shown.empty());
+}
