@@ -17,6 +17,11 @@ void NewData(VbList<PmtRec>& pmts, VbList<ChrgRec>& chrgs, VbList<DepRec>& deps,
 // puts previousFileName back and changes nothing else.
 void OpenData(const std::string& previousFileName);
 
+// Before New or Open replaces an unsaved case: Yes saves it first (Save As), No goes on,
+// Cancel keeps it. False when the command must stop: Cancel, or a Save As that was cancelled
+// or failed. action completes "... before " ("starting a new case").
+bool SaveBeforeReplacing(const std::string& action);
+
 // What the core calls back into the shell: reading a case file brings the menu marks in line
 // with it, and the error reporter's save question runs Save As. Installed once at start.
 void InstallShellHooks();

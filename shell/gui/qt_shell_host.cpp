@@ -1,6 +1,7 @@
 #include "shell/gui/qt_shell_host.h"
 
 #include "platform/gui/input_dialog.h"
+#include "reports/gui/report_window.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/closing_screen.h"
 #include "shell/gui/init_inputs_dialog.h"
@@ -55,6 +56,10 @@ void QtShellHost::showMainWindow() {
 
 void QtShellHost::hideMainWindow() {
     if (main_) main_->hide();
+}
+
+void QtShellHost::closeReportWindows() {
+    CloseReportWindows();
 }
 
 } // namespace ard
