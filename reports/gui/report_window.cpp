@@ -15,6 +15,7 @@ namespace ard {
 
 ReportWindow::ReportWindow(const char* name, const QString& caption, bool withPrint, QWidget* parent)
     : gui::InputDialog(parent) {
+    setFixedBorder(false);
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -34,6 +34,7 @@ void QtShellHost::showAbout() {
     AboutBox box(main_);
     box.setVersion(kVersionTag);
     box.adjustSize();
+    box.setFixedSize(box.size());
     gui::Center(&box);
     box.exec();
 }
@@ -41,6 +42,7 @@ void QtShellHost::showAbout() {
 void QtShellHost::showFinal(const std::string& text) {
     ClosingScreen screen(QString::fromStdString(text), nullptr);
     screen.adjustSize();
+    screen.setFixedSize(screen.size());
     gui::Center(&screen);
     screen.exec();
 }

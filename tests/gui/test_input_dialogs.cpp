@@ -120,6 +120,26 @@ class TestInputDialogs : public QObject {
         QCOMPARE(gSaved, kTrue);
     }
 
+    template <class Dialog> void enterPresses() {
+        for (const char* name : {"btnOK", "btnCancel"}) {
+            freshCase(D(1990, 4, 15));
+            setExtDueDateOpener([] {});
+            Dialog dlg;
+            int clicks = 0;
+            connect(btn(&dlg, name), &QPushButton::clicked, this, [&] { ++clicks; });
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            QVERIFY(!(dlg.windowFlags() & Qt::WindowMaximizeButtonHint));
+            QCOMPARE(dlg.minimumSize(), dlg.size());
+            QCOMPARE(dlg.maximumSize(), dlg.size());
+            btn(&dlg, name)->setFocus();
+            QTest::keyClick(btn(&dlg, name), Qt::Key_Return);
+            QCOMPARE(clicks, 1);
+            QCOMPARE(dlg.result(), int(QString(name) == "btnOK" ? QDialog::Accepted : QDialog::Rejected));
+            QVERIFY(!dlg.isVisible());
+        }
+    }
+
   private slots:
     void init() {
         msgs_ = new ScriptedMessages;
@@ -332,6 +352,22 @@ class TestInputDialogs : public QObject {
         freshCase(D(1990, 4, 15));
         gInit.ExtDueDate = D(1990, 8, 15);
         cancelKeepsCase<ExtDueDialog>([](QWidget& d) { date(&d, "txtExtended")->setText("10/15/1990"); });
+    }
+
+    // Enter on the focused OK or Cancel presses it, in the dialogs whose OK holds the focus
+    // when they open; each keeps the size its layout gives it, with no maximise box.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("dialog");
+        for (const char* d : {"dlgInpFToP", "dlgInpFToF", "dlgOptRates", "dlgSusp", "dlgExtIP"})
+            QTest::newRow(d) << d;
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, dialog);
+        if (dialog == "dlgInpFToP") enterPresses<FailPayDialog>();
+        if (dialog == "dlgInpFToF") enterPresses<FailFileDialog>();
+        if (dialog == "dlgOptRates") enterPresses<OptRatesDialog>();
+        if (dialog == "dlgSusp") enterPresses<SuspDialog>();
+        if (dialog == "dlgExtIP") enterPresses<ExtDueDialog>();
     }
 
     void accuracyRelated() {
