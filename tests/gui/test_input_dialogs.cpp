@@ -70,6 +70,18 @@ bool labelShown(QWidget* w, const QString& text) {
     return false;
 }
 
+// Where a label's text begins in its dialog.
+int textLeft(QWidget* dlg, const QString& text) {
+    for (QLabel* l : dlg->findChildren<QLabel*>()) {
+        if (l->text() != text) continue;
+        const QRect r = l->contentsRect();
+        int left = r.left();
+        if (l->alignment() & Qt::AlignRight) left = r.right() + 1 - l->fontMetrics().horizontalAdvance(text);
+        return l->mapTo(dlg, QPoint(left, 0)).x();
+    }
+    return -1;
+}
+
 Date D(int y, int m, int d) {
     return DateSerial(y, m, d);
 }
@@ -167,6 +179,10 @@ class TestInputDialogs : public QObject {
               "Use Large Corporation Overpayment Rate After 12/31/94",
               "Start Date for Corporate Underpayment Rate:", "Start Date for Corporate Overpayment Rate:"})
             QVERIFY2(labelShown(&dlg, t), t);
+        // The labels of the left column start where the lists' captions do.
+        for (const char* t :
+             {"Start Date for Corporate Underpayment Rate:", "Start Date for Corporate Overpayment Rate:"})
+            QCOMPARE(textLeft(&dlg, t), opt(&dlg, "radCorpUPRate")->mapTo(&dlg, QPoint(0, 0)).x());
         QCOMPARE(opt(&dlg, "radTaxMot")->index(), 1);
         QCOMPARE(opt(&dlg, "radCorpUPRate")->index(), 1);
         QVERIFY(!date(&dlg, "CSdtStartCorpUPRate")->isEnabled());
