@@ -102,8 +102,9 @@ class DateEdit : public QLineEdit {
     }
     void focusOutEvent(QFocusEvent* e) override {
         QLineEdit::focusOutEvent(e);
-        // A context menu over the box is no leaving.
-        if (e->reason() != Qt::PopupFocusReason) showRead();
+        // A context menu over the box, or another window taking the focus, is no leaving: the
+        // typing goes on where it was when the focus comes back.
+        if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) showRead();
     }
 };
 

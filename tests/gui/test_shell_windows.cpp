@@ -76,6 +76,11 @@ class TestShellWindows : public QObject {
         QCOMPARE(buttonText(&notice, "btnExitDialog"), QString("Continue With Current Program"));
         QCOMPARE(QApplication::focusWidget(), notice.findChild<QPushButton*>("OKButton"));
         grab(&notice, "update_notice");
+        // Enter on the focused button presses it.
+        notice.findChild<QPushButton*>("btnExitDialog")->setFocus();
+        QTest::keyClick(notice.findChild<QPushButton*>("btnExitDialog"), Qt::Key_Return);
+        QVERIFY(!notice.isVisible());
+        QCOMPARE(notice.result(), int(QDialog::Accepted));
         UpdateAlert final(message, true);
         QCOMPARE(buttonText(&final, "btnExitDialog"), QString("End Program"));
         final.show();
