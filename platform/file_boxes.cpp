@@ -1,5 +1,8 @@
 #include "platform/file_boxes.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace ard {
 
 namespace {
@@ -36,6 +39,12 @@ std::optional<std::string> ScriptedFileBoxes::showFileBox(const FileBoxRequest& 
     std::optional<std::string> n = names.front();
     names.pop_front();
     return n;
+}
+
+void ScriptedFileBoxes::nextBlockedName(const std::string& folder) {
+    const std::string blocker = folder + "/blocker";
+    if (!std::filesystem::is_regular_file(blocker)) std::ofstream(blocker) << "a file, not a folder";
+    names.push_back(blocker + "/case.int");
 }
 
 bool ScriptedFileBoxes::showPrinterBox(const PrinterBoxRequest& request) {

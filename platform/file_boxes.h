@@ -62,6 +62,9 @@ class ScriptedFileBoxes : public FileBoxes {
 
     void nextFileName(const std::string& path) { names.push_back(path); }
     void nextCancel() { names.push_back(std::nullopt); }
+    // A name whose save fails whoever runs it: it lies under a regular file ("blocker",
+    // made in folder when missing).
+    void nextBlockedName(const std::string& folder);
 
     std::deque<std::optional<std::string>> names; // answered in order; when empty: cancelled
     std::deque<bool> printerAnswers;              // when empty: OK

@@ -90,6 +90,7 @@ void EndProgram(bool saveFirst) {
                                   gMainWnd[Mnu::mnuShowToolTips].checked ? "True" : "False", gIniFile);
     });
     step([] { gEndTime = SecondsSinceMidnight(); });
+    step([] { shellHost().closeReportWindows(); });
     step([] { shellHost().hideMainWindow(); });
     step([&] {
         if (saveFirst) SaveAsData();

@@ -65,12 +65,14 @@ bool SaveAsData() {
         if (fileExists(path) && MsgBox(path + " already exists.\nDo you want to replace it?",
                                        MsgIcon::Exclamation, MsgButtons::YesNo, "Save As") != MsgAnswer::Yes)
             return false;
+        // The case's file name and the settings follow only a save that was made: after a
+        // failed one, Save and the caption still name the file the case came from.
+        if (!SaveData(path)) return false;
         gFileName = path;
         gDataPath = GetPath(gFileName);
-        writeDataPath();
-        if (!SaveData(gFileName)) return false;
         SetCaption();
         setSaveAvailable(false);
+        writeDataPath();
         return true;
     } catch (const ProgramEnded&) {
         throw;
@@ -103,6 +105,7 @@ void OpenData(const std::string& previousFileName) {
         gFileName = previousFileName;
         return;
     }
+    shellHost().closeReportWindows();
     gSaved = kTrue;
     EnablePrintView();
     SetCaption();
@@ -110,9 +113,23 @@ void OpenData(const std::string& previousFileName) {
     SetNote(kNextStepNote);
 }
 
+bool SaveBeforeReplacing(const std::string& action) {
+    if (gSaved == kTrue) return true;
+    switch (MsgBox("File " + gFileName + " has not been saved.  Do you want to save your data before " +
+                       action + "?",
+                   MsgIcon::None, MsgButtons::YesNoCancel, "Warning")) {
+    case MsgAnswer::Yes:
+        return SaveAsData();
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void FileNew() {
-    // Work not yet saved is offered for saving before the case is replaced.
-    QuerySave();
+    if (!SaveBeforeReplacing("starting a new case")) return;
+    shellHost().closeReportWindows();
     NewData(gPmts, gChrgs, gDeps, gInit);
     gFileName = "UNTITLED.INT";
     SetCaption();
@@ -127,7 +144,7 @@ void FileOpen() {
         if (!chosen) return;
         const std::string path = *chosen;
         bool rateTable = endsWithTbl(path);
-        if (!rateTable) QuerySave();
+        if (!rateTable && !SaveBeforeReplacing("opening another file")) return;
         gDataPath = GetPath(path);
         writeDataPath();
         if (rateTable) {

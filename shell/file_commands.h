@@ -29,6 +29,11 @@ class ShellSaveAs : public SaveAsCommand {
     SaveAsCommand* previous_;
 };
 
+// Before New or Open replaces an unsaved case: Yes saves it first (Save As), No goes on,
+// Cancel keeps it. False when the command must stop: Cancel, or a Save As that was cancelled
+// or failed. action completes "... before " ("starting a new case").
+bool SaveBeforeReplacing(const std::string& action);
+
 // The commands of the main window.
 void FileNew();
 void FileOpen();

@@ -19,6 +19,8 @@ class ShellHost {
     virtual void showUpdateAlert(const std::string& message, bool endProgram) = 0;
     virtual void showMainWindow() = 0;
     virtual void hideMainWindow() = 0;
+    // The report windows show the case being left: New, Open and Exit close them.
+    virtual void closeReportWindows() = 0;
 };
 
 ShellHost* setShellHost(ShellHost* host); // returns the previous host

@@ -25,9 +25,14 @@ OptRatesDialog::OptRatesDialog(QWidget* parent) : gui::FormDialog("dlgOptRates",
     grid->addWidget(radTaxMot, 1, 0, 1, 2);
     grid->addWidget(heading("6621(c) *NEW*"), 2, 0, 1, 2);
     grid->addWidget(radCorpUP, 3, 0, 1, 2);
-    addRow(grid, 4, label("Start Date for Corporate Underpayment Rate:", dtUP), dtUP);
+    // The start date labels line up with the lists' captions above them.
+    auto* lblUP = label("Start Date for Corporate Underpayment Rate:", dtUP);
+    auto* lblOP = label("Start Date for Corporate Overpayment Rate:", dtOP);
+    for (QLabel* l : {lblUP, lblOP})
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    addRow(grid, 4, lblUP, dtUP);
     grid->addWidget(radCorpOP, 5, 0, 1, 2);
-    addRow(grid, 6, label("Start Date for Corporate Overpayment Rate:", dtOP), dtOP);
+    addRow(grid, 6, lblOP, dtOP);
     grid->setColumnStretch(1, 1);
 
     auto* layout = mainLayout();

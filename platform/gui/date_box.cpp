@@ -13,24 +13,65 @@ namespace ard::gui {
 
 namespace {
 
-// The mask keeps the field's shape; a separator typed early jumps to the next part, so
-// "3/5/2018" can be typed as it is written.
+constexpr const char* kDateMask = "00/00/0000;_";
+
+// What a box's text reads: a part typed short without its blanks, "__/__/____" when empty.
+QString readDateText(const QString& shown) {
+    const QStringList parts = shown.split(QLatin1Char('/'));
+    if (parts.size() != 3) return shown;
+    QStringList out;
+    bool any = false;
+    for (const QString& p : parts) {
+        QString digits = p;
+        digits.remove(QLatin1Char('_'));
+        if (!digits.isEmpty()) any = true;
+        out << (digits.isEmpty() ? p : digits);
+    }
+    return any ? out.join(QLatin1Char('/')) : QString::fromLatin1(DateBox::kEmptyText);
+}
+
+// While it has the focus the mask keeps the field's shape, and a separator typed early jumps
+// to the next part, so "3/5/2018" can be typed as it is written. Once left, the box shows the
+// text it reads ("3/5/2018", not the mask's "3_/5_/2018").
 class DateEdit : public QLineEdit {
   public:
     DateEdit() {
-        setInputMask(QStringLiteral("00/00/0000;_"));
+        setInputMask(QString::fromLatin1(kDateMask));
         const int w = fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16;
         setMinimumWidth(w);
         setMaximumWidth(w + 24);
+        showRead();
+    }
+
+    // The text fitted to the mask as far as it takes it, then shown as the box reads it
+    // unless the box is being typed in.
+    void setDateText(const QString& text) {
+        setInputMask(QString::fromLatin1(kDateMask));
+        setText(text);
+        if (!hasFocus()) showRead();
     }
 
   protected:
+    void showRead() {
+        const QString read = readDateText(displayText());
+        setInputMask(QString());
+        setText(read);
+    }
+    void showMasked() {
+        if (!inputMask().isEmpty()) return;
+        QString typed = text();
+        typed.remove(QLatin1Char('_'));
+        setInputMask(QString::fromLatin1(kDateMask));
+        setText(typed);
+        if (!hasDigits()) setCursorPosition(0); // an empty box is typed from its start
+    }
     bool hasDigits() const {
         for (QChar c : displayText())
             if (c.isDigit()) return true;
         return false;
     }
     void keyPressEvent(QKeyEvent* e) override {
+        showMasked(); // keys sent to a box that is not focused are typed into the mask too
         const QString t = e->text();
         if (t == QLatin1String("/") || t == QLatin1String("-") || t == QLatin1String(".")) {
             const int p = cursorPosition();
@@ -55,10 +96,21 @@ class DateEdit : public QLineEdit {
         if (!hasDigits()) setCursorPosition(0);
     }
     void focusInEvent(QFocusEvent* e) override {
+        showMasked();
         QLineEdit::focusInEvent(e);
         if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) selectAll();
     }
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        // A context menu over the box, or another window taking the focus, is no leaving: the
+        // typing goes on where it was when the focus comes back.
+        if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) showRead();
+    }
 };
+
+DateEdit* dateEdit(QLineEdit* editor) {
+    return static_cast<DateEdit*>(editor);
+}
 
 } // namespace
 
@@ -68,29 +120,19 @@ DateBox::DateBox(QWidget* parent) : LineBox(new DateEdit, parent) {
 }
 
 QString DateBox::text() const {
-    const QStringList parts = editor()->displayText().split(QLatin1Char('/'));
-    if (parts.size() != 3) return editor()->displayText();
-    QStringList out;
-    bool any = false;
-    for (const QString& p : parts) {
-        QString digits = p;
-        digits.remove(QLatin1Char('_'));
-        if (!digits.isEmpty()) any = true;
-        out << (digits.isEmpty() ? p : digits);
-    }
-    return any ? out.join(QLatin1Char('/')) : QString::fromLatin1(kEmptyText);
+    return readDateText(editor()->displayText());
 }
 
 void DateBox::setText(const QString& text) {
     const QString t = text.trimmed();
     Date d;
     if (ParseDateText(t.toStdString(), d)) {
-        editor()->setText(QString::fromStdString(FormatMMDDYYYY(d)));
+        dateEdit(editor())->setDateText(QString::fromStdString(FormatMMDDYYYY(d)));
     } else if (t.isEmpty() || t == QLatin1String(kEmptyText)) {
-        editor()->setText(QString());
+        dateEdit(editor())->setDateText(QString());
     } else {
         // Not a date: kept digit for digit as far as the mask takes it.
-        editor()->setText(t);
+        dateEdit(editor())->setDateText(t);
     }
 }
 
@@ -102,10 +144,7 @@ Date DateBox::value() const {
 }
 
 void DateBox::setValue(Date d) {
-    if (d == EmptyDate)
-        editor()->setText(QString());
-    else
-        editor()->setText(QString::fromStdString(FormatMMDDYYYY(d)));
+    dateEdit(editor())->setDateText(d == EmptyDate ? QString() : QString::fromStdString(FormatMMDDYYYY(d)));
 }
 
 bool DateBox::isEmpty() const {

@@ -5,17 +5,21 @@
 #include "case/date_checks.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace ard::gui {
 
@@ -33,7 +37,39 @@ void Center(QWidget* window) {
     window->move(g.x() + (g.width() - size.width()) / 2, g.y() + (g.height() - size.height()) / 2);
 }
 
-InputDialog::InputDialog(QWidget* parent) : QDialog(parent) {}
+InputDialog::InputDialog(QWidget* parent) : QDialog(parent), resizableFlags_(windowFlags()) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The platform shows the frame only after Tab; here it shows wherever the focus is.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this) setAttribute(Qt::WA_KeyboardFocusChange);
+    });
+}
+
+void InputDialog::setFixedBorder(bool on) {
+    if (on == fixedBorder_) return;
+    fixedBorder_ = on;
+    setWindowFlags(on ? Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                      : resizableFlags_);
+}
+
+void InputDialog::fitFixedSize() {
+    QSize need = size();
+    if (QLayout* l = layout()) {
+        need = need.expandedTo(l->totalMinimumSize());
+        if (l->hasHeightForWidth())
+            need.setHeight(std::max(need.height(), l->totalHeightForWidth(need.width())));
+    }
+    if (need == size() && minimumSize() == need && maximumSize() == need) return;
+    fitting_ = true;
+    setFixedSize(need);
+    fitting_ = false;
+}
+
+bool InputDialog::event(QEvent* event) {
+    const bool done = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest && loaded_ && fixedBorder_ && !fitting_) fitFixedSize();
+    return done;
+}
 
 void InputDialog::setDateCheck(DateCheck check) {
     gDateCheck = std::move(check);
@@ -112,10 +148,15 @@ void InputDialog::applyConventions() {
 
 void InputDialog::showEvent(QShowEvent* event) {
     if (!loaded_) {
-        loaded_ = true;
         applyConventions();
+        if (fixedBorder_) {
+            if (!testAttribute(Qt::WA_Resized)) adjustSize();
+            fitFixedSize();
+        }
+        loaded_ = true;
         if (centre_) Center(this);
     }
+    setAttribute(Qt::WA_KeyboardFocusChange);
     QDialog::showEvent(event);
 }
 
@@ -124,10 +165,15 @@ bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
     if (w && event->type() == QEvent::Shortcut && qobject_cast<QPushButton*>(w) &&
         focusBeforeActing(w, event))
         return true;
-    if (w && event->type() == QEvent::KeyPress && w->property("ardEnterMovesOn").toBool()) {
-        auto* ke = static_cast<QKeyEvent*>(event);
-        if (isEnterKey(ke)) {
+    if (w && event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(event))) {
+        if (w->property("ardEnterMovesOn").toBool()) {
             focusNextField(w);
+            return true;
+        }
+        // A button that is no default one would let Enter pass to the dialog, which presses
+        // only a default button.
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (b->isEnabled()) b->click();
             return true;
         }
     }

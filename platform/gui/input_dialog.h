@@ -2,8 +2,13 @@
 //   - centred on the screen when it is first shown (setCentreOnLoad(false) for the one window
 //     that is not);
 //   - Enter moves to the next field and is swallowed: the input controls do it themselves;
-//     the dialog does it for its standard check boxes, lists and combo boxes (push buttons
-//     keep Enter as their click);
+//     the dialog does it for its standard check boxes, lists and combo boxes; on a focused
+//     push button Enter is its click, whether or not the button is a default one;
+//   - the focused control shows its focus frame however the focus came to it (Enter, a
+//     click, the dialog opening), not only after Tab;
+//   - a fixed border: title and close box only, and the size the layout gives it (growing
+//     when what it holds needs more room); setFixedBorder(false) in the constructor for a
+//     window the user may resize;
 //   - a field with a hint shows it in the notes box while it has the focus;
 //   - checkDateOnLeave() runs the date range check when the user leaves a date box, once per
 //     leaving and never while another field's check is on screen.
@@ -37,6 +42,8 @@ class InputDialog : public QDialog {
     explicit InputDialog(QWidget* parent = nullptr);
 
     void setCentreOnLoad(bool on) { centre_ = on; }
+    void setFixedBorder(bool on);
+    bool fixedBorder() const { return fixedBorder_; }
 
     void setNotesBox(QWidget* notes);
     void setHint(QWidget* field, const QString& hint);
@@ -75,12 +82,17 @@ class InputDialog : public QDialog {
   protected:
     // How the dialog closes when the program ended inside one of its rules.
     virtual void closeAtEnd() { reject(); }
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void applyConventions();
+    void fitFixedSize();
     bool centre_ = true;
+    bool fixedBorder_ = true;
+    bool fitting_ = false;
+    Qt::WindowFlags resizableFlags_;
     bool loaded_ = false;
     bool programEnded_ = false;
     QPointer<QWidget> notes_;

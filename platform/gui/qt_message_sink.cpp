@@ -5,11 +5,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace ard::gui {
+
+int TitleBarWidth(const QFont& font, const QString& title) {
+    // The window's icon, three buttons of the title bar and their margins.
+    constexpr int kTitleBarRoom = 110;
+    QFont bold = font;
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + kTitleBarRoom;
+}
 
 QtMessageSink::QtMessageSink() : onHelp([] { ShowPDFHelp(); }), previous_(setMessageSink(this)) {}
 
@@ -71,6 +82,12 @@ MsgAnswer QtMessageSink::show(const MsgRequest& request) {
             if (onHelp) onHelp();
         });
     }
+    // The box sizes itself from its layout; a spacer under everything holds it open to the
+    // title's width (added last: setting the icon or buttons rebuilds the layout).
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleBarWidth(box.font(), box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     if (beforeExec) beforeExec(box);
     box.exec();
     // The owner gets the focus back, as on the desktop the program was made for.

@@ -86,6 +86,7 @@ void FillPmtGrd(gui::Grid* g) {
 InputGridDialog::InputGridDialog(QWidget* parent) : gui::InputDialog(parent) {
     setObjectName("dlgIPGrid");
     setWindowTitle("Inputs");
+    setFixedBorder(false);
     setSizeGripEnabled(true);
     vsGrdDispIP_ = new gui::Grid(this);
     vsGrdDispIP_->setObjectName("vsGrdDispIP");

@@ -5,6 +5,7 @@
 #include "reports/gui/qt_printer.h"
 #include "reports/print_master.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@ namespace ard {
 
 ReportWindow::ReportWindow(const char* name, const QString& caption, bool withPrint, QWidget* parent)
     : gui::InputDialog(parent) {
+    setFixedBorder(false);
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -69,6 +71,11 @@ void ReportWindow::reject() {
     // Escape unloads the window as Close does, so the next View builds it afresh.
     gui::InputDialog::reject();
     deleteLater();
+}
+
+void CloseReportWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* report = qobject_cast<ReportWindow*>(w); report && report->isVisible()) report->close();
 }
 
 void styleReportGrid(gui::Grid* grid) {

@@ -43,6 +43,9 @@ class ReportWindow : public gui::InputDialog {
     QPushButton* btnClose_;
 };
 
+// Every open report window is closed (and so unloaded).
+void CloseReportWindows();
+
 // A report window's one instance: loaded at first use, gone when it is unloaded.
 template <class W> W* reportWindowInstance(QPointer<W>& slot) {
     if (!slot) slot = new W;

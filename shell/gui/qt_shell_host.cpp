@@ -1,6 +1,7 @@
 #include "shell/gui/qt_shell_host.h"
 
 #include "platform/gui/input_dialog.h"
+#include "reports/gui/report_window.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/closing_screen.h"
 #include "shell/gui/init_inputs_dialog.h"
@@ -33,6 +34,7 @@ void QtShellHost::showAbout() {
     AboutBox box(main_);
     box.setVersion(kVersionTag);
     box.adjustSize();
+    box.setFixedSize(box.size());
     gui::Center(&box);
     box.exec();
 }
@@ -40,6 +42,7 @@ void QtShellHost::showAbout() {
 void QtShellHost::showFinal(const std::string& text) {
     ClosingScreen screen(QString::fromStdString(text), nullptr);
     screen.adjustSize();
+    screen.setFixedSize(screen.size());
     gui::Center(&screen);
     screen.exec();
 }
@@ -55,6 +58,10 @@ void QtShellHost::showMainWindow() {
 
 void QtShellHost::hideMainWindow() {
     if (main_) main_->hide();
+}
+
+void QtShellHost::closeReportWindows() {
+    CloseReportWindows();
 }
 
 } // namespace ard

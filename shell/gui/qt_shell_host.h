@@ -23,6 +23,7 @@ class QtShellHost : public ShellHost {
     void showUpdateAlert(const std::string& message, bool endProgram) override;
     void showMainWindow() override;
     void hideMainWindow() override;
+    void closeReportWindows() override;
 
   private:
     QPointer<MainWindow> main_;

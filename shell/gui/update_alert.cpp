@@ -31,8 +31,6 @@ UpdateAlert::UpdateAlert(const QString& message, bool endProgram, QWidget* paren
     check->setFont(bold);
     auto* exit = new QPushButton(endProgram ? "End Program" : "Continue With Current Program", this);
     exit->setObjectName("btnExitDialog");
-    check->setAutoDefault(false);
-    exit->setAutoDefault(false);
     connect(check, &QPushButton::clicked, this, [] { OpenProgramPage(WebPage::Update); });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 

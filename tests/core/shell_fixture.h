@@ -46,6 +46,7 @@ class FakeHost : public ard::ShellHost {
     }
     void showMainWindow() override { log.push_back("show main"); }
     void hideMainWindow() override { log.push_back("hide main"); }
+    void closeReportWindows() override { log.push_back("close reports"); }
 
     std::function<void()> onInitialInputs;
     std::vector<std::string> log;

@@ -2,6 +2,7 @@
 // settings and the modal windows answered from a script instead of waiting for a person.
 #pragma once
 
+#include "reports/gui/report_window.h"
 #include "shell/gui/init_inputs_dialog.h"
 #include "shell/gui/main_window.h"
 #include "case/error.h"
@@ -48,6 +49,7 @@ class ShellTestHost : public ard::ShellHost {
     void hideMainWindow() override {
         if (window) window->hide();
     }
+    void closeReportWindows() override { ard::CloseReportWindows(); }
     bool logged(const std::string& e) const {
         for (const auto& l : log)
             if (l == e) return true;

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -124,6 +125,54 @@ class TestInputControls : public QObject {
         QTest::keyClicks(f.date->editor(), keys);
         QCOMPARE(f.date->text(), read);
         QCOMPARE(f.date->value(), value);
+    }
+
+    // Typed into its mask, a box once left shows what it reads, and the mask comes back when
+    // the box is entered again.
+    void dateBoxShowsItsTextOnceLeft_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("whileTyping");
+        QTest::addColumn<QString>("shownOnceLeft");
+        QTest::newRow("short parts") << "4/15/2016"
+                                     << "4_/15/2016"
+                                     << "4/15/2016";
+        QTest::newRow("full parts") << "04152016"
+                                    << "04/15/2016"
+                                    << "04/15/2016";
+        QTest::newRow("unfinished") << "03/"
+                                    << "03/__/____"
+                                    << "03/__/____";
+        QTest::newRow("nothing typed") << ""
+                                       << "__/__/____"
+                                       << "__/__/____";
+    }
+    void dateBoxShowsItsTextOnceLeft() {
+        QFETCH(QString, keys);
+        QFETCH(QString, whileTyping);
+        QFETCH(QString, shownOnceLeft);
+        Form f;
+        f.show();
+        QLineEdit* e = f.date->editor();
+        f.date->setFocus();
+        QTest::keyClicks(e, keys);
+        QCOMPARE(e->displayText(), whileTyping);
+        QTest::keyClick(e, Qt::Key_Tab);
+        QVERIFY(!f.date->hasFocus());
+        QCOMPARE(e->displayText(), shownOnceLeft);
+        QCOMPARE(f.date->text(), shownOnceLeft);
+        f.date->setFocus();
+        QCOMPARE(e->displayText(), whileTyping);
+        QCOMPARE(f.date->text(), shownOnceLeft);
+        // Typing over the whole box works as before it was left.
+        QTest::keyClicks(e, "6/30/2018");
+        f.text->setFocus();
+        QCOMPARE(e->displayText(), QString("6/30/2018"));
+        QCOMPARE(f.date->value(), DateSerial(2018, 6, 30));
+        // A date written by the program into a box that is not being typed in.
+        f.date->setText("3/5/2018");
+        QCOMPARE(e->displayText(), QString("03/05/2018"));
+        f.date->setValue(EmptyDate);
+        QCOMPARE(e->displayText(), QString("__/__/____"));
     }
 
     void clickIntoAnEmptyDateBoxTypesFromItsStart() {
@@ -398,6 +447,40 @@ class TestInputControls : public QObject {
         QCOMPARE(f.okClicks, 0);
         QTest::keyClick(f.ok, Qt::Key_Return); // on the button Enter is its click
         QCOMPARE(f.okClicks, 1);
+    }
+
+    // The focused control shows its focus frame however the focus came to it: the dialog
+    // opening, a click, Enter; and Enter on a button that is no default one presses it.
+    void focusFrameAndEnterOnAnyButton() {
+        Form f;
+        auto* cancel = new QPushButton("&Cancel");
+        cancel->setAutoDefault(false);
+        f.dlg.layout()->addWidget(cancel);
+        int cancelClicks = 0;
+        QObject::connect(cancel, &QPushButton::clicked, [&] { ++cancelClicks; });
+        f.show();
+        auto framed = [](QWidget* w) {
+            QStyleOption o;
+            o.initFrom(w);
+            return w->hasFocus() && (o.state & QStyle::State_HasFocus) &&
+                   (o.state & QStyle::State_KeyboardFocusChange);
+        };
+        QVERIFY(framed(QApplication::focusWidget()));
+        QTest::mouseClick(f.check, Qt::LeftButton);
+        QVERIFY(framed(f.check));
+        QTest::keyClick(f.check, Qt::Key_Return);
+        QVERIFY(framed(f.amount->editor()));
+        QTest::keyClick(f.amount->editor(), Qt::Key_Return);
+        QVERIFY(framed(f.ok));
+        QTest::keyClick(f.ok, Qt::Key_Tab);
+        QVERIFY(framed(cancel));
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QCOMPARE(cancelClicks, 1);
+        QCOMPARE(f.okClicks, 0);
+        cancel->setEnabled(false);
+        QTest::keyClick(cancel, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(cancelClicks, 1);
+        QCOMPARE(f.okClicks, 0);
     }
 
     void optionListIsOneTabStop() {

@@ -70,6 +70,18 @@ bool labelShown(QWidget* w, const QString& text) {
     return false;
 }
 
+// Where a label's text begins in its dialog.
+int textLeft(QWidget* dlg, const QString& text) {
+    for (QLabel* l : dlg->findChildren<QLabel*>()) {
+        if (l->text() != text) continue;
+        const QRect r = l->contentsRect();
+        int left = r.left();
+        if (l->alignment() & Qt::AlignRight) left = r.right() + 1 - l->fontMetrics().horizontalAdvance(text);
+        return l->mapTo(dlg, QPoint(left, 0)).x();
+    }
+    return -1;
+}
+
 Date D(int y, int m, int d) {
     return DateSerial(y, m, d);
 }
@@ -142,6 +154,27 @@ class TestInputDialogs : public QObject {
         QCOMPARE(gSaved, kTrue);
     }
 
+    template <class Dialog> void enterPresses() {
+        for (const char* name : {"btnOK", "btnCancel"}) {
+            freshCase(D(1990, 4, 15));
+            ScriptedMenuWindows menus;
+            menus.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [] {};
+            Dialog dlg;
+            int clicks = 0;
+            connect(btn(&dlg, name), &QPushButton::clicked, this, [&] { ++clicks; });
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            QVERIFY(!(dlg.windowFlags() & Qt::WindowMaximizeButtonHint));
+            QCOMPARE(dlg.minimumSize(), dlg.size());
+            QCOMPARE(dlg.maximumSize(), dlg.size());
+            btn(&dlg, name)->setFocus();
+            QTest::keyClick(btn(&dlg, name), Qt::Key_Return);
+            QCOMPARE(clicks, 1);
+            QCOMPARE(dlg.result(), int(QString(name) == "btnOK" ? QDialog::Accepted : QDialog::Rejected));
+            QVERIFY(!dlg.isVisible());
+        }
+    }
+
   private slots:
     void init() {
         msgs_ = new ScriptedMessages;
@@ -168,6 +201,10 @@ class TestInputDialogs : public QObject {
               "Use Large Corporation Overpayment Rate After 12/31/94",
               "Start Date for Corporate Underpayment Rate:", "Start Date for Corporate Overpayment Rate:"})
             QVERIFY2(labelShown(&dlg, t), t);
+        // The labels of the left column start where the lists' captions do.
+        for (const char* t :
+             {"Start Date for Corporate Underpayment Rate:", "Start Date for Corporate Overpayment Rate:"})
+            QCOMPARE(textLeft(&dlg, t), opt(&dlg, "radCorpUPRate")->mapTo(&dlg, QPoint(0, 0)).x());
         QCOMPARE(opt(&dlg, "radTaxMot")->index(), 1);
         QCOMPARE(opt(&dlg, "radCorpUPRate")->index(), 1);
         QVERIFY(!date(&dlg, "CSdtStartCorpUPRate")->isEnabled());
@@ -408,6 +445,22 @@ class TestInputDialogs : public QObject {
         freshCase(D(1990, 4, 15));
         gInit.ExtDueDate = D(1990, 8, 15);
         cancelKeepsCase<ExtDueDialog>([](QWidget& d) { date(&d, "txtExtended")->setText("10/15/1990"); });
+    }
+
+    // Enter on the focused OK or Cancel presses it, in the dialogs whose OK holds the focus
+    // when they open; each keeps the size its layout gives it, with no maximise box.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("dialog");
+        for (const char* d : {"dlgInpFToP", "dlgInpFToF", "dlgOptRates", "dlgSusp", "dlgExtIP"})
+            QTest::newRow(d) << d;
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, dialog);
+        if (dialog == "dlgInpFToP") enterPresses<FailPayDialog>();
+        if (dialog == "dlgInpFToF") enterPresses<FailFileDialog>();
+        if (dialog == "dlgOptRates") enterPresses<OptRatesDialog>();
+        if (dialog == "dlgSusp") enterPresses<SuspDialog>();
+        if (dialog == "dlgExtIP") enterPresses<ExtDueDialog>();
     }
 
     void accuracyRelated() {

@@ -3,6 +3,8 @@
 #include "shell_test_host.h"
 
 #include "platform/gui/line_box.h"
+#include "reports/gui/inputs_window.h"
+#include "reports/gui/summary_window.h"
 #include "case/case_file.h"
 #include "case/globals.h"
 #include "case/main_menu_state.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -165,10 +168,11 @@ class TestMainWindow : public QObject {
         host.onInitialInputs = nullptr;
         w->menuAction(Mnu::mnuFileNew)->trigger();
         QCOMPARE(msgs.shown.size(), std::size_t(1));
-        QCOMPARE(
-            QString::fromStdString(msgs.shown[0].text),
-            QString::fromStdString("File " + path("smith.int") +
-                                   " has not been saved.  Do you want to save your data before exiting?"));
+        QCOMPARE(QString::fromStdString(msgs.shown[0].text),
+                 QString::fromStdString(
+                     "File " + path("smith.int") +
+                     " has not been saved.  Do you want to save your data before starting a new case?"));
+        QCOMPARE(w->windowTitle(), QString("2018, 1st Quarter Ardentry - UNTITLED.INT"));
 
         host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Brown"); };
         w->menuAction(Mnu::mnuInputsInitial)->trigger();
@@ -180,6 +184,83 @@ class TestMainWindow : public QObject {
         QVERIFY(host.logged("final"));
         QVERIFY(QFile::exists(dir.filePath("brown.int")));
         QCOMPARE(ReadProfileValue("Options", "ToolBar", gIniFile).value_or(""), std::string("False"));
+    }
+
+    // File > Exit, the toolbar's Exit and the window's close box all run the exit to its end.
+    void everyCloseRunsTheExit_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("File > Exit") << "menu";
+        QTest::newRow("toolbar Exit") << "toolbar";
+        QTest::newRow("close box") << "close box";
+    }
+    void everyCloseRunsTheExit() {
+        QFETCH(QString, way);
+        ShellTestHost host;
+        ScriptedMessages msgs;
+        ResetGlobals();
+        Main(dir.path().toStdString(), "ardentry");
+        MainWindow* w = host.window;
+        QFile::remove(dir.filePath("ardentry.INI"));
+        host.log.clear();
+        if (way == "menu")
+            w->menuAction(Mnu::mnuFileExit)->trigger();
+        else if (way == "toolbar")
+            w->toolButton("Exit")->trigger();
+        else
+            QVERIFY(w->close());
+        QVERIFY(w->exitRan());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(host.log, std::vector<std::string>{"final"});
+        QVERIFY(host.finalText.starts_with("You have spent "));
+        QCOMPARE(ReadProfileValue("Options", "ToolTips", gIniFile).value_or(""), std::string("False"));
+    }
+
+    // The report windows show the case being left: New, a successful Open and Exit close
+    // them; an Open that fails keeps them with the case.
+    void reportWindowsOfTheCaseLeftClose_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("New") << "New" << true;
+        QTest::newRow("Open") << "Open" << true;
+        QTest::newRow("Open of a file that is no case") << "Open bad" << false;
+        QTest::newRow("Exit") << "Exit" << true;
+    }
+    void reportWindowsOfTheCaseLeftClose() {
+        QFETCH(QString, command);
+        QFETCH(bool, closed);
+        ShellTestHost host;
+        ScriptedMessages msgs;
+        ResetGlobals();
+        Main(dir.path().toStdString(), "ardentry");
+        MainWindow* w = host.window;
+        gInit.Taxpayer = "Earlier";
+        QVERIFY(SaveData(path("earlier.int")));
+        QFile bad(dir.filePath("bad.int"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("NOTVB2 and more");
+        bad.close();
+
+        QPointer<SummaryWindow> summary = SummaryWindow::instance();
+        QPointer<InputsWindow> inputs = InputsWindow::instance();
+        summary->showModeless();
+        inputs->showModeless();
+        QVERIFY(summary->isVisible() && inputs->isVisible());
+
+        if (command == "New") {
+            host.onInitialInputs = [&](InitInputsDialog&) { QVERIFY(!summary || !summary->isVisible()); };
+            w->toolButton("New")->trigger();
+        } else if (command == "Exit") {
+            w->toolButton("Exit")->trigger();
+            QVERIFY(w->exitRan());
+        } else {
+            host.boxes.nextFileName(command == "Open" ? path("earlier.int") : path("bad.int"));
+            w->toolButton("Open")->trigger();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(!summary || !summary->isVisible(), closed);
+        QCOMPARE(!inputs || !inputs->isVisible(), closed);
+        delete summary.data();
+        delete inputs.data();
     }
 
     void menusEmptyTheNoteExceptHelp() {

@@ -41,6 +41,37 @@ void pressOn(QtMessageSink& sink, Seen& seen, QMessageBox::StandardButton press)
 class TestMessageBoxes : public QObject {
     Q_OBJECT
   private slots:
+    // A short text under a long title: the box is as wide as the title needs.
+    void wideEnoughForItsTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("state table") << "State Rate Table Problem"
+                                     << "OK?";
+        QTest::newRow("advice") << "Possible Solution:"
+                                << "Retry.";
+        QTest::newRow("program title") << ""
+                                       << "Done.";
+    }
+    void wideEnoughForItsTitle() {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QtMessageSink sink;
+        int width = 0, needed = 0;
+        QString shownTitle;
+        sink.beforeExec = [&](QMessageBox& box) {
+            QTimer::singleShot(0, &box, [&] {
+                width = box.width();
+                shownTitle = box.windowTitle();
+                needed = TitleBarWidth(box.font(), shownTitle);
+                box.button(QMessageBox::Ok)->click();
+            });
+        };
+        MsgBox(text.toStdString(), MsgIcon::Information, MsgButtons::Ok, title.toStdString());
+        QCOMPARE(shownTitle, title.isEmpty() ? QString(kProgramTitle) : title);
+        QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
+        QVERIFY(needed > 110);
+    }
+
     void kindsOfBox_data() {
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("buttons");

@@ -1,6 +1,7 @@
 // The Qt page printer: PDF jobs, fonts, margins and the agreement of capacity and advance.
 // moc of Qt 6.4 cannot parse the C++20 library headers these bring in.
 #ifndef Q_MOC_RUN
+#include "reports/gui/program_printer.h"
 #include "reports/gui/qt_printer.h"
 #include "case/globals.h"
 #include "reports/page_manager.h"
@@ -11,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +41,15 @@ class TestQtPrinter : public QObject {
     }
 
   private slots:
+    void programPrinterPaper() {
+        QPrinter& p = programPrinter();
+        const QPrinterInfo info(p);
+        const QPageSize::PageSizeId expected = info.isNull() || !info.defaultPageSize().isValid()
+                                                   ? QPageSize::Letter
+                                                   : info.defaultPageSize().id();
+        QCOMPARE(p.pageLayout().pageSize().id(), expected);
+    }
+
     void init() { ResetGlobals(); }
 
     void courierNewOrItsTwin() {

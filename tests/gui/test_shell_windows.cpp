@@ -2,6 +2,7 @@
 // (main window, Initial Inputs, About box, update alert, closing screen) for a look.
 #include "shell_test_host.h"
 
+#include "platform/gui/date_box.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/closing_screen.h"
 #include "shell/gui/update_alert.h"
@@ -14,6 +15,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +76,11 @@ class TestShellWindows : public QObject {
         QCOMPARE(buttonText(&notice, "btnExitDialog"), QString("Continue With Current Program"));
         QCOMPARE(QApplication::focusWidget(), notice.findChild<QPushButton*>("OKButton"));
         grab(&notice, "update_notice");
+        // Enter on the focused button presses it.
+        notice.findChild<QPushButton*>("btnExitDialog")->setFocus();
+        QTest::keyClick(notice.findChild<QPushButton*>("btnExitDialog"), Qt::Key_Return);
+        QVERIFY(!notice.isVisible());
+        QCOMPARE(notice.result(), int(QDialog::Accepted));
         UpdateAlert final(message, true);
         QCOMPARE(buttonText(&final, "btnExitDialog"), QString("End Program"));
         final.show();
@@ -90,15 +97,30 @@ class TestShellWindows : public QObject {
         ResetGlobals();
         Main(dir.path().toStdString(), "ardentry");
         QVERIFY(QTest::qWaitForWindowExposed(host.window));
+        QCOMPARE(host.window->windowTitle(), QString("2018, 1st Quarter Ardentry - Untitled.INT"));
         grab(host.window, "main");
         gInit.Taxpayer = "John Q. Public";
         gInit.Overpayment = kTrue;
         gInit.StartPt.Tax = -Currency::fromUnits(500);
         gInit.StopDays = 10;
+        gInit.StartPt.PtDate = DateSerial(2016, 4, 15);
+        gInit.TaxAuth = "CAP ";
         InitInputsDialog dlg(host.window);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.windowTitle(), QString("Initial Inputs"));
+        // The dialog shows the case it was opened on: an overpayment as a positive amount with
+        // its stop days open for input, and the chosen rate table.
+        using Box = InitDlgView::Box;
+        QCOMPARE(dlg.box(Box::txtName)->text(), QString("John Q. Public"));
+        QCOMPARE(dlg.box(Box::txtStart)->text(), QString("04/15/2016"));
+        QCOMPARE(dlg.box(Box::txtStop)->text(), QString(gui::DateBox::kEmptyText));
+        QCOMPARE(dlg.box(Box::txtInitBal)->text().trimmed(), QString("500"));
+        QCOMPARE(dlg.radStart(), 1);
+        QVERIFY(dlg.box(Box::txtStopDays)->isEnabled());
+        QCOMPARE(dlg.box(Box::txtStopDays)->text(), QString("10"));
+        QCOMPARE(dlg.findChild<QListWidget*>("lstTaxingAuthority")->currentItem()->text(),
+                 QString("CA - Personal"));
         grab(&dlg, "initial_inputs");
     }
 };

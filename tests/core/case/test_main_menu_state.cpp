@@ -34,8 +34,13 @@ TEST_F(MenuState, CaptionNamesQuarterFileAndUnsavedMark) {
     gSaved = kFalse;
     SetCaption();
     EXPECT_EQ(gMainWnd.caption, "2018, 1st Quarter Ardentry - C:\\Cases\\Smith.int*");
+    // A change to a saved case brings the mark and the caption's asterisk back.
+    gSaved = kTrue;
+    SetCaption();
+    EXPECT_EQ(gMainWnd.caption, "2018, 1st Quarter Ardentry - C:\\Cases\\Smith.int");
     MarkCaseChanged();
     EXPECT_EQ(gSaved, kFalse);
+    EXPECT_EQ(gMainWnd.caption, "2018, 1st Quarter Ardentry - C:\\Cases\\Smith.int*");
 }
 
 TEST_F(MenuState, PenaltyChecksFollowTheirFlags) {

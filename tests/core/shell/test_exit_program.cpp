@@ -50,7 +50,8 @@ TEST_F(ExitProgram, SavedCaseExitsWithoutQuestionWritesKeysAndShowsClosingScreen
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(setting("Options", "ToolBar"), "False");
     EXPECT_EQ(setting("Options", "ToolTips"), "False");
-    EXPECT_EQ(host.log, (std::vector<std::string>{"hide main", "final"}));
+    // No report window of the case stays over the closing screen.
+    EXPECT_EQ(host.log, (std::vector<std::string>{"close reports", "hide main", "final"}));
     EXPECT_EQ(host.finalText.rfind("You have spent 0 minutes", 0), 0u);
 }
 
@@ -66,6 +67,49 @@ TEST_F(ExitProgram, UnsavedCaseAsksAndYesSavesBeforeTheEnd) {
     EXPECT_EQ(msgs.shown[0].icon, MsgIcon::None);
     EXPECT_TRUE(std::filesystem::exists(dir.file("exit.int")));
     EXPECT_TRUE(host.logged("final"));
+}
+
+// Yes, then a Save As that is cancelled or fails: the exit and the error reporter go on to
+// the end; nothing is written and the case keeps its file name.
+TEST_F(ExitProgram, CancelledOrFailedSaveAsDoesNotStopTheEnd) {
+    struct Case {
+        const char* name;
+        bool errorReport;
+        bool blocked;
+    } cases[] = {
+        {"exit, box cancelled", false, false},
+        {"exit, save failed", false, true},
+        {"error reporter, box cancelled", true, false},
+        {"error reporter, save failed", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gSaved = kFalse;
+        gFileName = "UNTITLED.INT";
+        msgs.shown.clear();
+        host.log.clear();
+        std::filesystem::remove(dir.file("vexaerr.log"));
+        if (c.blocked)
+            boxes.nextBlockedName(dir.str());
+        else
+            boxes.nextCancel();
+        msgs.answer(MsgAnswer::Yes);
+        EXPECT_THROW(c.errorReport ? ErrorHandler(9, "GetInterest") : MainWindowClosing(), ProgramEnded);
+        EXPECT_TRUE(boxes.names.empty()); // the save box was shown
+        ASSERT_EQ(msgs.shown.size(), std::size_t(1 + (c.blocked ? 1 : 0) + (c.errorReport ? 1 : 0)));
+        if (c.blocked) {
+            EXPECT_EQ(msgs.shown[1].text.rfind("The case could not be saved to ", 0), 0u);
+        }
+        EXPECT_EQ(gFileName, "UNTITLED.INT");
+        EXPECT_EQ(gSaved, kFalse);
+        if (c.errorReport) {
+            EXPECT_EQ(msgs.shown.back().title, "Possible Solution:");
+            EXPECT_TRUE(std::filesystem::exists(dir.file("vexaerr.log")));
+            EXPECT_FALSE(host.logged("final"));
+        } else {
+            EXPECT_EQ(host.log, (std::vector<std::string>{"close reports", "hide main", "final"}));
+        }
+    }
 }
 
 TEST_F(ExitProgram, FailingStepsDoNotStopTheExit) {

@@ -98,23 +98,104 @@ TEST_F(FileCommands, NewCancelledStaysSavedConfirmedIsUnsaved) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("DEBUG.INT")));
 }
 
-TEST_F(FileCommands, NewOnAnUnsavedCaseAsksTheSaveQuestionFirst) {
+// New and Open on an unsaved case ask first, in words of what is about to happen; only No,
+// or Yes with a save that was made, lets them replace the case.
+TEST_F(FileCommands, ReplacingAnUnsavedCaseNeverLosesIt) {
+    enum class Box { None, Name, Cancel, Blocked };
+    struct Case {
+        const char* name;
+        bool open;
+        MsgAnswer answer;
+        Box box;
+        bool replaced;
+    } cases[] = {
+        {"New, No", false, MsgAnswer::No, Box::None, true},
+        {"New, Cancel", false, MsgAnswer::Cancel, Box::None, false},
+        {"New, Yes and saved", false, MsgAnswer::Yes, Box::Name, true},
+        {"New, Yes and the box cancelled", false, MsgAnswer::Yes, Box::Cancel, false},
+        {"New, Yes and the save failed", false, MsgAnswer::Yes, Box::Blocked, false},
+        {"Open, No", true, MsgAnswer::No, Box::None, true},
+        {"Open, Cancel", true, MsgAnswer::Cancel, Box::None, false},
+        {"Open, Yes and saved", true, MsgAnswer::Yes, Box::Name, true},
+        {"Open, Yes and the box cancelled", true, MsgAnswer::Yes, Box::Cancel, false},
+        {"Open, Yes and the save failed", true, MsgAnswer::Yes, Box::Blocked, false},
+    };
+    const std::string other = makeCase("other.int");
+    const std::string current = dir.file("current.int");
+    const std::string saved = dir.file("saved.int");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearInputs(gPmts, gChrgs, gDeps, gInit);
+        gInit.Taxpayer = "Current";
+        gFileName = current;
+        gDataPath = dir.sub("cases");
+        gSaved = kFalse;
+        SetCaption();
+        std::filesystem::remove(saved);
+        std::filesystem::remove(gIniFile);
+        const std::string caseBytes = EncodeCase();
+        msgs.shown.clear();
+        host.log.clear();
+        if (c.open) boxes.nextFileName(other);
+        if (c.box == Box::Name) boxes.nextFileName(saved);
+        if (c.box == Box::Cancel) boxes.nextCancel();
+        if (c.box == Box::Blocked) boxes.nextBlockedName(dir.str());
+        msgs.answer(c.answer);
+
+        c.open ? FileOpen() : FileNew();
+
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown[0].text, "File " + current +
+                                          " has not been saved.  Do you want to save your data before " +
+                                          (c.open ? "opening another file?" : "starting a new case?"));
+        EXPECT_EQ(msgs.shown[0].buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(msgs.shown[0].icon, MsgIcon::None);
+        EXPECT_EQ(msgs.shown[0].title, "Warning");
+        EXPECT_TRUE(boxes.names.empty());
+        if (c.box == Box::Name) {
+            EXPECT_EQ(testutil::readFile(saved), caseBytes);
+        }
+        if (c.replaced) {
+            EXPECT_EQ(gFileName, c.open ? other : "UNTITLED.INT");
+            EXPECT_EQ(gInit.Taxpayer.trimmed(), c.open ? "Smith" : "");
+            EXPECT_EQ(gSaved, kTrue);
+            EXPECT_TRUE(host.logged("close reports"));
+            EXPECT_TRUE(host.logged("initial inputs"));
+        } else {
+            EXPECT_EQ(gFileName, current);
+            EXPECT_EQ(EncodeCase(), caseBytes);
+            EXPECT_EQ(gSaved, kFalse);
+            EXPECT_EQ(gMainWnd.caption, "2018, 1st Quarter Ardentry - " + current + "*");
+            EXPECT_EQ(gDataPath, dir.sub("cases"));
+            EXPECT_EQ(setting("Data Files", "Data File Path"), "");
+            EXPECT_TRUE(host.log.empty());
+        }
+    }
+}
+
+// A Save As whose save fails leaves the file name, the caption, the saved mark and the
+// settings as they were, so Save still writes where the case came from.
+TEST_F(FileCommands, FailedSaveAsChangesNothing) {
+    const std::string current = dir.file("current.int");
+    gFileName = current;
+    gDataPath = dir.sub("cases");
     gSaved = kFalse;
-    msgs.answer(MsgAnswer::No);
-    FileNew();
-    ASSERT_FALSE(msgs.shown.empty());
-    EXPECT_EQ(msgs.shown[0].text,
-              "File UNTITLED.INT has not been saved.  Do you want to save your data before exiting?");
-    EXPECT_EQ(msgs.shown[0].title, "Warning");
-    EXPECT_TRUE(boxes.shown.empty());
-    // Yes goes through Save As before the case is cleared.
-    gSaved = kFalse;
-    gInit.Taxpayer = "Kept";
-    boxes.nextFileName(dir.file("kept.int"));
-    msgs.answer(MsgAnswer::Yes);
-    FileNew();
-    EXPECT_TRUE(std::filesystem::exists(dir.file("kept.int")));
-    EXPECT_EQ(gInit.Taxpayer.isAllNul(), true);
+    SetCaption();
+    boxes.nextBlockedName(dir.str());
+    FileSaveAs();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text.rfind("The case could not be saved to " + dir.file("blocker/case.int"), 0),
+              0u);
+    EXPECT_EQ(gFileName, current);
+    EXPECT_EQ(gMainWnd.caption, "2018, 1st Quarter Ardentry - " + current + "*");
+    EXPECT_EQ(gSaved, kFalse);
+    EXPECT_EQ(gDataPath, dir.sub("cases"));
+    EXPECT_EQ(setting("Data Files", "Data File Path"), "");
+
+    FileSave();
+    EXPECT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(testutil::readFile(current).size(), 514u);
+    EXPECT_EQ(gSaved, kTrue);
 }
 
 TEST_F(FileCommands, OpenReadsCaseMarksSavedAndSetsMenus) {
