@@ -120,6 +120,20 @@ void insertPictures(QTextDocument& doc, const manual::Pictures& pictures, qreal 
     }
 }
 
+// The Markdown reader makes two empty lines of each empty line of a code block; one blank
+// keeps the line single, so the program's texts keep their own spacing.
+QString keepBlankCodeLines(const QString& markdown) {
+    QStringList lines = markdown.split('\n');
+    bool code = false;
+    for (QString& line : lines) {
+        if (line.startsWith("```"))
+            code = !code;
+        else if (code && line.isEmpty())
+            line = " ";
+    }
+    return lines.join('\n');
+}
+
 // The offscreen platform says what it cannot do (raise a window, grab the keyboard) for every
 // window shown; none of it matters for a picture.
 void quietPlatform(QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -171,7 +185,7 @@ int main(int argc, char** argv) {
 
     QTextDocument doc;
     doc.setDefaultFont(QFont(kBodyFont, 10));
-    doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+    doc.setMarkdown(keepBlankCodeLines(markdown), QTextDocument::MarkdownDialectGitHub);
     styleDocument(doc);
     // The printed page is Letter with the document's own 2 cm margins: 8.5 in less 4 cm, in
     // the 96-per-inch units the pictures are measured in.

@@ -1,7 +1,10 @@
 // Pictures of the real windows, built as the program builds them and filled from the example
 // case files, grabbed on the offscreen platform.
+#include "engine/gui/charge_dialog.h"
+#include "engine/gui/opt_rates_dialog.h"
 #include "engine/gui/payment_dialog.h"
 #include "engine/gui/payments_list_dialog.h"
+#include "engine/gui/susp_dialog.h"
 #include "penalties/gui/deposit_dialogs.h"
 #include "penalties/gui/fail_file_pay_dialogs.h"
 #include "reports/gui/report_choices_dialog.h"
@@ -110,6 +113,19 @@ void grabCaseWindows(Grabber& g) {
         dlg.setIrsChecked(true);
         dlg.setPartsEnabled(false);
         g.grab("payment", dlg);
+    }
+    // These three open empty on this case, as Add and the Options menu show them.
+    {
+        ard::ChargeDialog dlg;
+        g.grab("charge", dlg);
+    }
+    {
+        ard::OptRatesDialog dlg;
+        g.grab("optional_rates", dlg);
+    }
+    {
+        ard::SuspDialog dlg;
+        g.grab("suspended_interest", dlg);
     }
     {
         ard::ReportChoicesDialog dlg;
