@@ -17,6 +17,7 @@
 #include "engine/interest.h"
 #include "manual_parts.h"
 #include "reports/summary.h"
+#include "shell/file_commands.h"
 #include "shell/main_menu_state.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ namespace {
 class Grabber {
   public:
     explicit Grabber(const Sources& src) : src_(src) {
+        // Opening a case sets the menus' check marks, as in the program.
+        ard::InstallShellHooks();
         // Whatever the windows write beside the program (the recovery copy) goes to scratch.
         ard::gProgramDir = scratchProgramDir(src).toStdString();
     }

@@ -7,6 +7,7 @@
 //                               first_total, best_total, saving, order, notice
 //   {{readme:HEADING}}          the README's section under "## HEADING"
 //   {{picture:NAME}}            left for the pictures of the windows (main.cpp)
+//   {{contents}}                the chapters and their sections, as a list
 #include "manual_parts.h"
 
 #include "case/currency.h"
@@ -33,12 +34,14 @@ struct ToolRun {
 
 class Filler {
   public:
-    Filler(const Sources& src, QString* error) : src_(src), error_(error) {
+    Filler(const Sources& src, const QString& markdown, QString* error)
+        : src_(src), markdown_(markdown), error_(error) {
         programDir_ = scratchProgramDir(src);
     }
 
     QString expand(const QString& kind, const QStringList& args) {
         if (kind == "rates" && args.isEmpty()) return rates();
+        if (kind == "contents" && args.isEmpty()) return contents();
         if (kind == "total" && args.size() == 1) return total(args[0]);
         if (kind == "summary" && args.size() == 1) return fenced(run(args[0], {"report", "--summary"}).out);
         if (kind == "printed" && args.size() == 2) return printed(args[0], args[1]);
@@ -185,7 +188,24 @@ class Filler {
         return section.join('\n').trimmed();
     }
 
+    // The headings of the chapters after the first, the title page that holds the list.
+    QString contents() {
+        QString list;
+        bool code = false;
+        int chapters = 0;
+        for (const QString& line : markdown_.split('\n')) {
+            if (line.startsWith("```")) code = !code;
+            if (code) continue;
+            if (line.startsWith("# ") && ++chapters > 1)
+                list += "- " + line.mid(2).trimmed() + "\n";
+            else if (line.startsWith("## ") && chapters > 1)
+                list += "  - " + line.mid(3).trimmed() + "\n";
+        }
+        return list;
+    }
+
     const Sources& src_;
+    const QString& markdown_;
     QString* error_;
     QString programDir_;
 };
@@ -203,7 +223,7 @@ QString scratchProgramDir(const Sources& src) {
 }
 
 QString fillPlaceholders(const QString& markdown, const Sources& src, QString* error) {
-    Filler filler(src, error);
+    Filler filler(src, markdown, error);
     static const QRegularExpression placeholder("\\{\\{([a-z]+)((?::[^}:]+)*)\\}\\}");
     QString out;
     qsizetype from = 0;

@@ -86,6 +86,19 @@ TEST_F(Manual, ShowsEachExamplesTotalInterestAsTheEngineComputesIt) {
     EXPECT_GE(examples, 4);
 }
 
+TEST(ManualExamples, LieBesideTheProgramForFileOpen) {
+    int examples = 0;
+    for (const auto& e : fs::directory_iterator(kExamples)) {
+        if (e.path().extension() != ".int") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        ++examples;
+        const fs::path installed = fs::path(ARD_BIN_DIR) / "examples" / e.path().filename();
+        ASSERT_TRUE(fs::exists(installed));
+        EXPECT_EQ(testutil::readFile(installed.string()), testutil::readFile(e.path().string()));
+    }
+    EXPECT_GE(examples, 4);
+}
+
 TEST_F(Manual, ListsEachRateTablesFirstAndLastDay) {
     std::string squeezed;
     for (char c : text)
