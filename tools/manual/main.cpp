@@ -177,12 +177,6 @@ int main(int argc, char** argv) {
     markdown = manual::fillPlaceholders(markdown, src, &error);
     if (!error.isEmpty()) fail(error);
 
-    QPdfWriter pdf(args.value("out"));
-    pdf.setTitle("Ardentry Manual");
-    pdf.setCreator("Ardentry");
-    pdf.setPageSize(QPageSize(QPageSize::Letter));
-    pdf.setResolution(300);
-
     QTextDocument doc;
     doc.setDefaultFont(QFont(kBodyFont, 10));
     doc.setMarkdown(keepBlankCodeLines(markdown), QTextDocument::MarkdownDialectGitHub);
@@ -190,6 +184,19 @@ int main(int argc, char** argv) {
     // The printed page is Letter with the document's own 2 cm margins: 8.5 in less 4 cm, in
     // the 96-per-inch units the pictures are measured in.
     insertPictures(doc, pictures, (8.5 - 4 / 2.54) * 96 - 8);
-    doc.print(&pdf);
+
+    // Written beside and then renamed, so a run that fails leaves no half manual behind.
+    const QString out = args.value("out");
+    const QString part = out + ".part";
+    {
+        QPdfWriter pdf(part);
+        pdf.setTitle("Ardentry Manual");
+        pdf.setCreator("Ardentry");
+        pdf.setPageSize(QPageSize(QPageSize::Letter));
+        pdf.setResolution(300);
+        doc.print(&pdf);
+    }
+    QFile::remove(out);
+    if (!QFile::rename(part, out)) fail("cannot write " + out);
     return 0;
 }
