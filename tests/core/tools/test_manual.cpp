@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,15 @@ using namespace ard;
 
 const std::string kManual = std::string(ARD_BIN_DIR) + "/manvexa.pdf";
 const fs::path kExamples = fs::path(ARD_TEST_DATA) / ".." / ".." / "examples";
+
+// The example case files; the manual's EXAMPLES chapter has at least four.
+std::vector<fs::path> exampleFiles() {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(kExamples))
+        if (e.path().extension() == ".int") files.push_back(e.path());
+    EXPECT_GE(files.size(), 4u);
+    return files;
+}
 
 class Manual : public ::testing::Test {
   protected:
@@ -56,14 +66,11 @@ TEST_F(Manual, HoldsTheWordsTheHintsSendTheUserTo) {
 }
 
 TEST_F(Manual, ShowsEachExamplesTotalInterestAsTheEngineComputesIt) {
-    int examples = 0;
-    for (const auto& e : fs::directory_iterator(kExamples)) {
-        if (e.path().extension() != ".int") continue;
-        SCOPED_TRACE(e.path().filename().string());
-        ++examples;
+    for (const fs::path& example : exampleFiles()) {
+        SCOPED_TRACE(example.filename().string());
         ResetGlobals();
         gProgramDir = programDir.str();
-        gFileName = e.path().string();
+        gFileName = example.string();
         ASSERT_TRUE(RetrieveData());
         InitRec copy = gInit;
         VbList<PmtRec> pmts;
@@ -77,26 +84,21 @@ TEST_F(Manual, ShowsEachExamplesTotalInterestAsTheEngineComputesIt) {
         const Currency total = GetInterest(copy, lines, tl, pmts, chrgs);
         EXPECT_GT(total, Currency());
         // The example's section names its file; the first total after it is the example's.
-        const std::size_t section = text.find("examples/" + e.path().filename().string());
+        const std::size_t section = text.find("examples/" + example.filename().string());
         ASSERT_NE(section, std::string::npos);
         const std::size_t shown = text.find("Total interest: ", section);
         ASSERT_NE(shown, std::string::npos);
         EXPECT_EQ(text.substr(shown + 16, FormatAmount(total).size() + 1), FormatAmount(total) + "\n");
     }
-    EXPECT_GE(examples, 4);
 }
 
 TEST(ManualExamples, LieBesideTheProgramForFileOpen) {
-    int examples = 0;
-    for (const auto& e : fs::directory_iterator(kExamples)) {
-        if (e.path().extension() != ".int") continue;
-        SCOPED_TRACE(e.path().filename().string());
-        ++examples;
-        const fs::path installed = fs::path(ARD_BIN_DIR) / "examples" / e.path().filename();
+    for (const fs::path& example : exampleFiles()) {
+        SCOPED_TRACE(example.filename().string());
+        const fs::path installed = fs::path(ARD_BIN_DIR) / "examples" / example.filename();
         ASSERT_TRUE(fs::exists(installed));
-        EXPECT_EQ(testutil::readFile(installed.string()), testutil::readFile(e.path().string()));
+        EXPECT_EQ(testutil::readFile(installed.string()), testutil::readFile(example.string()));
     }
-    EXPECT_GE(examples, 4);
 }
 
 TEST_F(Manual, ListsEachRateTablesFirstAndLastDay) {
