@@ -1,0 +1,122 @@
+// The built manual, read back as a PDF viewer's search reads it: the words the program's
+// hints send the user to, each example's total interest as the engine computes it from the
+// example's own case file, and each rate table's first and last day.
+#include "test_util.h"
+
+#include "case/case_file.h"
+#include "case/date.h"
+#include "case/globals.h"
+#include "case/rate_tables.h"
+#include "engine/interest.h"
+#include "reports/amount_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ard;
+
+const std::string kManual = std::string(ARD_BIN_DIR) + "/manvexa.pdf";
+const fs::path kExamples = fs::path(ARD_TEST_DATA) / ".." / ".." / "examples";
+
+// The example case files; the manual's EXAMPLES chapter has at least four.
+std::vector<fs::path> exampleFiles() {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(kExamples))
+        if (e.path().extension() == ".int") files.push_back(e.path());
+    EXPECT_GE(files.size(), 4u);
+    return files;
+}
+
+class Manual : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(kManual)) GTEST_SKIP() << "the manual is built only with the windows";
+        // One line of the PDF per printed line, so the columns of a table stay on theirs.
+        FILE* p = ::popen(("pdftotext -layout '" + kManual + "' - 2>/dev/null").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            text.append(buf, n);
+        ASSERT_EQ(::pclose(p), 0) << "pdftotext (poppler-utils) is needed";
+        for (const auto& e : fs::directory_iterator(ARD_BIN_DIR))
+            if (e.path().extension() == ".tbl") fs::copy_file(e.path(), programDir.file(e.path().filename()));
+        ResetGlobals();
+        gProgramDir = programDir.str();
+    }
+    void TearDown() override {
+        ResetGlobals();
+        gProgramDir = std::string(".");
+    }
+
+    bool holds(const std::string& s) const { return text.find(s) != std::string::npos; }
+
+    std::string text;
+    testutil::TempDir programDir;
+};
+
+TEST_F(Manual, HoldsTheWordsTheHintsSendTheUserTo) {
+    EXPECT_TRUE(holds("MATCH PAYROLL"));
+    EXPECT_TRUE(holds("EXAMPLES"));
+}
+
+TEST_F(Manual, ShowsEachExamplesTotalInterestAsTheEngineComputesIt) {
+    for (const fs::path& example : exampleFiles()) {
+        SCOPED_TRACE(example.filename().string());
+        ResetGlobals();
+        gProgramDir = programDir.str();
+        gFileName = example.string();
+        ASSERT_TRUE(RetrieveData());
+        InitRec copy = gInit;
+        VbList<PmtRec> pmts;
+        VbList<ChrgRec> chrgs;
+        for (int i = 0; i < gInit.nPmts; ++i)
+            pmts.push_back(gPmts[i]);
+        for (int i = 0; i < gInit.nCharges; ++i)
+            chrgs.push_back(gChrgs[i]);
+        DetailLines lines;
+        TimeLine tl;
+        const Currency total = GetInterest(copy, lines, tl, pmts, chrgs);
+        EXPECT_GT(total, Currency());
+        // The example's section names its file; the first total after it is the example's.
+        const std::size_t section = text.find("examples/" + example.filename().string());
+        ASSERT_NE(section, std::string::npos);
+        const std::size_t shown = text.find("Total interest: ", section);
+        ASSERT_NE(shown, std::string::npos);
+        EXPECT_EQ(text.substr(shown + 16, FormatAmount(total).size() + 1), FormatAmount(total) + "\n");
+    }
+}
+
+TEST(ManualExamples, LieBesideTheProgramForFileOpen) {
+    for (const fs::path& example : exampleFiles()) {
+        SCOPED_TRACE(example.filename().string());
+        const fs::path installed = fs::path(ARD_BIN_DIR) / "examples" / example.filename();
+        ASSERT_TRUE(fs::exists(installed));
+        EXPECT_EQ(testutil::readFile(installed.string()), testutil::readFile(example.string()));
+    }
+}
+
+TEST_F(Manual, ListsEachRateTablesFirstAndLastDay) {
+    std::string squeezed;
+    for (char c : text)
+        if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += c;
+    for (int i = 0; i < kAuthorityCount; ++i) {
+        const TaxAuthority& a = authority(i);
+        SCOPED_TRACE(a.listText);
+        gRates.clear();
+        OpenRates(a.code);
+        ASSERT_FALSE(gRates.empty());
+        // The viewer's text keeps the table's line but not its count of blanks.
+        const std::string line = std::string(a.listText) + " " + a.tableFile + " " +
+                                 FormatMMDDYYYY(gRates[0].BeginDate) + " " +
+                                 FormatMMDDYYYY(gRates[gRates.size() - 1].EndDate);
+        EXPECT_NE(squeezed.find(line), std::string::npos) << line;
+    }
+}
+
+} // namespace
