@@ -11,14 +11,14 @@
 #include "reports/gui/summary_window.h"
 #include "shell/gui/init_inputs_dialog.h"
 #include "shell/gui/main_window.h"
+#include "case/amount_text.h"
 #include "case/case_file.h"
 #include "case/globals.h"
-#include "case/plain_number.h"
+#include "case/main_menu_state.h"
 #include "engine/interest.h"
 #include "manual_parts.h"
 #include "reports/summary.h"
 #include "shell/file_commands.h"
-#include "shell/main_menu_state.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,8 +37,6 @@ namespace {
 class Grabber {
   public:
     explicit Grabber(const Sources& src) : src_(src) {
-        // Opening a case sets the menus' check marks, as in the program.
-        ard::InstallShellHooks();
         // Whatever the windows write beside the program (the recovery copy) goes to scratch.
         ard::gProgramDir = scratchProgramDir(src).toStdString();
     }
