@@ -26,8 +26,8 @@ DetailWindow::DetailWindow(QWidget* parent)
     vsGrdIntDetail_->setObjectName("vsGrdIntDetail");
     styleReportGrid(vsGrdIntDetail_);
     setContent(vsGrdIntDetail_);
-    // Eight columns of 1300 twips and one of 2600, with the scroll bar; wider where the
-    // columns are.
+    // Eight columns of 1300 twips and one of 2600, with the scroll bar (DetailIntDisp widens
+    // the window to columns wider than that).
     resize(vsGrdIntDetail_->twipsToPixels(13000) + 50, 480);
 }
 
