@@ -7,25 +7,26 @@ namespace ard {
 
 const std::vector<InputGridColumn>& ChrgGridColumns() {
     static const std::vector<InputGridColumn> cols = {{"DESC.", 2600, false},
-                                                      {"LIABILITY DATE", 1300, true},
-                                                      {"INTEREST START DATE", 1300, true},
-                                                      {"AMOUNT", 1300, true}};
+                                                      {"LIABILITY DATE", 1300, true, CellKind::Date},
+                                                      {"INTEREST START DATE", 1300, true, CellKind::Date},
+                                                      {"AMOUNT", 1300, true, CellKind::Amount}};
     return cols;
 }
 
 const std::vector<InputGridColumn>& DepGridColumns() {
-    static const std::vector<InputGridColumn> cols = {
-        {"LIABILITY DATE", 1300, true}, {"PENALTY ASSESSMENT DATE", 1300, true}, {"AMOUNT", 1300, true}};
+    static const std::vector<InputGridColumn> cols = {{"LIABILITY DATE", 1300, true, CellKind::Date},
+                                                      {"PENALTY ASSESSMENT DATE", 1300, true, CellKind::Date},
+                                                      {"AMOUNT", 1300, true, CellKind::Amount}};
     return cols;
 }
 
 const std::vector<InputGridColumn>& PmtGridColumns() {
     static const std::vector<InputGridColumn> cols = {{"DESC.", 1300, true},
-                                                      {"PAYMENT DATE", 1300, true},
-                                                      {"PAYMENT AMOUNT", 1300, true},
-                                                      {"APPLIED TO TAX", 1300, true},
-                                                      {"APPLIED TO PENALTIES", 1300, true},
-                                                      {"APPLIED TO INTEREST", 1300, true},
+                                                      {"PAYMENT DATE", 1300, true, CellKind::Date},
+                                                      {"PAYMENT AMOUNT", 1300, true, CellKind::Amount},
+                                                      {"APPLIED TO TAX", 1300, true, CellKind::Amount},
+                                                      {"APPLIED TO PENALTIES", 1300, true, CellKind::Amount},
+                                                      {"APPLIED TO INTEREST", 1300, true, CellKind::Amount},
                                                       {"METHOD", 1300, true}};
     return cols;
 }

@@ -9,10 +9,14 @@
 
 namespace ard {
 
+// What a column's cells hold, so that the window can make room for the widest of them.
+enum class CellKind { Text, Date, Amount };
+
 struct InputGridColumn {
     const char* title;
     int widthTwips;
     bool rightAligned; // right and vertically centred; else the grid's default
+    CellKind kind = CellKind::Text;
 };
 
 const std::vector<InputGridColumn>& ChrgGridColumns();

@@ -5,6 +5,9 @@
 #include "case/error.h"
 #include "reports/detail_cells.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace ard {
 
 namespace {
@@ -23,7 +26,8 @@ DetailWindow::DetailWindow(QWidget* parent)
     vsGrdIntDetail_->setObjectName("vsGrdIntDetail");
     styleReportGrid(vsGrdIntDetail_);
     setContent(vsGrdIntDetail_);
-    // Eight columns of 1300 twips and one of 2600, with the scroll bar.
+    // Eight columns of 1300 twips and one of 2600, with the scroll bar (DetailIntDisp widens
+    // the window to columns wider than that).
     resize(vsGrdIntDetail_->twipsToPixels(13000) + 50, 480);
 }
 
@@ -53,6 +57,14 @@ void SetupDetailIntDisp(const DetailLines& lines) {
             else
                 g->setColWidthTwips(col, 2600);
         }
+        // No column cuts the widest text it can hold.
+        for (int col : {0, 1})
+            g->setColFitTexts(col, dateTexts());
+        for (int col : {4, 5, 8})
+            g->setColFitTexts(col, justifiedAmountTexts());
+        g->setColFitTexts(3, {"00.0000"});
+        g->setColFitTexts(6, {"000000"});
+        g->setColFitTexts(7, {"0.000000000"});
     });
 }
 
@@ -60,11 +72,16 @@ void FillDetailIntDisp(const DetailLines& lines) {
     withErrorTail("FillDetailIntDisp", [&] {
         gui::Grid* g = DetailWindow::instance()->grid();
         const int n = static_cast<int>(lines.size());
-        for (int i = 0; i < n; ++i) {
-            const DetailRow row = DetailCells(lines[i]);
-            for (int col = 0; col < kDetailCols; ++col)
-                g->setText(i + 1, col, cellText(row[static_cast<std::size_t>(col)]));
-        }
+        // The rows are formatted as they come into view, from the window's own copy.
+        auto held = std::make_shared<const DetailLines>(lines);
+        g->setRowCells(1, n, [held](int row) {
+            const DetailRow cells = DetailCells((*held)[row - 1]);
+            QStringList texts;
+            texts.reserve(kDetailCols);
+            for (const std::string& cell : cells)
+                texts.push_back(cellText(cell));
+            return texts;
+        });
         const DetailRow total = DetailTotalCells(lines);
         for (int col : {0, 1, 8})
             g->setText(n + 1, col, cellText(total[static_cast<std::size_t>(col)]));
@@ -77,6 +94,7 @@ void DetailIntDisp(const DetailLines& lines) {
         FillDetailIntDisp(lines);
         DetailWindow* w = DetailWindow::instance();
         w->grid()->setCurrentCell(1, 0); // the first line, not a title
+        w->resize(std::max(w->width(), windowWidthFor(w, w->grid())), w->height());
         w->exec();
     });
 }

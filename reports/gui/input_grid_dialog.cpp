@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace ard {
 
@@ -26,30 +27,36 @@ void setupGrid(gui::Grid* g, Integer n, const std::vector<InputGridColumn>& cols
         g->setColWidthTwips(static_cast<int>(c), cols[c].widthTwips);
         if (cols[c].rightAligned) g->setColAlignment(static_cast<int>(c), gui::Grid::alignmentOf(7));
     }
+    // No date or amount is cut: such a column is never narrower than the widest of them.
+    for (std::size_t c = 0; c < cols.size(); ++c)
+        if (cols[c].kind != CellKind::Text)
+            g->setColFitTexts(static_cast<int>(c),
+                              cols[c].kind == CellKind::Date ? dateTexts() : amountTexts());
 }
 
-template <class Rec, class Cells> void fillGrid(gui::Grid* g, const VbList<Rec>& list, Cells cells) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::vector<std::string> row = cells(list[static_cast<long long>(i)]);
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            QString t = gui::fromSingleByte(row[c]);
+// The counted records of a list, drawn from the dialog's own copy as they come into view.
+template <class Rec, class Cells>
+void fillGrid(gui::Grid* g, const VbList<Rec>& list, Integer n, Cells cells) {
+    auto held = std::make_shared<std::vector<Rec>>();
+    held->reserve(static_cast<std::size_t>(n));
+    for (Integer i = 0; i < n; ++i)
+        held->push_back(list[i]);
+    g->setRowCells(1, n, [held, cells](int row) {
+        QStringList texts;
+        for (const std::string& cell : cells((*held)[static_cast<std::size_t>(row - 1)])) {
+            QString t = gui::fromSingleByte(cell);
             t.replace(QChar(0), QChar(' '));
-            g->setText(static_cast<int>(i) + 1, static_cast<int>(c), t);
+            texts.push_back(t);
         }
-    }
+        return texts;
+    });
 }
 
-// The number of elements of a list (its upper bound + 1), as the setups take it.
-template <class Rec> Integer elements(const VbList<Rec>& list) {
+// The records a grid shows: the list's count, not the size of its array (after the last
+// record is deleted the array keeps one cleared record, which is not an input).
+template <class Rec> Integer counted(Integer count, const VbList<Rec>& list) {
     if (list.size() > 32766) raiseError(6);
-    return static_cast<Integer>(list.size());
-}
-
-int gridWidth(gui::Grid* g) {
-    int w = 0;
-    for (int c = 0; c < g->cols(); ++c)
-        w += g->columnWidth(c);
-    return w;
+    return std::clamp<Integer>(count, 0, static_cast<Integer>(list.size()));
 }
 
 } // namespace
@@ -66,20 +73,23 @@ void SetupPmtGrd(gui::Grid* g, Integer n) {
 
 void FillChrgGrd(gui::Grid* g) {
     withErrorTail("FillChrgGrd", [&] {
-        SetupChrgGrd(g, elements(gChrgs));
-        fillGrid(g, gChrgs, ChrgGridCells);
+        const Integer n = counted(gInit.nCharges, gChrgs);
+        SetupChrgGrd(g, n);
+        fillGrid(g, gChrgs, n, ChrgGridCells);
     });
 }
 void FillDepGrd(gui::Grid* g) {
     withErrorTail("FillDepGrd", [&] {
-        SetupDepGrd(g, elements(gDeps));
-        fillGrid(g, gDeps, DepGridCells);
+        const Integer n = counted(gInit.nDeposits, gDeps);
+        SetupDepGrd(g, n);
+        fillGrid(g, gDeps, n, DepGridCells);
     });
 }
 void FillPmtGrd(gui::Grid* g) {
     withErrorTail("FillPmtGrd", [&] {
-        SetupPmtGrd(g, elements(gPmts));
-        fillGrid(g, gPmts, PmtGridCells);
+        const Integer n = counted(gInit.nPmts, gPmts);
+        SetupPmtGrd(g, n);
+        fillGrid(g, gPmts, n, PmtGridCells);
     });
 }
 
@@ -117,7 +127,7 @@ InputGridDialog::InputGridDialog(QWidget* parent) : gui::InputDialog(parent) {
     }
     // The cursor starts on the first element, not on a title.
     if (vsGrdDispIP_->rows() > 1) vsGrdDispIP_->setCurrentCell(1, 0);
-    resize(std::max(gridWidth(vsGrdDispIP_) + 50, 320), 320);
+    resize(std::max(windowWidthFor(this, vsGrdDispIP_), 320), 320);
 }
 
 } // namespace ard

@@ -4,6 +4,7 @@
 #include "case/globals.h"
 #include "reports/inputs_text.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -34,10 +35,7 @@ InputsWindow::InputsWindow(QWidget* parent) : ReportWindow("frmDispIP", "Inputs"
     for (QPushButton* b : {btnPmts_, btnCharges_, btnDep_})
         addButton(b);
 
-    // The lists as they are when the window loads; a later refill leaves the buttons.
-    btnDep_->setEnabled(gInit.nDeposits >= 1);
-    btnCharges_->setEnabled(gInit.nCharges >= 1);
-    btnPmts_->setEnabled(gInit.nPmts >= 1);
+    followCase();
 
     connect(btnCharges_, &QPushButton::clicked, this, [this] { openGrid(1); });
     connect(btnDep_, &QPushButton::clicked, this, [this] { openGrid(2); });
@@ -45,7 +43,31 @@ InputsWindow::InputsWindow(QWidget* parent) : ReportWindow("frmDispIP", "Inputs"
     resize(520, 460);
 }
 
+void InputsWindow::followCase() {
+    btnDep_->setEnabled(gInit.nDeposits >= 1);
+    btnCharges_->setEnabled(gInit.nCharges >= 1);
+    btnPmts_->setEnabled(gInit.nPmts >= 1);
+}
+
+bool InputsWindow::event(QEvent* event) {
+    // The lists change in the input dialogs, which are modal: when one closes the window is
+    // unblocked, and it is activated before the user can press one of its buttons.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+    case QEvent::WindowUnblocked:
+        followCase();
+        break;
+    default:
+        break;
+    }
+    return ReportWindow::event(event);
+}
+
 void InputsWindow::openGrid(Integer kind) {
+    followCase();
+    const QPushButton* button = kind == 1 ? btnCharges_ : kind == 2 ? btnDep_ : btnPmts_;
+    if (!button->isEnabled()) return; // the list was emptied since the window last looked
     gIPGridKind = kind;
     InputGridDialog dlg(this);
     dlg.exec();
@@ -61,7 +83,9 @@ InputsWindow* InputsWindow::loaded() {
 
 void DispInputs() {
     const std::string text = InputsText(gInit);
-    InputsWindow::instance()->text()->setPlainText(reportTextForBox(text));
+    InputsWindow* w = InputsWindow::instance();
+    w->text()->setPlainText(reportTextForBox(text));
+    w->followCase();
 }
 
 } // namespace ard

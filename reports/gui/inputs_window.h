@@ -1,5 +1,6 @@
 // frmDispIP: the Inputs text of the live case, modeless, and the buttons that open its lists
-// as grids (dlgIPGrid).
+// as grids (dlgIPGrid). The buttons follow the lists' counts whenever the window is shown,
+// activated, refilled or freed from a modal dialog, not only when it loads.
 #pragma once
 
 #include "reports/gui/report_window.h"
@@ -21,6 +22,12 @@ class InputsWindow : public ReportWindow {
 
     static InputsWindow* instance(); // loads it
     static InputsWindow* loaded();   // nullptr when not loaded
+
+    // Each list's button enabled when the case counts one record or more.
+    void followCase();
+
+  protected:
+    bool event(QEvent* event) override;
 
   private:
     void openGrid(Integer kind);

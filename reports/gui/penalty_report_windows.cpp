@@ -47,8 +47,8 @@ void showTextReport(QPointer<ReportWindow>& window, const char* formName, const 
 
 void SetupFailFilePay(gui::Grid& grid) {
     withErrorTail("SetupFailFilePay", [&] {
-        // Small enough for the longest title on two or three lines of its 600-twip row and a
-        // full amount in its 1300-twip column; an amount's leading blanks are cut, not its digits.
+        // Small enough for the longest title on two or three lines of its 600-twip row; an
+        // amount's leading blanks may be cut, never its digits.
         QFont f = grid.font();
         f.setPointSizeF(8);
         grid.setFont(f);
@@ -60,13 +60,16 @@ void SetupFailFilePay(gui::Grid& grid) {
             grid.setColWidthTwips(c, 1300);
             grid.setColAlignment(c, gui::Grid::alignmentOf(7));
         }
+        // No date or amount is cut, whatever the platform's font.
+        grid.setColFitTexts(0, dateTexts());
+        for (int c : {1, 2, 4, 5})
+            grid.setColFitTexts(c, justifiedAmountTexts());
         // The one title row is set apart from the months; its titles wrap in a smaller type.
         grid.setFixedRows(1);
         QFont title = f;
         title.setPointSizeF(7);
         title.setBold(true);
-        for (int c = 0; c < 6; ++c)
-            grid.item(0, c)->setFont(title);
+        grid.setTitleFont(title);
     });
 }
 
@@ -110,9 +113,7 @@ void FailFilePayDisp() {
         SetupFailFilePay(*grid);
         FillFailFilePay(*grid);
 
-        int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
-        for (int c = 0; c < grid->cols(); ++c)
-            width += grid->columnWidth(c);
+        const int width = grid->contentWidth();
         int height = 2 * grid->frameWidth();
         for (int r = 0; r < std::min(grid->rows(), 16); ++r)
             height += grid->rowHeight(r);

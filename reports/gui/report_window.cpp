@@ -85,6 +85,26 @@ void styleReportGrid(gui::Grid* grid) {
     grid->setTextElideMode(Qt::ElideNone);
 }
 
+const QStringList& justifiedAmountTexts() {
+    static const QStringList texts = {"999,999,999.99", "-99,999,999.99"};
+    return texts;
+}
+
+const QStringList& amountTexts() {
+    static const QStringList texts = {"999,999,999.99", "-999,999,999.99"};
+    return texts;
+}
+
+const QStringList& dateTexts() {
+    static const QStringList texts = {"00/00/0000"};
+    return texts;
+}
+
+int windowWidthFor(const QWidget* window, const gui::Grid* grid) {
+    const QMargins m = window->layout() ? window->layout()->contentsMargins() : QMargins();
+    return grid->contentWidth() + m.left() + m.right();
+}
+
 QFont reportTextFont() {
     QFont f(QtPrinter::familyFor("Courier New"));
     f.setStyleHint(QFont::TypeWriter);

@@ -58,6 +58,14 @@ class Grid;
 // The report grids' look: the 8.25-point face that lets two-line titles fit their 600-twip
 // row, and right-aligned cells that give up their leading blanks before any digit.
 void styleReportGrid(gui::Grid* grid);
+// The widest texts of the grids' columns (every digit stands for any digit): amounts
+// right-justified in 14 characters, amounts as they are (up to a negative 999,999,999.99)
+// and dates.
+const QStringList& justifiedAmountTexts();
+const QStringList& amountTexts();
+const QStringList& dateTexts();
+// The width of a window that shows every column of its grid beside the layout's margins.
+int windowWidthFor(const QWidget* window, const gui::Grid* grid);
 
 // The fixed-pitch report text: "Courier New" 8.25 point bold, or its metric twin.
 QFont reportTextFont();

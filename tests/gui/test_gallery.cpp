@@ -1,5 +1,5 @@
-// Every control of the platform layer in one dialog, grabbed to build/gallery.png so the set
-// can be looked at as a picture.
+// Every control of the platform layer in one dialog, grabbed so the set can be looked at as a
+// picture: run only when pictures are asked for (ARD_GRAB_DIR names the folder for them).
 #include "platform/gui/amount_box.h"
 #include "platform/gui/check_list.h"
 #include "platform/gui/date_box.h"
@@ -28,6 +28,8 @@ class TestGallery : public QObject {
     Q_OBJECT
   private slots:
     void gallery() {
+        const QString folder = qEnvironmentVariable("ARD_GRAB_DIR");
+        if (folder.isEmpty()) QSKIP("no pictures asked for (ARD_GRAB_DIR)");
         InputDialog dlg;
         dlg.setWindowTitle("Control Gallery");
         auto* top = new QHBoxLayout;
@@ -133,7 +135,7 @@ class TestGallery : public QObject {
         date->setFocus();
         QCOMPARE(notes->text(), QString("Enter the date the payment was received, as m/d/yyyy."));
         QTest::qWait(20);
-        const QString out = QStringLiteral(ARD_BIN_DIR) + "/../gallery.png";
+        const QString out = folder + "/gallery.png";
         QVERIFY(dlg.grab().save(out));
         qInfo("gallery written to %s", qPrintable(out));
         // The lists with the focus: the focus mark sits on the current item.
@@ -142,7 +144,7 @@ class TestGallery : public QObject {
         yesNo->setFocus(Qt::TabFocusReason);
         QVERIFY(yesNo->hasFocus());
         QTest::qWait(20);
-        QVERIFY(yesNo->grab().save(QStringLiteral(ARD_BIN_DIR) + "/../gallery_option_focus.png"));
+        QVERIFY(yesNo->grab().save(folder + "/gallery_option_focus.png"));
     }
 };
 

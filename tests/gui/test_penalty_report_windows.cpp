@@ -1,5 +1,5 @@
-// The three penalty report windows: caption, contents, buttons, one window each, and a picture
-// of each in build/ (penalty_*.png).
+// The three penalty report windows: caption, contents against figures worked out apart from
+// the program, buttons, one window each. With ARD_GRAB_DIR set, a picture of each.
 // moc cannot read the standard library's concepts that these headers bring in.
 #ifndef Q_MOC_RUN
 #include "reports/gui/penalty_report_windows.h"
@@ -20,8 +20,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+
+#include "grid_pixels.h"
 
 using namespace ard;
 
@@ -39,8 +42,9 @@ QWidget* topLevel(const QString& name) {
 }
 
 void save(QWidget* w, const char* name) {
-    const QString out = QStringLiteral(ARD_BIN_DIR) + "/../" + name;
-    QVERIFY(w->grab().save(out));
+    const QByteArray folder = qgetenv("ARD_GRAB_DIR");
+    if (folder.isEmpty()) return;
+    QVERIFY(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name));
 }
 
 void checkButtons(QWidget* w) {
@@ -64,12 +68,12 @@ void checkFixedPitch(QPlainTextEdit* box) {
     QCOMPARE(box->font().pointSizeF(), 8.25);
 }
 
-QString crLfText(const std::string& text) {
-    // The text box keeps lines, not CR LF pairs.
-    QString s = QString::fromStdString(text);
-    s.replace("\r\n", "\n");
-    if (s.endsWith('\n')) s.chop(1);
-    return s;
+// The lines of a box, each as its words: the figures and their order, whatever the spacing.
+QList<QStringList> words(const QPlainTextEdit* box) {
+    QList<QStringList> lines;
+    for (const QString& line : box->toPlainText().split('\n'))
+        lines.push_back(line.split(' ', Qt::SkipEmptyParts));
+    return lines;
 }
 
 FailFilePayRec month(Date d, const char* unpaid, const char* gross, Single rate, const char* ftop,
@@ -122,7 +126,20 @@ class TestPenaltyReportWindows : public QObject {
         QVERIFY(!w->isModal());
         auto* box = w->findChild<QPlainTextEdit*>("txtAccRelPen");
         QVERIFY(box);
-        QCOMPARE(box->toPlainText(), crLfText(AccRelPenText(c)));
+        // 20% of 10,000.00; interest from the extended due date.
+        const QStringList lines = box->toPlainText().split('\n');
+        QCOMPARE(lines.value(0), QString("Jane Q. Sample").leftJustified(52));
+        QCOMPARE(lines.value(1), QString("Form 1040, 2014").leftJustified(52));
+        QCOMPARE(lines.value(2), QString("Accuracy Related Penalty Calculation"));
+        const QStringList figures = {"Understated Taxes                  10,000.00",
+                                     "Penalty Rate                            0.20",
+                                     "                              --------------",
+                                     "",
+                                     "Accuracy Related penalty            2,000.00",
+                                     "                              ==============",
+                                     "",
+                                     "Interest runs from the due date, including extensions, of 04/15/2011."};
+        QCOMPARE(lines.mid(lines.size() - figures.size()), figures);
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         checkFixedPitch(box);
         checkButtons(w);
@@ -168,7 +185,22 @@ class TestPenaltyReportWindows : public QObject {
         QVERIFY(!w->isModal());
         auto* box = w->findChild<QPlainTextEdit*>("txtSumm");
         QVERIFY(box);
-        QCOMPARE(box->toPlainText(), crLfText(PRPenScreenText(c)));
+        // 300.00 paid 5 days late at 2%; the rest of each deposit unpaid at the stop date,
+        // 260 and 230 days late, at 10%.
+        const QList<QStringList> lines = words(box);
+        QCOMPARE(lines.value(0), (QStringList{"Jane", "Q.", "Sample"}));
+        QCOMPARE(lines.value(2), (QStringList{"Payroll", "Deposit", "Penalties"}));
+        const QList<QStringList> rows = {
+            {"Deposit", "Due", "Date:", "4/15/2010"},
+            {"1,000.00", "300.00", "04/20/2010", "5", "2.00", "300.00", "6.00"},
+            {"700.00", "0.00", "12/31/2010", "260", "10.00", "700.00", "70.00"},
+            {},
+            {"Deposit", "Due", "Date:", "5/15/2010"},
+            {"1,000.00", "0.00", "12/31/2010", "230", "10.00", "1,000.00", "100.00"},
+            {"--------------"},
+            {"Total", "176.00"},
+            {"=============="}};
+        QCOMPARE(lines.mid(lines.size() - rows.size()), rows);
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap); // it scrolls sideways instead
         QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         checkFixedPitch(box);
@@ -223,19 +255,19 @@ class TestPenaltyReportWindows : public QObject {
             QCOMPARE(grid->text(4, 1), QString());
             QCOMPARE(grid->text(4, 4).trimmed(), QString("150.50"));
             QCOMPARE(grid->text(4, 5).trimmed(), QString("329.50"));
-            QCOMPARE(grid->rowHeight(0), grid->twipsToPixels(600));
+            QVERIFY(grid->rowHeight(0) >= grid->twipsToPixels(600));
             for (int col = 0; col < 6; ++col) {
-                QCOMPARE(grid->columnWidth(col), grid->twipsToPixels(1300));
-                QCOMPARE(Qt::Alignment(grid->item(1, col)->textAlignment()), gui::Grid::alignmentOf(7));
+                QVERIFY(grid->columnWidth(col) >= grid->twipsToPixels(1300));
+                QCOMPARE(grid->alignment(1, col), gui::Grid::alignmentOf(7));
             }
             for (int col = 0; col < 6; ++col) {
                 // Every title wraps within its cell; every amount fits without its leading blanks.
-                const QFontMetrics title(grid->item(0, col)->font());
+                const QFontMetrics title(grid->titleFont());
                 const QRect r = title.boundingRect(QRect(0, 0, grid->columnWidth(col) - 4, 1000),
                                                    Qt::TextWordWrap, grid->text(0, col));
                 QVERIFY2(r.width() <= grid->columnWidth(col) - 4 && r.height() <= grid->rowHeight(0),
                          qPrintable(grid->text(0, col)));
-                const QFontMetrics cell(grid->item(2, col)->font());
+                const QFontMetrics cell(grid->font());
                 QVERIFY(cell.horizontalAdvance(grid->text(2, col).trimmed()) <= grid->columnWidth(col) - 4);
             }
             checkButtons(w);
@@ -281,6 +313,32 @@ class TestPenaltyReportWindows : public QObject {
         });
         FailFilePayDisp();
         QCOMPARE(rows, 3);
+    }
+
+    // Forty months of the widest amounts: every date and amount drawn whole, the titles in
+    // view when the months scroll to the totals.
+    void failFilePayGridShowsWholeAmountsUnderItsTitles() {
+        gFailFilePay.clear();
+        for (int m = 0; m < 40; ++m)
+            gFailFilePay.push_back(month(DateSerial(2012, 1 + m, 15), "123456789", "-98765432.1", 0.005f,
+                                         "999999999.99", "-99999999.99"));
+        QString wrong;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            auto* grid = w ? w->findChild<gui::Grid*>("vsGrdDispFailFilePay") : nullptr;
+            if (!grid) {
+                wrong = "no grid";
+            } else {
+                if (grid->horizontalScrollBar()->isVisible()) wrong = "the window hides columns";
+                for (int col = 0; col < 6 && wrong.isEmpty(); ++col)
+                    if (col != 3) wrong = guitest::cutText(grid, 1, col);
+                if (wrong.isEmpty()) wrong = guitest::titlesScrollAway(grid);
+                save(w, "penalty_fail_file_pay_wide.png");
+            }
+            if (w) w->close();
+        });
+        FailFilePayDisp();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

@@ -1,17 +1,23 @@
 // The report windows: the Report Choices dialog, the screen dispatcher's order and modality,
-// and the summary, detailed analysis and Inputs windows with their grids. With ARD_GRAB_DIR
-// set, a picture of each.
+// and the summary, detailed analysis and Inputs windows with their grids, against figures
+// worked out apart from the program. With ARD_GRAB_DIR set, a picture of each.
 // Qt first: moc reads the C++20 library headers only after Qt's own.
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "engine/gui/payment_dialog.h"
+#include "engine/gui/payments_list_dialog.h"
 #include "platform/gui/check_list.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/line_box.h"
 #include "platform/gui/qt_file_boxes.h"
 #include "reports/gui/detail_window.h"
 #include "reports/gui/display_master.h"
@@ -39,6 +45,8 @@
 #include "reports/summary.h"
 #include "shell/main_commands.h"
 #include "tests/rate_fixture.h"
+
+#include "grid_pixels.h"
 
 #include <algorithm>
 #include <functional>
@@ -157,6 +165,50 @@ struct RecordedPenalties {
     bool laterOpenAtFtoFP = false;
 };
 
+// The detailed analysis of plainCase() with a payment of 4,000.00 on 1/15/2011, worked out
+// apart from the program: factor (1 + 0.04 / 365)^days - 1 (366 in 2012) with the rate as a
+// Single, interest on tax plus accrued interest rounded to cents.
+const char* const kDetailRows[][9] = {
+    {"04/15/2010", "04/15/2010", "Start Interest  ", " 0.0000", "     10,000.00", "          0.00", "0",
+     ".000000000", "          0.00"},
+    {"04/16/2010", "06/30/2010", "Compound Int.   ", " 4.0000", "     10,000.00", "          0.00", "76",
+     ".008363087", "         83.63"},
+    {"07/01/2010", "09/30/2010", "Compound Int.   ", " 4.0000", "     10,000.00", "         83.63", "92",
+     ".010132630", "        102.17"},
+    {"10/01/2010", "12/31/2010", "Compound Int.   ", " 4.0000", "     10,000.00", "        185.80", "92",
+     ".010132630", "        103.21"},
+    {"01/01/2011", "01/15/2011", "Compound Int.   ", " 4.0000", "     10,000.00", "        289.01", "15",
+     ".001645097", "         16.93"},
+    {"01/15/2011", "01/15/2011", "Check           ", " 0.0000", "      6,000.00", "        305.94", "0",
+     ".000000000", "          0.00"},
+    {"01/16/2011", "03/31/2011", "Compound Int.   ", " 4.0000", "      6,000.00", "        305.94", "75",
+     ".008252594", "         52.04"},
+    {"04/01/2011", "06/30/2011", "Compound Int.   ", " 4.0000", "      6,000.00", "        357.98", "91",
+     ".010021943", "         63.72"},
+    {"07/01/2011", "09/30/2011", "Compound Int.   ", " 4.0000", "      6,000.00", "        421.70", "92",
+     ".010132630", "         65.07"},
+    {"10/01/2011", "12/31/2011", "Compound Int.   ", " 4.0000", "      6,000.00", "        486.77", "92",
+     ".010132630", "         65.73"},
+    {"01/01/2012", "03/31/2012", "Compound Int.   ", " 4.0000", "      6,000.00", "        552.50", "91",
+     ".009994426", "         65.49"},
+    {"04/01/2012", "06/30/2012", "Compound Int.   ", " 4.0000", "      6,000.00", "        617.99", "91",
+     ".009994426", "         66.14"},
+};
+
+// One detail line with the widest amounts the grid shows.
+DetailLine wideLine(Date d) {
+    DetailLine l;
+    l.Desc = "Installment";
+    l.BeginDate = l.EndDate = d;
+    l.Rate = 0.105f;
+    l.TaxPen = Currency::fromText("123456789");
+    l.AccruedInt = Currency::fromText("-98765432.1");
+    l.Days = 3182;
+    l.Factor = 1.25;
+    l.Interest = Currency::fromText("999999999.99");
+    return l;
+}
+
 } // namespace
 
 class TestReportWindows : public QObject {
@@ -262,8 +314,14 @@ class TestReportWindows : public QObject {
             QWidget* f = QApplication::focusWidget();
             return f ? QString(f->metaObject()->className()) + ":" + f->objectName() : QString();
         };
+        // Keys go to the active window; the offscreen platform need not have made it so yet.
+        auto activate = [](QWidget* w) {
+            w->activateWindow();
+            return QTest::qWaitForWindowActive(w);
+        };
         onNextModal([&](QWidget* w) {
             auto* dlg = qobject_cast<ReportChoicesDialog*>(w);
+            QVERIFY(activate(dlg));
             dlg->choices()->setFocus();
             QWidget* field = QApplication::focusWidget();
             QVERIFY(field && (field == dlg->choices() || dlg->choices()->isAncestorOf(field)));
@@ -282,6 +340,7 @@ class TestReportWindows : public QObject {
         lines.push_back(DetailLine{});
         onNextModal([&](QWidget* w) {
             auto* win = qobject_cast<DetailWindow*>(w);
+            QVERIFY(activate(win));
             win->grid()->setFocus();
             QTest::keyClick(win->grid(), Qt::Key_Return);
             focusAfter = focusName();
@@ -532,9 +591,21 @@ class TestReportWindows : public QObject {
         QCOMPARE(w->text()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(w->text()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(w->text()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(w->text()->toPlainText(), reportTextForBox(SummaryText(tl, c, interest)));
-        QVERIFY(w->text()->toPlainText().startsWith(
-            "John Q. Sample\nForm 1040, 2009\nFrom 4/15/2010 to 6/30/2012\n"));
+        // 10,000.00 at 4% compounded daily, 4,000.00 of it paid on 1/15/2011: the interest of
+        // the ten periods worked out by hand (see kDetailRows) adds up to 684.13.
+        QCOMPARE(w->text()->toPlainText(), QString("John Q. Sample\n"
+                                                   "Form 1040, 2009\n"
+                                                   "From 4/15/2010 to 6/30/2012\n"
+                                                   "\n"
+                                                   "Note: Negative amounts are owed to the taxpayer\n"
+                                                   "\n"
+                                                   "Unpaid tax                          6,000.00\n"
+                                                   "Interest                              684.13\n"
+                                                   "Pmts allocated to penalties             0.00\n"
+                                                   "                              --------------\n"
+                                                   "\n"
+                                                   "Total                               6,684.13\n"
+                                                   "                              =============="));
         grab(w, "summary");
 
         // Refilled in place, the one window.
@@ -550,9 +621,9 @@ class TestReportWindows : public QObject {
         InitRec c = gInit;
         TimeLine tl;
         DetailLines lines;
-        const Currency interest = GetInterest(c, lines, tl, gPmts, gChrgs);
+        GetInterest(c, lines, tl, gPmts, gChrgs);
         const int n = static_cast<int>(lines.size());
-        QVERIFY(n > 2);
+        QCOMPARE(n, int(std::size(kDetailRows)));
         onNextModal([&](QWidget* w) {
             auto* win = qobject_cast<DetailWindow*>(w);
             QVERIFY(win);
@@ -563,16 +634,25 @@ class TestReportWindows : public QObject {
             QCOMPARE(g->cols(), 9);
             for (int col = 0; col < 9; ++col)
                 QCOMPARE(g->text(0, col), QString(kDetailTitles[static_cast<std::size_t>(col)]));
-            QCOMPARE(g->rowHeight(0), g->twipsToPixels(600));
-            QCOMPARE(g->columnWidth(2), g->twipsToPixels(2600));
-            QCOMPARE(g->columnWidth(8), g->twipsToPixels(1300));
-            QCOMPARE(g->item(1, 8)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
-            const DetailRow first = DetailCells(lines[0]);
-            for (int col = 0; col < 9; ++col)
-                QCOMPARE(g->text(1, col).toStdString(), first[static_cast<std::size_t>(col)]);
+            // At least the stated sizes, and more where a title or the widest text needs it.
+            QVERIFY(g->rowHeight(0) >= g->twipsToPixels(600));
+            QVERIFY(g->columnWidth(2) >= g->twipsToPixels(2600));
+            for (int col : {0, 1, 3, 4, 5, 6, 7, 8})
+                QVERIFY(g->columnWidth(col) >= g->twipsToPixels(1300));
+            const QFontMetrics titles(g->titleFont());
+            for (int col = 0; col < 9; ++col) {
+                const QRect r = titles.boundingRect(QRect(0, 0, g->columnWidth(col) - 4, 1000),
+                                                    Qt::TextWordWrap, g->text(0, col));
+                QVERIFY2(r.width() <= g->columnWidth(col) - 4 && r.height() <= g->rowHeight(0),
+                         qPrintable(g->text(0, col)));
+            }
+            QCOMPARE(g->alignment(1, 8), Qt::AlignRight | Qt::AlignVCenter);
+            for (int row = 0; row < n; ++row)
+                for (int col = 0; col < 9; ++col)
+                    QCOMPARE(g->text(row + 1, col), QString(kDetailRows[row][col]));
             QCOMPARE(g->text(n + 1, 0), QString("Ending"));
             QCOMPARE(g->text(n + 1, 1), QString("Interest"));
-            QCOMPARE(g->text(n + 1, 8).trimmed().toStdString(), FormatAmount(interest));
+            QCOMPARE(g->text(n + 1, 8), QString("        684.13"));
             QVERIFY(g->text(n + 1, 4).isEmpty());
             QCOMPARE(win->printButton()->text(), QString("Print"));
             grab(win, "detail");
@@ -614,8 +694,35 @@ class TestReportWindows : public QObject {
         QVERIFY(w->paymentsButton()->isEnabled());
         QVERIFY(w->chargesButton()->isEnabled());
         QVERIFY(!w->depositsButton()->isEnabled());
-        QCOMPARE(w->text()->toPlainText(), reportTextForBox(InputsText(gInit)));
-        QVERIFY(w->text()->toPlainText().contains("\nUnpaid Tax Shown On Return: 1234.5\n"));
+        // The lines of the case as the Inputs report lists them; an unset assessment date shows
+        // as the date -32767.
+        QCOMPARE(w->text()->toPlainText(),
+                 QString("Taxpayer: %1\n"
+                         "Optional Second Line: %2\n"
+                         "\n"
+                         "Date Due: 4/15/2010\n"
+                         "Initially An Overstatement: No\n"
+                         "Use Tax Motivated Interest Rates: No\n"
+                         "Are There Any Penalties: No\n"
+                         "Are There Any Partial Payments: Yes\n"
+                         "Calculation Start Date: 4/15/2010\n"
+                         "Calculation Stop Date: 6/30/2012\n"
+                         "\n"
+                         "Calculate Failure To File Penalty: No\n"
+                         "Calculate Failure To Pay Penalty: Yes\n"
+                         "Date Failure To Pay Assessed: 4/14/1810\n"
+                         "Unpaid Tax Shown On Return: 1234.5\n"
+                         "Calculate Failure To Pay 6651(d)(1) Penalty: No\n"
+                         "\n"
+                         "Calculate Other Penalty: No\n"
+                         "Calculate Accuracy Related Penalty: No\n"
+                         "\n"
+                         "Use Corporate Underpayment Rate: No\n"
+                         "Use Corporate Overpayment Rate: No\n"
+                         "\n"
+                         "Number of Days Before Chk Date Refund Interest Stops: 0\n")
+                     .arg(QString("John Q. Sample").leftJustified(52),
+                          QString("Form 1040, 2009").leftJustified(52)));
         grab(w, "inputs");
 
         // The payments grid: 3 rows for two payments, the parts stored with each.
@@ -632,7 +739,7 @@ class TestReportWindows : public QObject {
             QCOMPARE(g->text(1, 5), QString("600.00"));
             QCOMPARE(g->text(1, 6), QString("I"));
             QCOMPARE(g->text(2, 2), QString("-1,234.50"));
-            QCOMPARE(g->item(1, 0)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+            QCOMPARE(g->alignment(1, 0), Qt::AlignRight | Qt::AlignVCenter);
             grab(dlg, "grid_payments");
             click(dlg, "btnClose");
         });
@@ -654,7 +761,7 @@ class TestReportWindows : public QObject {
         w->chargesButton()->click();
         QCOMPARE(gIPGridKind, Integer(1));
 
-        // A later refill takes the current case but leaves the buttons as they loaded.
+        // A later refill takes the current case, its lists' counts too.
         DepRec d;
         d.DueDate = D(1, 15, 2011);
         d.AssessDate = D(2, 1, 2012);
@@ -665,7 +772,7 @@ class TestReportWindows : public QObject {
         DispInputs();
         QCOMPARE(InputsWindow::loaded(), w);
         QVERIFY(w->text()->toPlainText().startsWith("Taxpayer: Jane Doe"));
-        QVERIFY(!w->depositsButton()->isEnabled());
+        QVERIFY(w->depositsButton()->isEnabled());
 
         gIPGridKind = 2;
         InputGridDialog deps;
@@ -676,6 +783,152 @@ class TestReportWindows : public QObject {
         deps.show();
         QVERIFY(QTest::qWaitForWindowExposed(&deps));
         grab(&deps, "grid_deposits");
+    }
+
+    // The widest amounts are drawn whole in every amount column, and the titles stay at the
+    // top when the rows scroll to the total.
+    void detailGridShowsWholeAmountsUnderItsTitles() {
+        DetailLines lines;
+        for (int i = 0; i < 200; ++i)
+            lines.push_back(wideLine(D(1, 1, 2010) + i));
+        lines[3].TaxPen = Currency::fromText("-99999999.99");
+        onNextModal([&](QWidget* w) {
+            auto* win = qobject_cast<DetailWindow*>(w);
+            gui::Grid* g = win->grid();
+            QCOMPARE(g->text(2, 4), QString("123,456,789.00"));
+            QCOMPARE(g->text(4, 4), QString("-99,999,999.99"));
+            QCOMPARE(g->text(2, 5), QString("-98,765,432.10"));
+            QCOMPARE(g->text(2, 8), QString("999,999,999.99"));
+            QCOMPARE(g->text(2, 3), QString("10.5000"));
+            QCOMPARE(g->text(2, 7), QString("1.250000000"));
+            for (auto [row, col] :
+                 {std::pair{2, 4}, {4, 4}, {2, 5}, {2, 8}, {2, 0}, {2, 1}, {2, 3}, {2, 6}, {2, 7}}) {
+                const QString cut = guitest::cutText(g, row, col);
+                QVERIFY2(cut.isEmpty(), qPrintable(QString("column %1: %2").arg(col).arg(cut)));
+            }
+            QVERIFY(!g->horizontalScrollBar()->isVisible()); // every column in view
+            const QString wrong = guitest::titlesScrollAway(g);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            grab(win, "detail_wide");
+            click(win, "btnClose");
+        });
+        DetailIntDisp(lines);
+    }
+
+    // The Inputs window left open while the payments go from 2 to 0 to 1 in the payments
+    // list: its Payments button and the grid it opens follow the count.
+    void inputsWindowFollowsTheCase() {
+        QTemporaryDir dir;
+        gProgramDir = dir.path().toStdString(); // the list's recovery copy
+        ScriptedMessages msgs;                  // each deletion answered Yes
+        addPayment(D(1, 15, 2011), "4000");
+        addPayment(D(3, 1, 2011), "1000");
+        ScriptedChoices choices;
+        choices.next = kRptInputs;
+        DisplayMaster();
+        InputsWindow* w = InputsWindow::loaded();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->paymentsButton()->isEnabled());
+        auto paymentRows = [&] {
+            int rows = -1;
+            onNextModal([&](QWidget* m) {
+                rows = qobject_cast<InputGridDialog*>(m)->grid()->rows();
+                click(m, "btnClose");
+            });
+            w->paymentsButton()->click();
+            return rows;
+        };
+        QCOMPARE(paymentRows(), 3);
+
+        onNextModal([](QWidget* m) {
+            auto* lst = m->findChild<QListWidget*>("lstPmt");
+            for (int i = 0; i < 2; ++i) {
+                lst->setCurrentRow(0);
+                click(m, "btnDelete");
+            }
+            click(m, "btnClose");
+        });
+        PaymentsList(nullptr);
+        QCOMPARE(gInit.nPmts, Integer(0));
+        QCOMPARE(gPmts.size(), std::size_t(1)); // the cleared record the list keeps
+        QVERIFY(!w->paymentsButton()->isEnabled());
+        gIPGridKind = 3;
+        QCOMPARE(InputGridDialog().grid()->rows(), 1); // the titles alone, no cleared record
+
+        onNextModal([](QWidget* m) {
+            auto* list = qobject_cast<PaymentsListDialog*>(m);
+            onNextModal([list](QWidget* p) {
+                auto* dlg = list->loadedPaymentDialog();
+                QCOMPARE(p, static_cast<QWidget*>(dlg));
+                QApplication::setActiveWindow(dlg);
+                dlg->box(PmtDlgView::Box::CStxtDesc)->setText("Levy");
+                dlg->box(PmtDlgView::Box::CSdtPmt)->setText("2/1/2011");
+                QLineEdit* amount = dlg->box(PmtDlgView::Box::CScurPmt)->editor();
+                amount->setFocus();
+                amount->selectAll();
+                QTest::keyClicks(amount, "2500");
+                QTest::keyClick(amount, Qt::Key_Tab);
+                click(dlg, "btnOK");
+            });
+            click(m, "btnAdd");
+            click(m, "btnClose");
+        });
+        PaymentsList(nullptr);
+        QCOMPARE(gInit.nPmts, Integer(1));
+        QVERIFY(w->paymentsButton()->isEnabled());
+        int rows = -1;
+        QString date;
+        onNextModal([&](QWidget* m) {
+            gui::Grid* g = qobject_cast<InputGridDialog*>(m)->grid();
+            rows = g->rows();
+            date = g->text(1, 1);
+            click(m, "btnClose");
+        });
+        w->paymentsButton()->click();
+        QCOMPARE(rows, 2);
+        QCOMPARE(date, QString("02/01/2011"));
+    }
+
+    // The input grids: the widest amounts drawn whole, the titles in view over a long list.
+    void inputGridsShowWholeAmountsUnderTheirTitles() {
+        for (int i = 0; i < 60; ++i)
+            addPayment(D(1, 15, 2011) + i, i % 2 ? "-999999999.99" : "123456789");
+        ChrgRec ch;
+        ch.Desc = "Collection fee";
+        ch.LiabDate = ch.IntStartDate = D(5, 1, 2011);
+        ch.Amount = Currency::fromText("-99999999.99");
+        gChrgs[0] = ch;
+        gInit.nCharges = 1;
+        DepRec d;
+        d.DueDate = d.AssessDate = D(1, 15, 2011);
+        d.ReqDeposit = Currency::fromText("123456789");
+        gDeps[0] = d;
+        gInit.nDeposits = 1;
+        struct Kind {
+            Integer kind;
+            int row;
+            std::vector<int> cols;
+        };
+        for (const Kind& k :
+             {Kind{3, 2, {1, 2, 3}}, Kind{3, 1, {2, 3}}, Kind{1, 1, {1, 2, 3}}, Kind{2, 1, {0, 1, 2}}}) {
+            gIPGridKind = k.kind;
+            InputGridDialog dlg;
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            gui::Grid* g = dlg.grid();
+            QVERIFY(!g->horizontalScrollBar()->isVisible()); // every column in view
+            for (int col : k.cols) {
+                const QString cut = guitest::cutText(g, k.row, col);
+                QVERIFY2(cut.isEmpty(),
+                         qPrintable(QString("grid %1 column %2: %3").arg(k.kind).arg(col).arg(cut)));
+            }
+            if (k.kind == 3) {
+                QCOMPARE(g->text(2, 2), QString("-999,999,999.99"));
+                const QString wrong = guitest::titlesScrollAway(g);
+                QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+                grab(&dlg, "grid_payments_wide");
+            }
+        }
     }
 };
 
