@@ -7,8 +7,9 @@
 namespace ard {
 
 // The dialog and the main window are reached through the print road (print_road.h). Every
-// caller passes 1 copy. A run the engine refuses (a date after the rate table) prints nothing
-// and returns once its warning has been shown.
+// caller passes 1 copy. A cancelled choice does nothing. A run the engine refuses (a date after
+// the rate table) prints nothing and returns once its warning has been shown. "Printing Done"
+// follows only a job that was sent; a printer that fails is reported and the job dropped.
 void PrintMaster(Integer copies);
 
 } // namespace ard

@@ -34,7 +34,10 @@ class PenaltyPrintRoad : public PenaltyReportTest {
         gDeps.clear();
         gDeps.push_back(d);
         gInit.nDeposits = 1;
-        setPrintRoad({[](bool) { gRptChoices = 8 + 16 + 32; },
+        setPrintRoad({[](bool) {
+                          gRptChoices = 8 + 16 + 32;
+                          return true;
+                      },
                       [this](const std::string& text) { notes.push_back(text); },
                       {}});
     }
