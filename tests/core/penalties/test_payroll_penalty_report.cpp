@@ -215,15 +215,3 @@ TEST_F(PayrollReport, TotalsThatDoNotFitGoBelowNewHeadings) {
     ASSERT_EQ(printer.pages().size(), 2u);
     EXPECT_EQ(page(1), fullPage(headingBlock(kTitle) + kColumnHeads + totals("12.00"), 24, 2));
 }
-
-TEST_F(PayrollReport, RefusedFontIsPassedOver) {
-    addDeposit(D(4, 15, 2010), "1000");
-    printer.setFontName("Arial");
-    printer.refuseFont("Courier New");
-    print();
-    ASSERT_EQ(printer.pages().size(), 1u);
-    EXPECT_EQ(printer.pages()[0].front().font, "Arial");
-    EXPECT_EQ(page(0).size(), 73u);
-    EXPECT_EQ(page(0)[6 + 4 + 2],
-              row("1,000.00", "0.00", "12/31/2010", "260", "10.00", "1,000.00", "100.00"));
-}

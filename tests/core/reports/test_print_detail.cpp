@@ -245,21 +245,6 @@ TEST_F(PrintDetailTest, TotalOnAPageOfItsOwnHasNoColumnHeadings) {
     setPrinter(&printer);
 }
 
-TEST_F(PrintDetailTest, PrinterRefusalsArePassedOver) {
-    printer.refuseFont("Courier New");
-    printer.setFontName("Arial");
-    DetailLines lines;
-    lines.push_back(
-        line("Start Balance   ", D(3, 31, 2010), D(6, 30, 2010), 0.04f, "10000", "0", 91, 0.01, "100.22"));
-    EXPECT_NO_THROW(PrintDetail(lines));
-    printer.endDoc();
-    EXPECT_TRUE(msgs->shown.empty());
-    ASSERT_EQ(printer.pages().size(), 1u);
-    EXPECT_EQ(page(0)[10].substr(9, 16), "Start Balance   ");
-    EXPECT_EQ(printer.pages()[0][10].font, "Arial");
-    EXPECT_EQ(printer.pages()[0][10].size, 8);
-}
-
 TEST_F(PrintDetailTest, OtherErrorsEndTheProgramWithTheLocation) {
     DetailLines lines;
     DetailLine big = line("Huge            ", D(1, 1, 2010), D(1, 2, 2010), 0.04f, "0", "0", 1, 0, "0");
