@@ -87,7 +87,10 @@ double QtPrinter::toDevice(double twips) const {
 void QtPrinter::writeLine(const std::string& text) {
     if (!painter_.isActive()) {
         if (!painter_.begin(&printer_)) {
-            if (printer_.outputFormat() == QPrinter::PdfFormat)
+            // With no printer set up the platform falls back to a PDF file without a name.
+            const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
+            if (toFile && printer_.outputFileName().isEmpty()) throw PrinterFailed("no printer is available");
+            if (toFile)
                 throw PrinterFailed("the file " + printer_.outputFileName().toStdString() +
                                     " could not be written");
             throw PrinterFailed("the printer could not be opened");
