@@ -19,17 +19,28 @@
 
 using namespace ard;
 
+// A small case whose Inputs need no engine run, and the end of the program made observable.
+void inputsOnlyCase() {
+    ResetGlobals();
+    setEndHook([](int code) { throw ProgramEnded{code}; });
+    ClearInputs(gPmts, gChrgs, gDeps, gInit);
+    gInit.Taxpayer = "Pat Example";
+    gInit.DueDate = DateSerial(2017, 4, 15);
+}
+
+// Report Choices answered OK with the Inputs checked.
+bool chooseInputs() {
+    gRptChoices = kRptInputs;
+    return true;
+}
+
 class TestPrintRoad : public QObject {
     Q_OBJECT
 
   private slots:
     void printsTheChosenReportsToTheProgramsPrinter() {
-        ResetGlobals();
-        setEndHook([](int code) { throw ProgramEnded{code}; });
+        inputsOnlyCase();
         ScriptedMessages msgs;
-        ClearInputs(gPmts, gChrgs, gDeps, gInit);
-        gInit.Taxpayer = "Pat Example";
-        gInit.DueDate = DateSerial(2017, 4, 15);
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath("inputs.pdf");
@@ -40,8 +51,7 @@ class TestPrintRoad : public QObject {
         bool printerRoad = false;
         setReportChoicesBox([&](bool road) {
             printerRoad = road;
-            gRptChoices = kRptInputs;
-            return true;
+            return chooseInputs();
         });
 
         RouteOutput(1);
@@ -55,12 +65,8 @@ class TestPrintRoad : public QObject {
     // A printer that cannot be opened (here a PDF file in a folder that does not exist): the
     // user is told, the note says so, the program goes on, and the next job prints.
     void aPrinterThatCannotBeOpenedIsReported() {
-        ResetGlobals();
-        setEndHook([](int code) { throw ProgramEnded{code}; });
+        inputsOnlyCase();
         ScriptedMessages msgs;
-        ClearInputs(gPmts, gChrgs, gDeps, gInit);
-        gInit.Taxpayer = "Pat Example";
-        gInit.DueDate = DateSerial(2017, 4, 15);
 
         QTemporaryDir dir;
         const QString unwritable = dir.filePath("missing/inputs.pdf");
@@ -68,10 +74,7 @@ class TestPrintRoad : public QObject {
         programPrinter().setOutputFileName(unwritable);
         gui::QtFileBoxes boxes;
         InstallReportWindows(boxes);
-        setReportChoicesBox([](bool) {
-            gRptChoices = kRptInputs;
-            return true;
-        });
+        setReportChoicesBox([](bool) { return chooseInputs(); });
         gMainWnd.note = "Before";
 
         bool ended = false;

@@ -15,24 +15,7 @@ class PenaltyPrintRoad : public PenaltyReportTest {
     void SetUp() override {
         PenaltyReportTest::SetUp();
         gRates = enginetest::quarterly(2008, 2013, 4, 0.04f, 0.03f);
-        gInit.StartPt.PtDate = D(4, 15, 2010);
-        gInit.StartPt.Tax = M("10000");
-        gInit.StopPt.PtDate = D(12, 31, 2010);
-        gInit.DueDate = D(4, 15, 2010);
-        gInit.FtoFile = kTrue;
-        gInit.ExtDueDate = D(4, 15, 2010);
-        gInit.FiledDate = D(7, 20, 2010);
-        gInit.FtoFAssess = D(8, 1, 2010);
-        gInit.FtoPay = kTrue;
-        gInit.FtoPAssess = D(8, 1, 2010);
-        gInit.AccRel = kTrue;
-        gInit.AccRelAmt = M("10000");
-        DepRec d;
-        d.DueDate = D(4, 15, 2010);
-        d.ReqDeposit = M("1000");
-        gDeps.clear();
-        gDeps.push_back(d);
-        gInit.nDeposits = 1;
+        everyPenaltyCase();
         setPrintRoad({[](bool) {
                           gRptChoices = 8 + 16 + 32;
                           return true;

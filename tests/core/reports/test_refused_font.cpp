@@ -1,8 +1,7 @@
 // A printer that refuses "Courier New": each printout that passes the refusal over prints
 // the same pages in the font it found, at its own size, and puts that font back.
 #include "engine_fixture.h"
-#include "print_fixture.h"
-#include "test_util.h"
+#include "penalty_report_fixture.h"
 
 #include "penalties/penalty_reports.h"
 #include "reports/page_manager.h"
@@ -13,36 +12,18 @@
 #include <functional>
 
 using namespace ard;
-using enginetest::D;
-using enginetest::M;
+using penreport::D;
+using penreport::M;
 
 namespace {
 
-// One case with every penalty, a payment and a deposit, computed once.
-class RefusedFont : public PrintFixture {
+// The case with every penalty, a payment besides, computed once.
+class RefusedFont : public penreport::PenaltyReportTest {
   protected:
     void SetUp() override {
-        PrintFixture::SetUp();
-        gProgramDir = dir.str();
+        PenaltyReportTest::SetUp();
         gRates = enginetest::quarterly(2008, 2013, 4, 0.04f, 0.03f);
-        ClearInputs(gPmts, gChrgs, gDeps, gInit);
-        gInit.TaxAuth = "US  ";
-        gInit.Taxpayer = "Pat Example";
-        gInit.SecondLine = "Form 1040, 2009";
-        gInit.DueDate = D(4, 15, 2010);
-        gInit.StartPt.PtDate = D(4, 15, 2010);
-        gInit.StartPt.Tax = M("10000");
-        gInit.StopPt.PtDate = D(12, 31, 2010);
-        gInit.AnyPenalties = kTrue;
-        gInit.FtoFile = kTrue;
-        gInit.ExtDueDate = D(4, 15, 2010);
-        gInit.FiledDate = D(7, 20, 2010);
-        gInit.FtoFAssess = D(8, 1, 2010);
-        gInit.FtoPay = kTrue;
-        gInit.FtoPAssess = D(8, 1, 2010);
-        gInit.AccRel = kTrue;
-        gInit.AccRelAmt = M("10000");
-        gInit.AccRelRate = 0.2f;
+        penreport::everyPenaltyCase();
         PmtRec p;
         p.Desc = "First payment";
         p.PmtDate = D(6, 30, 2010);
@@ -52,16 +33,9 @@ class RefusedFont : public PrintFixture {
         gPmts.clear();
         gPmts.push_back(p);
         gInit.nPmts = 1;
-        DepRec d;
-        d.DueDate = D(4, 15, 2010);
-        d.ReqDeposit = M("1000");
-        gDeps.clear();
-        gDeps.push_back(d);
-        gInit.nDeposits = 1;
         c = gInit;
         total = GetInterest(c, lines, tl, gPmts, gChrgs);
     }
-    testutil::TempDir dir;
     InitRec c;
     TimeLine tl;
     DetailLines lines;
