@@ -83,10 +83,10 @@ Integer PrnManager2(Integer count, const std::string& heading1, const std::strin
                 openPage(heading1, heading2, title, m);
                 result = 1;
             }
-            // The group must leave at least one line of the font in effect free above the page
-            // number line, which takes the blank line above the number. On one font this is
+            // A group stays on the page only when a line of the font in effect is still free
+            // below it, for the empty line above the page number. On one font this is
             // counter + count >= N - 6; with fonts mixed on the page it compares the space
-            // really taken, so a page that ends in a fraction of a line breaks one line earlier.
+            // really taken, so a page left with a fraction of a line breaks one line earlier.
             if (nPrnSpace + static_cast<Long>(count + 1) * m.lineHeight > m.limit()) {
                 PrnPgNo(nPrnLines);
                 openPage(heading1, heading2, title, m);

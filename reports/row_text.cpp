@@ -3,8 +3,8 @@
 namespace ard {
 
 void RowText::place(std::size_t want, const std::string& text) {
-    const std::size_t used = s_.find_last_not_of(' ') == std::string::npos ? 0 : s_.find_last_not_of(' ') + 1;
-    const std::size_t earliest = used == 0 ? 0 : used + 1;
+    const std::size_t last = s_.find_last_not_of(' ');
+    const std::size_t earliest = last == std::string::npos ? 0 : last + 2;
     const std::size_t start = want < earliest ? earliest : want;
     s_.resize(start, ' ');
     s_ += text;
