@@ -134,7 +134,20 @@ bool SaveData(const std::string& path) {
     return true;
 }
 
+namespace {
+bool gRunFilesWritten = true;
+}
+
+void setRunFilesWritten(bool on) {
+    gRunFilesWritten = on;
+}
+
+bool runFilesWritten() {
+    return gRunFilesWritten;
+}
+
 void SaveDebug() {
+    if (!gRunFilesWritten) return;
     std::string bytes;
     try {
         gInit.Reserved = 0;

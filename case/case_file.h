@@ -25,6 +25,11 @@ bool SaveData(const std::string& path);
 // and never touches the saved mark.
 void SaveDebug();
 
+// Whether the run leaves its files behind: the recovery copy and the error log. The program
+// does (the default); a tool that only reads cases turns this off and writes nothing.
+void setRunFilesWritten(bool on);
+bool runFilesWritten();
+
 // The text before the last "\" or "/" of path; "" when it holds none.
 std::string GetPath(const std::string& path);
 

@@ -39,6 +39,7 @@ void adviseOn(int16_t errNum) {
 // The log goes to the program folder, else (not writable) to the data folder; a log that
 // cannot be written anywhere does not stop the end of the program.
 void appendLog(const std::string& line) {
+    if (!runFilesWritten()) return;
     std::string reason;
     if (AppendFile(gProgramDir + "/vexaerr.log", line, reason)) return;
     if (!gDataPath.empty() && gDataPath != gProgramDir) AppendFile(gDataPath + "/vexaerr.log", line, reason);

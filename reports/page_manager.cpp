@@ -72,9 +72,11 @@ Integer PrnManager2(Integer count, const std::string& heading1, const std::strin
                 openPage(heading1, heading2, title, m);
                 result = 1;
             }
-            // On one font this is counter + count >= N - 6; with fonts mixed on the page it
-            // compares the space really taken with the space above the page number line.
-            if (nPrnSpace + static_cast<Long>(count) * m.lineHeight >= m.limit()) {
+            // A group stays on the page only when a line of the font in effect is still free
+            // below it, for the empty line above the page number. On one font this is
+            // counter + count >= N - 6; with fonts mixed on the page it compares the space
+            // really taken, so a page left with a fraction of a line breaks one line earlier.
+            if (nPrnSpace + static_cast<Long>(count + 1) * m.lineHeight > m.limit()) {
                 PrnPgNo(nPrnLines);
                 openPage(heading1, heading2, title, m);
                 result = 1;
@@ -112,8 +114,10 @@ void PrnPgNo(Integer& counter) {
     withErrorTail("PrnPgNo()", [&] {
         const PageMetrics m = pageMetrics();
         Printer& p = ThePrinter();
+        // At least one empty line stands above the number, even when the page ends in a larger
+        // font than its last lines had and less than one of its lines is free.
         const Long free = m.limit() - nPrnSpace;
-        const Long k = free > 0 ? free / m.lineHeight : 0;
+        const Long k = free >= m.lineHeight ? free / m.lineHeight : 1;
         for (Long i = 0; i < k; ++i) {
             p.print({});
             counter = static_cast<Integer>(counter + 1);

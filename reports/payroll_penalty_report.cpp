@@ -7,6 +7,7 @@
 #include "reports/page_manager.h"
 #include "reports/printer.h"
 #include "reports/printer_font.h"
+#include "reports/row_text.h"
 #include "reports/summary.h"
 
 namespace ard {
@@ -33,10 +34,15 @@ void emit(std::string& text, Integer mode, const std::string& line) {
 
 std::string rowLine(const PRPenTblElement& r) {
     const Single percent = r.Rate * 100.0f;
-    return "   " + FormatSummAmt(r.BegBal) + " " + FormatSummAmt(r.PmtApplied) + "  " +
-           FormatMMDDYYYY(r.PmtDate) + " " + RightJust(GroupThousands(r.DaysLate), 5) + " " +
-           RightJust(FormatFixed2(static_cast<double>(percent)), 5) + " " + FormatSummAmt(r.PenBase) + " " +
-           FormatSummAmt(r.Penalty);
+    return RowText{}
+        .at(4, FormatSummAmt(r.BegBal))
+        .at(19, FormatSummAmt(r.PmtApplied))
+        .at(35, FormatMMDDYYYY(r.PmtDate))
+        .right(50, GroupThousands(r.DaysLate))
+        .right(56, FormatFixed2(static_cast<double>(percent)))
+        .at(58, FormatSummAmt(r.PenBase))
+        .at(73, FormatSummAmt(r.Penalty))
+        .str();
 }
 
 } // namespace

@@ -9,8 +9,7 @@
 #include "reports/page_manager.h"
 #include "reports/printer.h"
 #include "reports/printer_font.h"
-
-#include <cstdio>
+#include "reports/row_text.h"
 
 namespace ard {
 
@@ -27,16 +26,25 @@ const char* const kHead3 =
     "         DESCRIPTION         DATE       DATE     RATE        PENALTIES       INTEREST DAYS  "
     " FACTOR        INTEREST";
 
-// RSet into a field of n characters: blanks on the left, a longer text keeps its first n.
-std::string rset(const std::string& s, std::size_t n) {
-    if (s.size() >= n) return s.substr(0, n);
-    return std::string(n - s.size(), ' ') + s;
-}
-
 } // namespace
 
 std::string detailDaysField(Long days) {
-    return rset(std::to_string(days), 3);
+    const std::string digits = std::to_string(days);
+    return digits.size() >= 3 ? digits : std::string(3 - digits.size(), ' ') + digits;
+}
+
+std::string detailRowText(const DetailLine& d) {
+    return RowText{}
+        .at(10, d.Desc.str())
+        .at(27, FormatMMDDYYYY(d.BeginDate))
+        .at(38, FormatMMDDYYYY(d.EndDate))
+        .at(49, FormatDetailRate(d.Rate))
+        .at(57, RtJustAmt(d.TaxPen))
+        .at(72, RtJustAmt(d.AccruedInt))
+        .right(90, detailDaysField(d.Days))
+        .at(92, FormatDetailFactor(d.Factor))
+        .at(103, RtJustAmt(d.Interest))
+        .str();
 }
 
 void PrnResultHead() {
@@ -63,19 +71,8 @@ void PrnResult(DetailLines& lines) {
             runIgnoring380([&] { r = PrnManager2(1, h1, h2, kLaterTitle); });
             if (r == 1) PrnResultHead();
             const DetailLine& d = lines[i];
-            Printer& p = ThePrinter();
-            runIgnoring380([&] {
-                p.print({Tab(9), " " + d.Desc.str(), " " + FormatMMDDYYYY(d.BeginDate),
-                         " " + FormatMMDDYYYY(d.EndDate), " " + FormatDetailRate(d.Rate)},
-                        LineEnd::Stay);
-            });
-            runIgnoring380([&] { PrnAmtAt(d.TaxPen, 57); });
-            runIgnoring380([&] { PrnAmtAt(d.AccruedInt, 72); });
-            runIgnoring380([&] { p.print({Tab(88), detailDaysField(d.Days)}, LineEnd::Stay); });
-            runIgnoring380([&] { p.print({Tab(92), FormatDetailFactor(d.Factor)}, LineEnd::Stay); });
-            runIgnoring380([&] { PrnAmtAt(d.Interest, 103); });
+            runIgnoring380([&] { ThePrinter().print({detailRowText(d)}); });
             total += d.Interest;
-            runIgnoring380([&] { p.print({}); });
         }
 
         // The total has no column headings of its own, even on a page of its own.

@@ -15,8 +15,10 @@ void PrnResult(DetailLines& lines);
 // Announces 4 lines, prints an empty line and the three column heading lines.
 void PrnResultHead();
 
-// The days of a row as printed, in 3 characters ("##0"). The rate and factor fields are the
-// grid's own (FormatDetailRate, FormatDetailFactor).
+// The days of a row, right-justified in 3 characters ("##0"); a longer count keeps every digit.
 std::string detailDaysField(Long days);
+// One printed row: the fields in their columns, a wider day count taking the blanks before it
+// (the row never reads the days and the factor as one number).
+std::string detailRowText(const DetailLine& line);
 
 } // namespace ard

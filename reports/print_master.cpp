@@ -3,12 +3,15 @@
 #include "case/error.h"
 #include "case/globals.h"
 #include "case/main_menu_state.h"
+#include "case/messages.h"
 #include "engine/interest.h"
+#include "reports/page_manager.h"
 #include "reports/penalty_reports.h"
 #include "reports/print_detail.h"
 #include "reports/print_inputs.h"
 #include "reports/print_road.h"
 #include "reports/printer.h"
+#include "reports/printer_font.h"
 #include "reports/report_choices.h"
 #include "reports/summary.h"
 
@@ -18,11 +21,8 @@ namespace {
 
 PrintRoad gRoad;
 
-void chooseReports() {
-    if (gRoad.showReportChoices)
-        gRoad.showReportChoices(true);
-    else
-        ShowReportChoices(true);
+bool chooseReports() {
+    return gRoad.showReportChoices ? gRoad.showReportChoices(true) : ShowReportChoices(true);
 }
 
 void note(const std::string& text) {
@@ -32,6 +32,21 @@ void note(const std::string& text) {
         SetNote(text);
 }
 
+// The job is dropped where it stood, the next one starts on a fresh page in the font the
+// printer had, and the user is told: nothing of this job claims to be printed.
+void reportFailure(const PrinterFailed& failure, const FontRec& font) {
+    try {
+        ThePrinter().abortDoc();
+    } catch (const PrinterFailed&) {
+        // a printer that cannot even drop its job has nothing left of it to send
+    }
+    PrnManager2(-400, "", "", "");
+    SetOldFont(font);
+    runIgnoring380([&] { note("Printing Failed - Nothing Printed"); });
+    MsgBox("Printing failed: " + failure.reason() + ".  The reports were not printed.", MsgIcon::Exclamation,
+           MsgButtons::Ok);
+}
+
 void refresh() {
     if (gRoad.refreshMainWindow)
         gRoad.refreshMainWindow();
@@ -39,26 +54,8 @@ void refresh() {
         notifyMainWindow();
 }
 
-// The engine run and the printouts of the chosen reports, as one computation.
-void printReports(Integer copies) {
-    InitRec c = zeroedInitRec();
-    VbList<PmtRec> pmts;
-    VbList<ChrgRec> chrgs;
-    TimeLine tl;
-    DetailLines lines;
-    Currency total;
-
-    if (gRptChoices >= 2) {
-        c = gInit;
-        for (Integer i = 0; i < c.nPmts; ++i)
-            pmts.push_back(gPmts[i]);
-        for (Integer i = 0; i < c.nCharges; ++i)
-            chrgs.push_back(gChrgs[i]);
-        total = GetInterest(c, lines, tl, pmts, chrgs);
-    }
-    FormChosenReports(gRptChoices, tl, c, total);
-
-    const Long mask = gRptChoices;
+// The chosen printouts of every copy, each announced in the note.
+void printCopies(Integer copies, Long mask, InitRec& c, TimeLine& tl, DetailLines& lines, Currency total) {
     for (Integer copy = 1; copy <= copies; ++copy) {
         if (ReportChosen(mask, kRptInputs)) {
             runIgnoring380([&] { note("Printing Inputs..."); });
@@ -86,9 +83,33 @@ void printReports(Integer copies) {
         }
         runIgnoring380([&] { refresh(); });
     }
+}
 
-    runIgnoring380([&] { ThePrinter().endDoc(); });
-    runIgnoring380([&] { note("Printing Done"); });
+// The engine run and the printouts of the chosen reports, as one computation; true when a job
+// went to the printer.
+bool printReports(Integer copies) {
+    InitRec c = zeroedInitRec();
+    VbList<PmtRec> pmts;
+    VbList<ChrgRec> chrgs;
+    TimeLine tl;
+    DetailLines lines;
+    Currency total;
+
+    if (gRptChoices >= 2) {
+        c = gInit;
+        for (Integer i = 0; i < c.nPmts; ++i)
+            pmts.push_back(gPmts[i]);
+        for (Integer i = 0; i < c.nCharges; ++i)
+            chrgs.push_back(gChrgs[i]);
+        total = GetInterest(c, lines, tl, pmts, chrgs);
+    }
+    FormChosenReports(gRptChoices, tl, c, total);
+
+    Printer& printer = ThePrinter();
+    printCopies(copies, gRptChoices, c, tl, lines, total);
+    const bool printed = printer.jobBegun();
+    runIgnoring380([&] { printer.endDoc(); });
+    return printed;
 }
 
 } // namespace
@@ -111,15 +132,29 @@ void FormChosenReports(Long mask, const TimeLine& tl, const InitRec& c, Currency
 
 void PrintMaster(Integer copies) {
     withErrorTail("PrintMaster", [&] {
-        runIgnoring380([&] { chooseReports(); });
+        bool chosen = false;
+        runIgnoring380([&] { chosen = chooseReports(); });
+        // Cancel: nothing is computed or printed, and the note stays as it was.
+        if (!chosen) return;
         runIgnoring380([&] { refresh(); });
+
+        Printer& printer = ThePrinter();
+        FontRec font;
+        runIgnoring380([&] { font = {printer.fontName(), printer.fontSize()}; });
+        bool printed = false;
         try {
-            RunComputation([&] { printReports(copies); });
+            RunComputation([&] { printed = printReports(copies); });
         } catch (const ComputationRefused&) {
             // Warned. A refusal comes before the first page, so no job is sent; the end of
             // the document only closes one that a later printout broke off.
-            runIgnoring380([&] { ThePrinter().endDoc(); });
+            runIgnoring380([&] { printer.endDoc(); });
+            return;
+        } catch (const PrinterFailed& failure) {
+            reportFailure(failure, font);
+            return;
         }
+        // Only a job that went to the printer is done; with nothing to print the note stays.
+        if (printed) runIgnoring380([&] { note("Printing Done"); });
     });
 }
 

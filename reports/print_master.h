@@ -8,8 +8,10 @@
 namespace ard {
 
 // The dialog and the main window are reached through the print road (print_road.h). Every
-// caller passes 1 copy. A run that is refused (a date outside the rate table, amounts too
-// large to compute) prints nothing and returns once its warning has been shown.
+// caller passes 1 copy. A cancelled choice does nothing. A run that is refused (a date outside
+// the rate table, amounts too large to compute) prints nothing and returns once its warning has
+// been shown. "Printing Done" follows only a job that was sent; a printer that fails is
+// reported and the job dropped.
 void PrintMaster(Integer copies);
 
 // Forms the figures of the chosen reports of one engine run (and drops them), inside the

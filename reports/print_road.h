@@ -10,8 +10,8 @@ namespace ard {
 
 struct PrintRoad {
     // Shows the Report Choices dialog modally (with its printer Setup button when withSetup);
-    // its OK stores the mask in gRptChoices, its Cancel leaves gRptChoices alone.
-    std::function<void(bool withSetup)> showReportChoices;
+    // true when its OK stored the mask in gRptChoices, false when it was cancelled.
+    std::function<bool(bool withSetup)> showReportChoices;
     // The caption of the main window's note.
     std::function<void(const std::string& text)> setNote;
     // Repaints the main window.

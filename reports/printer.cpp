@@ -35,10 +35,7 @@ void Printer::add(const PrintItem& item) {
         break;
     case PrintItem::Kind::Tab: {
         long long to = item.value < 1 ? 1 : item.value;
-        if (column() > to) {
-            writeLine(line_);
-            line_.clear();
-        }
+        if (column() > to) emitLine();
         line_.append(static_cast<std::size_t>(to - column()), ' ');
         break;
     }
@@ -53,17 +50,21 @@ void Printer::print(const std::vector<PrintItem>& items, LineEnd end) {
     for (const auto& item : items)
         add(item);
     if (end == LineEnd::End) {
-        writeLine(line_);
-        line_.clear();
+        emitLine();
         open_ = false;
     }
+}
+
+void Printer::emitLine() {
+    begun_ = true;
+    writeLine(line_);
+    line_.clear();
 }
 
 // A line left open when the page or the job ends is printed where it stands.
 void Printer::flushOpenLine() {
     if (!open_) return;
-    writeLine(line_);
-    line_.clear();
+    emitLine();
     open_ = false;
 }
 
@@ -75,8 +76,23 @@ void Printer::newPage() {
 
 void Printer::endDoc() {
     flushOpenLine();
+    // The next job starts afresh even when the printer fails to finish this one.
+    struct Fresh {
+        Printer& p;
+        ~Fresh() {
+            p.begun_ = false;
+            p.page_ = 1;
+        }
+    } fresh{*this};
     finishDoc();
+}
+
+void Printer::abortDoc() {
+    line_.clear();
+    open_ = false;
+    begun_ = false;
     page_ = 1;
+    discardDoc();
 }
 
 } // namespace ard

@@ -37,6 +37,19 @@ inline PrintItem Num(long long v) {
 
 enum class LineEnd { End, Stay };
 
+// A printer that cannot be opened, or fails during a job: the job is lost. Not a fault of the
+// program, so no printout's error tail takes it: it reaches the print driver, which tells the
+// user and ends nothing.
+class PrinterFailed {
+  public:
+    explicit PrinterFailed(std::string reason) : reason_(std::move(reason)) {}
+    // What went wrong, as a phrase: "the printer could not be opened".
+    const std::string& reason() const { return reason_; }
+
+  private:
+    std::string reason_;
+};
+
 class Printer {
   public:
     virtual ~Printer() = default;
@@ -58,6 +71,10 @@ class Printer {
     void newPage();
     // Ends and sends the job; a job in which nothing was printed sends nothing.
     void endDoc();
+    // Drops the job after a failure: nothing more of it is sent.
+    void abortDoc();
+    // Whether a line of the current job has been printed (the job endDoc will send).
+    bool jobBegun() const { return begun_; }
 
     // Prints the items on the current line, then ends the line or leaves the position after
     // the last item. No items and End print an empty line.
@@ -71,13 +88,16 @@ class Printer {
     virtual void writeLine(const std::string& text) = 0;
     virtual void startNewPage() = 0;
     virtual void finishDoc() = 0;
+    virtual void discardDoc() = 0;
 
   private:
     void add(const PrintItem& item);
     void flushOpenLine();
+    void emitLine();
 
     std::string line_;
     bool open_ = false;
+    bool begun_ = false;
     int page_ = 1;
 };
 

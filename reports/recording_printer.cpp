@@ -23,6 +23,9 @@ double RecordingPrinter::textHeight(const std::string&) const {
 }
 
 void RecordingPrinter::writeLine(const std::string& text) {
+    if (failAt_ > 0 && jobLines_ + 1 >= failAt_)
+        throw PrinterFailed(failAt_ == 1 ? "the printer could not be opened" : "the printer stopped");
+    ++jobLines_;
     if (!jobOpen_) {
         jobOpen_ = true;
         pages_.emplace_back();
@@ -43,6 +46,14 @@ void RecordingPrinter::finishDoc() {
     if (jobOpen_) ++jobs_;
     jobOpen_ = false;
     pendingPages_ = 0;
+    jobLines_ = 0;
+}
+
+void RecordingPrinter::discardDoc() {
+    ++dropped_;
+    jobOpen_ = false;
+    pendingPages_ = 0;
+    jobLines_ = 0;
 }
 
 std::string RecordingPrinter::text() const {

@@ -29,6 +29,9 @@ class RecordingPrinter : public Printer {
     void setPageHeight(double height) { pageHeight_ = height; }
     // Makes setting this font name error 380, as a printer that lacks the font does.
     void refuseFont(const std::string& name) { refused_.insert(name); }
+    // Makes the printer fail (PrinterFailed) at the nth line of every job: at 1 it cannot be
+    // opened. 0 takes the failure away.
+    void failAtLine(int n) { failAt_ = n; }
 
     std::string fontName() const override { return font_; }
     void setFontName(const std::string& name) override;
@@ -41,8 +44,10 @@ class RecordingPrinter : public Printer {
     const std::vector<Page>& pages() const { return pages_; }
     // The pages' lines, each ending in "\n", with a form feed between pages.
     std::string text() const;
-    // Number of jobs that were sent (endDoc after something was printed).
+    // Number of jobs that were sent (endDoc after something was printed), and of jobs dropped
+    // (abortDoc).
     int jobsSent() const { return jobs_; }
+    int jobsDropped() const { return dropped_; }
     // Lines that stood, wholly or partly, below the usable page.
     int linesOffSheet() const { return offSheet_; }
 
@@ -50,6 +55,7 @@ class RecordingPrinter : public Printer {
     void writeLine(const std::string& text) override;
     void startNewPage() override { ++pendingPages_; }
     void finishDoc() override;
+    void discardDoc() override;
 
   private:
     double pageHeight_;
@@ -62,7 +68,10 @@ class RecordingPrinter : public Printer {
     int pendingPages_ = 0;
     double y_ = 0;
     int jobs_ = 0;
+    int dropped_ = 0;
     int offSheet_ = 0;
+    int failAt_ = 0;
+    int jobLines_ = 0;
 };
 
 } // namespace ard

@@ -15,8 +15,9 @@ ReportChoicesBox setReportChoicesBox(ReportChoicesBox box) {
     return std::exchange(currentBox(), std::move(box));
 }
 
-void ShowReportChoices(bool printerRoad) {
-    if (auto& box = currentBox()) box(printerRoad);
+bool ShowReportChoices(bool printerRoad) {
+    auto& box = currentBox();
+    return box && box(printerRoad);
 }
 
 } // namespace ard

@@ -30,12 +30,13 @@ inline constexpr std::array<const char*, 6> kReportChoiceItems = {"1;Inputs",
                                                                   "32;Payroll Deposit Pen"};
 
 // Shows the Report Choices dialog modally, its Setup button only on the printer road, and
-// returns when it has closed: OK has stored gRptChoices, Cancel has left it as it was.
-void ShowReportChoices(bool printerRoad);
+// returns when it has closed: true when OK has stored gRptChoices; false when it was
+// cancelled (Cancel, Escape, the close box), gRptChoices untouched, and the road stops there.
+bool ShowReportChoices(bool printerRoad);
 
-// The dialog that ShowReportChoices opens: the windows install theirs, tests a script.
-// With none installed nothing is asked and the mask stays.
-using ReportChoicesBox = std::function<void(bool printerRoad)>;
+// The dialog that ShowReportChoices opens: the windows install theirs, tests a script. It
+// answers whether OK stored the mask. With none installed nothing is asked: as a Cancel.
+using ReportChoicesBox = std::function<bool(bool printerRoad)>;
 ReportChoicesBox setReportChoicesBox(ReportChoicesBox box); // returns the previous one
 
 } // namespace ard

@@ -29,7 +29,8 @@ PenaltyScreens& penaltyScreens() {
 }
 
 void DisplayMaster() {
-    ShowReportChoices(false);
+    // A cancelled choice leaves the windows as they are: nothing is computed or opened again.
+    if (!ShowReportChoices(false)) return;
     const Long mask = gRptChoices;
 
     InitRec c = zeroedInitRec();

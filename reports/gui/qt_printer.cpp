@@ -86,24 +86,25 @@ double QtPrinter::toDevice(double twips) const {
 
 void QtPrinter::writeLine(const std::string& text) {
     if (!painter_.isActive()) {
-        if (!painter_.begin(&printer_)) raiseError(482, "the printer could not be opened");
+        if (!painter_.begin(&printer_)) {
+            // With no printer set up the platform falls back to a PDF file without a name.
+            const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
+            if (toFile && printer_.outputFileName().isEmpty()) throw PrinterFailed("no printer is available");
+            if (toFile)
+                throw PrinterFailed("the file " + printer_.outputFileName().toStdString() +
+                                    " could not be written");
+            throw PrinterFailed("the printer could not be opened");
+        }
         y_ = 0;
         sheets_ = 1;
         // A page asked for before anything was printed stays a page of its own.
     }
-    for (; pendingPages_ > 0; --pendingPages_) {
-        printer_.newPage();
-        ++sheets_;
-        y_ = 0;
-    }
+    for (; pendingPages_ > 0; --pendingPages_)
+        nextSheet();
     const int h = lineTwips();
     // Only a caller that prints more than it announced gets here; the line goes to a new
     // sheet rather than off the bottom of this one.
-    if (y_ > 0 && y_ + h > pageHeight()) {
-        printer_.newPage();
-        ++sheets_;
-        y_ = 0;
-    }
+    if (y_ > 0 && y_ + h > pageHeight()) nextSheet();
     const QFont f = font();
     painter_.setFont(f);
     QFontMetricsF fm(f, &printer_);
@@ -111,10 +112,25 @@ void QtPrinter::writeLine(const std::string& text) {
     y_ += h;
 }
 
+void QtPrinter::nextSheet() {
+    if (!printer_.newPage()) throw PrinterFailed("the printer could not begin a new sheet");
+    ++sheets_;
+    y_ = 0;
+}
+
 // A page asked for after the last line is never begun: no blank sheet ends the job.
 void QtPrinter::finishDoc() {
     pendingPages_ = 0;
-    if (painter_.isActive()) painter_.end();
+    if (!painter_.isActive()) return;
+    if (!painter_.end() || printer_.printerState() == QPrinter::Error)
+        throw PrinterFailed("the printer could not finish the job");
+}
+
+void QtPrinter::discardDoc() {
+    pendingPages_ = 0;
+    if (!painter_.isActive()) return;
+    printer_.abort();
+    painter_.end();
 }
 
 } // namespace ard

@@ -38,8 +38,10 @@ class QtPrinter : public Printer {
     void writeLine(const std::string& text) override;
     void startNewPage() override { ++pendingPages_; }
     void finishDoc() override;
+    void discardDoc() override;
 
   private:
+    void nextSheet();
     QFont font() const;
     int lineTwips() const;
     double toDevice(double twips) const;

@@ -50,10 +50,10 @@ ReportChoicesDialog::ReportChoicesDialog(QWidget* parent) : gui::InputDialog(par
     connect(btnPrnSetup_, &QPushButton::clicked, this, [] { ShowPrinterBox({"Print Reports", 0x10000C}); });
 }
 
-void ShowReportChoicesDialog(bool printerRoad) {
+bool ShowReportChoicesDialog(bool printerRoad) {
     ReportChoicesDialog dlg;
     dlg.setupButton()->setVisible(printerRoad);
-    dlg.exec();
+    return dlg.exec() == QDialog::Accepted;
 }
 
 } // namespace ard

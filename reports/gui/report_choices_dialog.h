@@ -29,7 +29,8 @@ class ReportChoicesDialog : public gui::InputDialog {
     QPushButton* btnPrnSetup_;
 };
 
-// Loads the dialog, Setup shown on the printer road, and waits until it closes.
-void ShowReportChoicesDialog(bool printerRoad);
+// Loads the dialog, Setup shown on the printer road, and waits until it closes; true when
+// it was closed by OK.
+bool ShowReportChoicesDialog(bool printerRoad);
 
 } // namespace ard

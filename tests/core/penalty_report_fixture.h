@@ -54,6 +54,30 @@ inline std::vector<std::string> blanks(int n) {
     return std::vector<std::string>(static_cast<std::size_t>(n), "");
 }
 
+// Every computed penalty in one case: 10,000.00 unpaid from the due date 4/15/2010 to
+// 12/31/2010, failure to file (filed 7/20/2010) and to pay, the accuracy-related penalty on
+// 10,000.00 and a payroll deposit of 1,000.00 due 4/15/2010.
+inline void everyPenaltyCase() {
+    gInit.StartPt.PtDate = D(4, 15, 2010);
+    gInit.StartPt.Tax = M("10000");
+    gInit.StopPt.PtDate = D(12, 31, 2010);
+    gInit.DueDate = D(4, 15, 2010);
+    gInit.FtoFile = kTrue;
+    gInit.ExtDueDate = D(4, 15, 2010);
+    gInit.FiledDate = D(7, 20, 2010);
+    gInit.FtoFAssess = D(8, 1, 2010);
+    gInit.FtoPay = kTrue;
+    gInit.FtoPAssess = D(8, 1, 2010);
+    gInit.AccRel = kTrue;
+    gInit.AccRelAmt = M("10000");
+    DepRec d;
+    d.DueDate = D(4, 15, 2010);
+    d.ReqDeposit = M("1000");
+    gDeps.clear();
+    gDeps.push_back(d);
+    gInit.nDeposits = 1;
+}
+
 class PenaltyReportTest : public PrintFixture {
   protected:
     void SetUp() override {

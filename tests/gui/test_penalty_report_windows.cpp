@@ -282,7 +282,12 @@ class TestPenaltyReportWindows : public QObject {
 
             // Print runs the printer road over the window, which stays.
             bool choices = false;
-            setPrintRoad({[&](bool withSetup) { choices = withSetup; }, {}, {}});
+            setPrintRoad({[&](bool withSetup) {
+                              choices = withSetup;
+                              return false;
+                          },
+                          {},
+                          {}});
             RecordingPrinter printer;
             Printer* previous = setPrinter(&printer);
             QTest::mouseClick(w->findChild<QPushButton*>("btnPrn"), Qt::LeftButton);

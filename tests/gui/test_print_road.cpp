@@ -19,17 +19,28 @@
 
 using namespace ard;
 
+// A small case whose Inputs need no engine run, and the end of the program made observable.
+void inputsOnlyCase() {
+    ResetGlobals();
+    setProgramEnd(&EndThrows());
+    ClearInputs(gPmts, gChrgs, gDeps, gInit);
+    gInit.Taxpayer = "Pat Example";
+    gInit.DueDate = DateSerial(2017, 4, 15);
+}
+
+// Report Choices answered OK with the Inputs checked.
+bool chooseInputs() {
+    gRptChoices = kRptInputs;
+    return true;
+}
+
 class TestPrintRoad : public QObject {
     Q_OBJECT
 
   private slots:
     void printsTheChosenReportsToTheProgramsPrinter() {
-        ResetGlobals();
-        setProgramEnd(&EndThrows());
+        inputsOnlyCase();
         ScriptedMessages msgs;
-        ClearInputs(gPmts, gChrgs, gDeps, gInit);
-        gInit.Taxpayer = "Pat Example";
-        gInit.DueDate = DateSerial(2017, 4, 15);
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath("inputs.pdf");
@@ -40,7 +51,7 @@ class TestPrintRoad : public QObject {
         bool printerRoad = false;
         setReportChoicesBox([&](bool road) {
             printerRoad = road;
-            gRptChoices = kRptInputs;
+            return chooseInputs();
         });
 
         RouteOutput(1);
@@ -48,6 +59,44 @@ class TestPrintRoad : public QObject {
         QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Done"));
         QVERIFY(msgs.shown.empty());
         QVERIFY(QFileInfo(pdf).size() > 0);
+        setProgramEnd(nullptr);
+    }
+
+    // A printer that cannot be opened (here a PDF file in a folder that does not exist): the
+    // user is told, the note says so, the program goes on, and the next job prints.
+    void aPrinterThatCannotBeOpenedIsReported() {
+        inputsOnlyCase();
+        ScriptedMessages msgs;
+
+        QTemporaryDir dir;
+        const QString unwritable = dir.filePath("missing/inputs.pdf");
+        programPrinter().setOutputFormat(QPrinter::PdfFormat);
+        programPrinter().setOutputFileName(unwritable);
+        gui::QtFileBoxes boxes;
+        ReportWindows windows(boxes);
+        setReportChoicesBox([](bool) { return chooseInputs(); });
+        gMainWnd.note = "Before";
+
+        bool ended = false;
+        try {
+            RouteOutput(1);
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        QVERIFY(!ended);
+        QCOMPARE(int(msgs.shown.size()), 1);
+        QCOMPARE(QString::fromStdString(msgs.shown[0].text),
+                 QString("Printing failed: the file %1 could not be written.  The reports were not printed.")
+                     .arg(unwritable));
+        QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Failed - Nothing Printed"));
+        QVERIFY(!QFileInfo::exists(unwritable));
+
+        const QString pdf = dir.filePath("inputs.pdf");
+        programPrinter().setOutputFileName(pdf);
+        RouteOutput(1);
+        QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Done"));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QCOMPARE(int(msgs.shown.size()), 1);
         setProgramEnd(nullptr);
     }
 };

@@ -78,6 +78,34 @@ class TestQtPrinter : public QObject {
         }
     }
 
+    // A job that cannot be begun says why, past the printouts' error tails, and is dropped.
+    void aPrinterThatCannotBeOpenedSaysWhy() {
+        struct Case {
+            QString file;
+            std::string reason;
+        } cases[] = {
+            {"", "no printer is available"}, // no printer set up: a PDF file without a name
+            {dir.filePath("missing/out.pdf"),
+             "the file " + dir.filePath("missing/out.pdf").toStdString() + " could not be written"},
+        };
+        for (const auto& c : cases) {
+            QPrinter p(QPrinter::HighResolution);
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(c.file);
+            QtPrinter printer(p);
+            std::string reason;
+            try {
+                printer.print({"a line"});
+            } catch (const PrinterFailed& f) {
+                reason = f.reason();
+            }
+            QCOMPARE(reason, c.reason);
+            printer.abortDoc();
+            QVERIFY(!printer.jobBegun());
+            QCOMPARE(printer.page(), 1);
+        }
+    }
+
     void nothingPrintedSendsNoJob() {
         auto p = pdf("empty.pdf");
         QtPrinter printer(*p);

@@ -38,6 +38,7 @@
 #include "reports/amount_format.h"
 #include "reports/detail_cells.h"
 #include "reports/inputs_text.h"
+#include "reports/print_master.h"
 #include "reports/print_road.h"
 #include "reports/printer.h"
 #include "reports/recording_printer.h"
@@ -141,6 +142,7 @@ struct ScriptedChoices {
         setReportChoicesBox([this](bool printer) {
             roads.push_back(printer);
             if (next >= 0) gRptChoices = next;
+            return next >= 0;
         });
     }
     ~ScriptedChoices() { setReportChoicesBox(nullptr); }
@@ -264,7 +266,7 @@ class TestReportWindows : public QObject {
             dlg->choices()->setChecked(5, true);
             click(dlg, "btnOK");
         });
-        ShowReportChoicesDialog(false);
+        QVERIFY(ShowReportChoicesDialog(false));
         QCOMPARE(gRptChoices, 34);
 
         // The next load shows no choice; Cancel keeps the previous mask.
@@ -275,7 +277,7 @@ class TestReportWindows : public QObject {
             dlg->choices()->setChecked(0, true);
             click(dlg, "btnCancel");
         });
-        ShowReportChoicesDialog(false);
+        QVERIFY(!ShowReportChoicesDialog(false));
         QCOMPARE(gRptChoices, 34);
 
         // The close box does the same.
@@ -283,7 +285,7 @@ class TestReportWindows : public QObject {
             qobject_cast<ReportChoicesDialog*>(w)->choices()->setChecked(2, true);
             w->close();
         });
-        ShowReportChoicesDialog(false);
+        QVERIFY(!ShowReportChoicesDialog(false));
         QCOMPARE(gRptChoices, 34);
 
         // The printer road shows Setup; its box leaves the dialog open; OK with nothing
@@ -297,7 +299,7 @@ class TestReportWindows : public QObject {
             stillOpen = dlg->isVisible();
             click(dlg, "btnOK");
         });
-        ShowReportChoicesDialog(true);
+        QVERIFY(ShowReportChoicesDialog(true));
         QVERIFY(stillOpen);
         QCOMPARE(int(boxes.printerShown.size()), 1);
         QCOMPARE(boxes.printerShown[0].title, std::string("Print Reports"));
@@ -331,7 +333,7 @@ class TestReportWindows : public QObject {
             QCOMPARE(dlg->choices()->value(), Long(0));
             click(dlg, "btnCancel");
         });
-        ShowReportChoicesDialog(false);
+        QVERIFY(!ShowReportChoicesDialog(false));
         QVERIFY(openAfter);
         QCOMPARE(focusAfter, QString("QPushButton:btnOK"));
         QCOMPARE(gRptChoices, 5);
@@ -382,20 +384,36 @@ class TestReportWindows : public QObject {
         QVERIFY(!SummaryWindow::loaded()->isModal());
         QVERIFY(!InputsWindow::loaded()->isModal());
 
-        // A later View cancelled goes on with the previous mask, on the current case, and
-        // refills the open windows in place.
+        // A later View cancelled computes nothing and opens nothing: the open windows keep
+        // what they showed, though the case has changed since.
         QPointer<SummaryWindow> summary = SummaryWindow::loaded();
+        QPointer<InputsWindow> inputs = InputsWindow::loaded();
+        const QString summaryText = summary->text()->toPlainText();
         gInit.StartPt.Tax = Currency::fromText("20000");
-        gInit.AccRel = 0;
-        gInit.nDeposits = 0;
-        gInit.FtoFile = 0;
         choices.next = -1;
         pen.log.clear();
-        onNextModal([](QWidget* w) { click(w, "btnClose"); });
-        DisplayMaster();
-        QVERIFY(pen.log.empty()); // conditions no longer hold: skipped without a message
+        QWidget* modal = nullptr;
+        {
+            // Any modal window the cancelled View opened would be taken note of and closed.
+            QTimer watch;
+            watch.setInterval(5);
+            connect(&watch, &QTimer::timeout, [&] {
+                if (QWidget* m = QApplication::activeModalWidget()) {
+                    modal = m;
+                    m->close();
+                }
+            });
+            watch.start();
+            DisplayMaster();
+        }
+        QVERIFY(!modal);
+        QVERIFY(pen.log.empty());
+        QCOMPARE(choices.roads, (std::vector<bool>{false, false}));
         QCOMPARE(SummaryWindow::loaded(), summary.data());
-        QVERIFY(summary->text()->toPlainText().contains("Unpaid tax                         20,000.00"));
+        QCOMPARE(summary->text()->toPlainText(), summaryText);
+        QVERIFY(summaryText.contains("Unpaid tax                         10,000.00"));
+        QCOMPARE(InputsWindow::loaded(), inputs.data());
+        QVERIFY(!DetailWindow::loaded());
     }
 
     void displayMasterOnAWholeCase_data() {
@@ -535,10 +553,68 @@ class TestReportWindows : public QObject {
                 ThePrintRoad().refreshMainWindow);
         ThePrintRoad().setNote("Printing Done");
         QCOMPARE(gMainWnd.note, std::string("Printing Done"));
-        setReportChoicesBox([&](bool printer) { choices.roads.push_back(printer); });
+        setReportChoicesBox([&](bool printer) {
+            choices.roads.push_back(printer);
+            return false;
+        });
         ViewReports();
         RouteOutput(5); // any kind but 1 is the screen
         QCOMPARE(choices.roads, (std::vector<bool>{false, false}));
+    }
+
+    // The real dialog, OK and then Cancel, Escape or the close box, on both roads: after the
+    // OK the choice is shown or printed; after the others no engine runs (the rate table is
+    // gone, so a run would warn), no window opens and no job is sent.
+    void cancelInReportChoicesDoesNothingOnBothRoads() {
+        RecordingPrinter printer;
+        Printer* savedPrinter = setPrinter(&printer);
+        auto savedBox = setReportChoicesBox(ShowReportChoicesDialog);
+        ScriptedMessages msgs;
+        const std::function<void(QWidget*)> cancels[] = {
+            [](QWidget* w) { click(w, "btnCancel"); },
+            [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); },
+            [](QWidget* w) { w->close(); },
+        };
+        auto ok = [](int item) {
+            return [item](QWidget* w) {
+                qobject_cast<ReportChoicesDialog*>(w)->choices()->setChecked(item, true);
+                click(w, "btnOK");
+            };
+        };
+
+        onNextModal(ok(1)); // Summary of Results
+        DisplayMaster();
+        QVERIFY(SummaryWindow::loaded());
+        closeReportWindows();
+        flushDeletes();
+        onNextModal(ok(0)); // Inputs
+        PrintMaster(1);
+        QCOMPARE(printer.jobsSent(), 1);
+        QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Done"));
+
+        gRates.clear();
+        gMainWnd.note = "Unchanged";
+        for (const auto& cancel : cancels) {
+            onNextModal([&](QWidget* w) {
+                qobject_cast<ReportChoicesDialog*>(w)->choices()->setChecked(2, true);
+                cancel(w);
+            });
+            DisplayMaster();
+            flushDeletes();
+            QVERIFY(!SummaryWindow::loaded() && !DetailWindow::loaded() && !InputsWindow::loaded());
+            onNextModal([&](QWidget* w) {
+                qobject_cast<ReportChoicesDialog*>(w)->choices()->setChecked(2, true);
+                cancel(w);
+            });
+            PrintMaster(1);
+            QCOMPARE(printer.jobsSent(), 1);
+        }
+        QCOMPARE(int(printer.pages().size()), 1);
+        QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Unchanged"));
+        QCOMPARE(gRptChoices, Long(1));
+        QVERIFY(msgs.shown.empty());
+        setReportChoicesBox(savedBox);
+        setPrinter(savedPrinter);
     }
 
     void printInAModalWindowStartsThePrinterRoad() {

@@ -1,6 +1,7 @@
 // casetool: drives the core from case files for tests and for checking numbers by hand.
 #include "registry.h"
 
+#include "case/case_file.h"
 #include "case/error.h"
 #include "case/globals.h"
 #include "case/messages.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
     ard::setProgramEnd(&end);
     ard::ResetGlobals();
     ard::gProgramDir = dir;
+    // The tool reads cases: no recovery copy or error log of its runs lands beside the tables.
+    ard::setRunFilesWritten(false);
     auto& cmds = commands();
     if (argc < 2 || !cmds.count(argv[1])) {
         std::fprintf(stderr, "usage: casetool COMMAND FILE... [--program-dir DIR]\ncommands:");

@@ -157,3 +157,23 @@ TEST_F(ErrorReporter, AnErrorWhileReportingEndsAtOnce) {
     expectEnd("GetInterest", [] { raiseError(9); });
     ASSERT_EQ(msgs.shown.size(), 1u); // the one question; the nested report asks nothing
 }
+
+// A run told to leave no files (the tool that reads cases) writes neither the recovery copy
+// nor the log, in the program folder or the data folder, and still asks and ends; the
+// program's own runs write both, as the tests above show.
+TEST_F(ErrorReporter, ARunThatLeavesNoFilesWritesNeitherCopyNorLog) {
+    ClearInputs(gPmts, gChrgs, gDeps, gInit);
+    setRunFilesWritten(false);
+    struct Restore {
+        ~Restore() { setRunFilesWritten(true); }
+    } restore;
+    SaveDebug();
+    expectEnd("GetInterest", [] { raiseError(9); });
+    EXPECT_EQ(msgs.shown.size(), 2u);
+    EXPECT_TRUE(std::filesystem::is_empty(gProgramDir));
+    EXPECT_TRUE(std::filesystem::is_empty(gDataPath));
+
+    setRunFilesWritten(true);
+    SaveDebug();
+    EXPECT_EQ(readFile(gProgramDir + "/DEBUG.INT").size(), 514u);
+}

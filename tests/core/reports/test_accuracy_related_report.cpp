@@ -151,18 +151,6 @@ TEST_F(AccRelReport, BlockIsNeverSplitAcrossPages) {
         fullPage(headingBlock(kTitle) + expectedPrint("10,000.00", "0.20", "2,000.00", "10/17/2011"), 52, 2));
 }
 
-TEST_F(AccRelReport, RefusedFontIsPassedOver) {
-    printer.setFontName("Arial");
-    printer.refuseFont("Courier New");
-    InitRec c = gInit;
-    PrnAccRelPen(c);
-    ASSERT_EQ(printer.pages().size(), 1u);
-    EXPECT_EQ(printer.pages()[0].front().font, "Arial");
-    EXPECT_EQ(
-        page(0),
-        fullPage(headingBlock(kTitle) + expectedPrint("10,000.00", "0.20", "2,000.00", "10/17/2011"), 52, 1));
-}
-
 TEST_F(AccRelReport, PenaltyTooLargeForCurrencyIsReported) {
     gInit.AccRelAmt = Currency::fromRaw(INT64_MAX);
     gInit.AccRelRate = 10.0f;

@@ -192,23 +192,6 @@ TEST_F(FailFilePayReport, PageBreakInsideTheMonthsRepeatsTheColumnHeadings) {
     EXPECT_EQ(page(2), fullPage(headingBlock(kTitle) + totals("40.00", "360.00") + fileNotes(), 24, 3));
 }
 
-TEST_F(FailFilePayReport, RefusedFontIsPassedOver) {
-    twoMonths();
-    gInit.FtoPay = kTrue;
-    printer.setFontName("Arial");
-    printer.setFontSize(10);
-    printer.refuseFont("Courier New");
-    PrnFtoFilePay();
-    ASSERT_EQ(printer.pages().size(), 1u);
-    EXPECT_EQ(printer.pages()[0].front().font, "Arial");
-    EXPECT_EQ(printer.pages()[0].front().size, 8.0f);
-    EXPECT_EQ(page(0), fullPage(headingBlock(kTitle) + kColumnHeads + rows() + totals("150.50", "329.50") +
-                                    payNotes(false),
-                                79, 1, kHeadsUnprinted));
-    EXPECT_EQ(printer.fontName(), "Arial");
-    EXPECT_EQ(printer.fontSize(), 10.0f);
-}
-
 TEST_F(FailFilePayReport, GridRowsShareThePrintedFormats) {
     auto rowsOf = [] { return FailFilePayRows(); };
     auto empty = rowsOf();

@@ -214,16 +214,19 @@ struct BoxRestore {
 TEST(ReportChoices, TheInstalledBoxAnswersAndNoBoxLeavesTheMask) {
     BoxRestore restore;
     gRptChoices = 6;
-    ShowReportChoices(false);
+    EXPECT_FALSE(ShowReportChoices(false)); // nothing asked: as a Cancel
     EXPECT_EQ(gRptChoices, 6);
 
     std::vector<bool> roads;
+    bool ok = true;
     setReportChoicesBox([&](bool printer) {
         roads.push_back(printer);
-        gRptChoices = 33;
+        if (ok) gRptChoices = 33;
+        return ok;
     });
-    ShowReportChoices(true);
-    ShowReportChoices(false);
+    EXPECT_TRUE(ShowReportChoices(true));
+    ok = false;
+    EXPECT_FALSE(ShowReportChoices(false));
     EXPECT_EQ(gRptChoices, 33);
     EXPECT_EQ(roads, (std::vector<bool>{true, false}));
     EXPECT_TRUE(ReportChosen(33, kRptPayroll));

@@ -194,13 +194,70 @@ TEST_F(PageManager, EightPointLinesAfterTwelvePointBreakWhereTheSpaceEnds) {
     int rows = 0;
     while (group(1, "T", "small") == 2)
         ++rows;
-    // Room above the 8-point page number line: 84 x 160 = 13,440; 8,880 + 28 x 160 = 13,360.
-    EXPECT_EQ(rows, 28);
+    // Room above the 8-point page number line: 84 x 160 = 13,440. A 28th row (13,360) would
+    // leave half a line, so the page ends after 27 (13,200) with a line to spare.
+    EXPECT_EQ(rows, 27);
     const auto& first = printer.pages().at(0);
-    EXPECT_EQ(first.size(), 6u + 30 + 28 + 0 + 1);
+    EXPECT_EQ(first.size(), 6u + 30 + 27 + 1 + 1);
     EXPECT_EQ(first.back().text, "   Page  1 ");
     EXPECT_LE(first.back().top + 160, 14400);
     EXPECT_EQ(printer.linesOffSheet(), 0);
+}
+
+// Pages that mix 12- and 8-point lines and end near the foot: the page number keeps an empty
+// line above it, also when the page ends in a larger font than its last lines.
+TEST_F(PageManager, PageNumberKeepsABlankLineAboveItOnMixedPages) {
+    struct Step {
+        Single size;
+        int rows; // groups of one line
+    };
+    struct Case {
+        std::vector<Step> steps;
+        Single closing;  // the font in effect when the page is ended
+        int rowsOnPage;  // rows that stand on the first page
+        int emptyAtFoot; // empty lines between the last row and the number
+    } cases[] = {
+        {{{12, 30}, {8, 27}}, 8, 57, 1},  // 13,200 of 13,440 taken: one 8-point line free
+        {{{12, 30}, {8, 40}}, 8, 57, 1},  // the 28th row goes to the next page
+        {{{8, 70}, {12, 5}}, 12, 71, 1},  // 12,560 of 12,960: the second 12-point row breaks
+        {{{12, 30}, {8, 27}}, 12, 57, 1}, // ended in 12 point with less than a 12-point line free
+        {{{12, 46}}, 12, 46, 1},          // one font: the page fills as ever, N - 14 rows
+        {{{8, 76}}, 8, 76, 1},
+    };
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(n);
+        RecordingPrinter rec(14400);
+        rec.setLineHeight(12, 240);
+        rec.setLineHeight(8, 160);
+        setPrinter(&rec);
+        PrnManager2(-400, "", "", "");
+        for (const auto& step : c.steps) {
+            rec.setFontSize(step.size);
+            for (int i = 0; i < step.rows; ++i) {
+                PrnManager2(1, "H1", "H2", "T");
+                rec.print({"row"});
+            }
+        }
+        rec.setFontSize(c.closing);
+        PrnManager2(-200, "", "", "");
+        const auto& first = rec.pages().at(0);
+        int rows = 0;
+        for (const auto& l : first)
+            rows += l.text == "row";
+        EXPECT_EQ(rows, c.rowsOnPage);
+        ASSERT_GE(first.size(), 6u + rows + 1);
+        EXPECT_EQ(first.size(), 6u + rows + c.emptyAtFoot + 1);
+        EXPECT_EQ(first[6 + rows - 1].text, "row");
+        EXPECT_EQ(first.back().text, "   Page  1 ");
+        for (const auto& pg : rec.pages()) {
+            ASSERT_GE(pg.size(), 2u);
+            EXPECT_EQ(pg.back().text.rfind("   Page ", 0), 0u);
+            EXPECT_EQ(pg[pg.size() - 2].text, "");
+        }
+        EXPECT_EQ(rec.linesOffSheet(), 0);
+    }
+    setPrinter(&printer);
 }
 
 TEST_F(PageManager, ErrorsEndInTheErrorTail) {

@@ -114,12 +114,41 @@ TEST_F(PayrollReport, RowsOfOneDepositShareTheirGroupLine) {
                             second + totals("126.00"));
 }
 
-TEST_F(PayrollReport, DaysLateKeepTheirFirstFiveCharacters) {
-    addDeposit(D(1, 15, 1980), "10");
-    const auto lines = screen();
-    ASSERT_EQ(lines.size(), 3u + 4 + 2 + 1 + 3);
-    // 11,308 days from 1/15/1980 to 12/31/2010.
-    EXPECT_EQ(lines[9], row("10.00", "0.00", "12/31/2010", "11,30", "10.00", "10.00", "1.00"));
+// Every digit of the days late is shown, on screen and on paper. A count wider than its
+// column moves the rate one column on, never against it; the columns after it stand as before.
+TEST_F(PayrollReport, DaysLateAreShownWhole) {
+    struct Case {
+        int days;
+        const char* paid;
+        const char* columns46to57; // days late, blank, rate, blank
+        const char* penalty;
+    } cases[] = {{-26, "03/20/2010", "  -26  0.00 ", "0.00"},
+                 {0, "04/15/2010", "    0  0.00 ", "0.00"},
+                 {5, "04/20/2010", "    5  2.00 ", "20.00"},
+                 {10424, "10/29/2038", "10,424 10.00", "100.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        gInit.nDeposits = 0;
+        gInit.nPmts = 0;
+        addDeposit(D(4, 15, 2010), "1000");
+        addPayment(D(4, 15, 2010) + c.days, "1000");
+        const std::string expected = at({{4, amt("1,000.00")},
+                                         {19, amt("1,000.00")},
+                                         {35, c.paid},
+                                         {46, c.columns46to57},
+                                         {58, amt("1,000.00")},
+                                         {73, amt(c.penalty)}});
+        const auto lines = screen();
+        ASSERT_EQ(lines.size(), 3u + 4 + 2 + 1 + 3);
+        EXPECT_EQ(lines[9], expected);
+
+        RecordingPrinter paper;
+        setPrinter(&paper);
+        print();
+        setPrinter(&printer);
+        ASSERT_EQ(paper.pages().size(), 1u);
+        EXPECT_EQ(paper.pages()[0].at(6 + 4 + 2).text, expected);
+    }
 }
 
 TEST_F(PayrollReport, NoDepositsSaysSo) {
@@ -185,16 +214,4 @@ TEST_F(PayrollReport, TotalsThatDoNotFitGoBelowNewHeadings) {
     // 11 + 2 + 1 + 2 + 1 = 17; the totals (20) break the page and get their headings.
     ASSERT_EQ(printer.pages().size(), 2u);
     EXPECT_EQ(page(1), fullPage(headingBlock(kTitle) + kColumnHeads + totals("12.00"), 24, 2));
-}
-
-TEST_F(PayrollReport, RefusedFontIsPassedOver) {
-    addDeposit(D(4, 15, 2010), "1000");
-    printer.setFontName("Arial");
-    printer.refuseFont("Courier New");
-    print();
-    ASSERT_EQ(printer.pages().size(), 1u);
-    EXPECT_EQ(printer.pages()[0].front().font, "Arial");
-    EXPECT_EQ(page(0).size(), 73u);
-    EXPECT_EQ(page(0)[6 + 4 + 2],
-              row("1,000.00", "0.00", "12/31/2010", "260", "10.00", "1,000.00", "100.00"));
 }

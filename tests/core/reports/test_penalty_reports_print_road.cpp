@@ -16,25 +16,11 @@ class PenaltyPrintRoad : public PenaltyReportTest {
     void SetUp() override {
         PenaltyReportTest::SetUp();
         gRates = enginetest::quarterly(2008, 2013, 4, 0.04f, 0.03f);
-        gInit.StartPt.PtDate = D(4, 15, 2010);
-        gInit.StartPt.Tax = M("10000");
-        gInit.StopPt.PtDate = D(12, 31, 2010);
-        gInit.DueDate = D(4, 15, 2010);
-        gInit.FtoFile = kTrue;
-        gInit.ExtDueDate = D(4, 15, 2010);
-        gInit.FiledDate = D(7, 20, 2010);
-        gInit.FtoFAssess = D(8, 1, 2010);
-        gInit.FtoPay = kTrue;
-        gInit.FtoPAssess = D(8, 1, 2010);
-        gInit.AccRel = kTrue;
-        gInit.AccRelAmt = M("10000");
-        DepRec d;
-        d.DueDate = D(4, 15, 2010);
-        d.ReqDeposit = M("1000");
-        gDeps.clear();
-        gDeps.push_back(d);
-        gInit.nDeposits = 1;
-        setPrintRoad({[](bool) { gRptChoices = 8 + 16 + 32; },
+        everyPenaltyCase();
+        setPrintRoad({[](bool) {
+                          gRptChoices = 8 + 16 + 32;
+                          return true;
+                      },
                       [this](const std::string& text) { notes.push_back(text); },
                       {}});
     }
@@ -60,10 +46,29 @@ TEST_F(PenaltyPrintRoad, EachReportOnItsOwnPagesNumberedOnInOneJob) {
                                                "Printing Accuracy Related Penalty Analysis...",
                                                "Printing Payroll Penalty Analysis...", "Printing Done"}));
 
-    // The month rows are the table the run left behind, one line each below the headings.
-    ASSERT_GT(gFailFilePay.size(), 0u);
+    // The month rows of the run, worked out by hand: from the day after the due date, monthly
+    // while on or before the stop date 12/31/2010; 11,000.00 unpaid (the balance and the
+    // deposit due 4/15/2010); failure to pay 0.5% of it, 55.00 a month; failure to file 5% of the
+    // 10,000.00 balance, 500.00, in the four months up to the filing date 7/20/2010, 445.00 net.
+    const auto amt = [](const char* a) { return std::string(14 - std::string(a).size(), ' ') + a; };
+    struct Month {
+        const char* date;
+        const char* gross;
+        const char* net;
+    } months[] = {{"04/16/2010", "500.00", "445.00"}, {"05/16/2010", "500.00", "445.00"},
+                  {"06/16/2010", "500.00", "445.00"}, {"07/16/2010", "500.00", "445.00"},
+                  {"08/16/2010", "0.00", "0.00"},     {"09/16/2010", "0.00", "0.00"},
+                  {"10/16/2010", "0.00", "0.00"},     {"11/16/2010", "0.00", "0.00"},
+                  {"12/16/2010", "0.00", "0.00"}};
     const auto ftof = page(0);
-    for (std::size_t k = 0; k < gFailFilePay.size(); ++k)
-        EXPECT_EQ(ftof.at(10 + k).substr(5, 10), FormatMMDDYYYY(gFailFilePay[k].CompDate)) << k;
-    EXPECT_EQ(ftof.at(10 + gFailFilePay.size()), at({{54, "-------------- --------------"}}));
+    for (std::size_t k = 0; k < std::size(months); ++k)
+        EXPECT_EQ(ftof.at(10 + k), at({{6, months[k].date},
+                                       {18, amt("11,000.00")},
+                                       {33, amt(months[k].gross)},
+                                       {49, "0.50"},
+                                       {54, amt("55.00")},
+                                       {69, amt(months[k].net)}}))
+            << k;
+    EXPECT_EQ(ftof.at(19), at({{54, "-------------- --------------"}}));
+    EXPECT_EQ(ftof.at(20), at({{54, amt("495.00")}, {69, amt("1,780.00")}}));
 }

@@ -143,7 +143,7 @@ TEST(PrintDetailFields, RateDaysAndFactor) {
     struct DaysCase {
         Long days;
         const char* text;
-    } days[] = {{0, "  0"}, {7, "  7"}, {365, "365"}, {1234, "123"}, {-5, " -5"}};
+    } days[] = {{0, "  0"}, {7, "  7"}, {365, "365"}, {1234, "1234"}, {-5, " -5"}};
     for (const auto& c : days)
         EXPECT_EQ(detailDaysField(c.days), c.text) << c.days;
     struct FactorCase {
@@ -153,6 +153,39 @@ TEST(PrintDetailFields, RateDaysAndFactor) {
                    {1.5, "1.500000000"}, {0.9999999996, "1.000000000"},   {-0.25, "-.250000000"}};
     for (const auto& c : factors)
         EXPECT_EQ(FormatDetailFactor(c.factor), c.text) << c.factor;
+}
+
+// Every digit of a day count is printed. A wider count takes the blanks before its column, so
+// the factor stays in its column; five digits push the factor one column on, never against it.
+TEST_F(PrintDetailTest, DayCountsArePrintedWholeApartFromTheFactor) {
+    struct Case {
+        Long days;
+        std::size_t daysCol;   // where the count begins
+        std::size_t factorCol; // where the factor begins
+    } cases[] = {{0, 90, 92}, {91, 89, 92}, {999, 88, 92}, {1000, 87, 92}, {3182, 87, 92}, {10000, 87, 93}};
+    DetailLines lines;
+    for (const auto& c : cases)
+        lines.push_back(line("Rate period     ", D(1, 1, 2001), D(12, 31, 2009), 0.09f, "1000000", "5000",
+                             c.days, 1.234567891, "1234.56"));
+    PrintDetail(lines);
+    printer.endDoc();
+    ASSERT_EQ(printer.pages().size(), 1u);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.days);
+        const std::string expected = Row{}
+                                         .at(10, "Rate period     ")
+                                         .at(27, "01/01/2001")
+                                         .at(38, "12/31/2009")
+                                         .at(49, " 9.0000")
+                                         .at(57, "  1,000,000.00")
+                                         .at(72, "      5,000.00")
+                                         .at(c.daysCol, std::to_string(c.days))
+                                         .at(c.factorCol, "1.234567891")
+                                         .at(109, "1,234.56")
+                                         .s;
+        EXPECT_EQ(page(0)[10 + i], expected);
+    }
 }
 
 // 72 rows fill the first page; the 73rd begins the next one under the later title, the empty
@@ -210,21 +243,6 @@ TEST_F(PrintDetailTest, TotalOnAPageOfItsOwnHasNoColumnHeadings) {
     second.endDoc();
     EXPECT_EQ(second.pages().size(), 1u);
     setPrinter(&printer);
-}
-
-TEST_F(PrintDetailTest, PrinterRefusalsArePassedOver) {
-    printer.refuseFont("Courier New");
-    printer.setFontName("Arial");
-    DetailLines lines;
-    lines.push_back(
-        line("Start Balance   ", D(3, 31, 2010), D(6, 30, 2010), 0.04f, "10000", "0", 91, 0.01, "100.22"));
-    EXPECT_NO_THROW(PrintDetail(lines));
-    printer.endDoc();
-    EXPECT_TRUE(msgs->shown.empty());
-    ASSERT_EQ(printer.pages().size(), 1u);
-    EXPECT_EQ(page(0)[10].substr(9, 16), "Start Balance   ");
-    EXPECT_EQ(printer.pages()[0][10].font, "Arial");
-    EXPECT_EQ(printer.pages()[0][10].size, 8);
 }
 
 TEST_F(PrintDetailTest, OtherErrorsEndTheProgramWithTheLocation) {

@@ -331,16 +331,12 @@ TEST_F(PrintInputsTest, PaymentsTableAcrossPages) {
     EXPECT_EQ(rows, 120);
 }
 
-// The payments table passes over a printer that refuses its font; the rest of the report
-// reports the refusal like any other error.
-TEST_F(PrintInputsTest, RefusedFontPassedOverOnlyByThePaymentsTable) {
+// Only the payments table passes over a printer that refuses its font (with the other
+// printouts, in test_refused_font.cpp); the rest of the report reports the refusal like any
+// other error.
+TEST_F(PrintInputsTest, RefusedFontEndsTheRestOfTheReport) {
     addPmt("First payment   ", D(6, 30, 2017), "1000", "0", "0", ' ');
     printer.refuseFont("Courier New");
-    EXPECT_NO_THROW(PrnPmts());
-    EXPECT_TRUE(msgs->shown.empty());
-    ASSERT_NE(find("   First payment"), nullptr);
-    EXPECT_EQ(find("   First payment")->size, 8);
-
     EXPECT_THROW(PrintInputs(), ProgramEnded);
     ASSERT_FALSE(msgs->shown.empty());
     EXPECT_NE(msgs->shown[0].text.find("Error 380, Invalid property value, encountered.  Location of error: "

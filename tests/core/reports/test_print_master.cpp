@@ -54,6 +54,7 @@ class PrintMasterTest : public PrintFixture {
         previousBox = setReportChoicesBox([this](bool printerRoad) {
             setupShown.push_back(printerRoad);
             if (nextChoice) gRptChoices = *nextChoice; // OK; none is Cancel
+            return nextChoice.has_value();
         });
         previousView = setMainWindowView(&window);
     }
@@ -98,16 +99,37 @@ class PrintMasterTest : public PrintFixture {
 
 } // namespace
 
-TEST_F(PrintMasterTest, CancelOfTheFirstChoicePrintsNothing) {
+// Cancel, first or after an earlier OK, does nothing: no engine run, no job, the note and
+// the main window left as they were.
+TEST_F(PrintMasterTest, CancelDoesNothing) {
     gRates.clear(); // the engine would refuse the case: it must not run
+    gMainWnd.note = "Choose View or Print";
     PrintMaster(1);
     EXPECT_EQ(setupShown, std::vector<bool>{true});
     EXPECT_EQ(gRptChoices, 0);
     EXPECT_TRUE(printer.pages().empty());
     EXPECT_EQ(printer.jobsSent(), 0);
-    EXPECT_EQ(notes(), Lines{"Printing Done"});
+    EXPECT_EQ(gMainWnd.note, "Choose View or Print");
+    EXPECT_TRUE(window.shown.empty());
     EXPECT_TRUE(msgs->shown.empty());
-    EXPECT_EQ(window.shown.size(), 3u); // after the dialog, after the copy, with the last note
+
+    gRates = rateTable();
+    nextChoice = 7;
+    PrintMaster(1);
+    ASSERT_EQ(printer.jobsSent(), 1);
+    const std::size_t pages = printer.pages().size();
+    window.shown.clear();
+
+    gRates.clear();
+    nextChoice.reset();
+    PrintMaster(1);
+    EXPECT_EQ(setupShown, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(gRptChoices, 7);
+    EXPECT_EQ(printer.pages().size(), pages);
+    EXPECT_EQ(printer.jobsSent(), 1);
+    EXPECT_EQ(gMainWnd.note, "Printing Done");
+    EXPECT_TRUE(window.shown.empty());
+    EXPECT_TRUE(msgs->shown.empty());
 }
 
 TEST_F(PrintMasterTest, InputsAloneNeedNoEngineRun) {
@@ -136,8 +158,7 @@ TEST_F(PrintMasterTest, ReportsInTheirOrderOnOneJob) {
     EXPECT_EQ(detail[11].text.substr(26, 21), "04/01/2010 06/30/2010");
     EXPECT_EQ(detail[13].text.substr(102), "        100.22");
 
-    // A later Cancel prints the earlier choice again, on a new computation of the case.
-    nextChoice.reset();
+    // The next print, on the changed case, is a new computation and a new job numbered from 1.
     gInit.StartPt.Tax = Currency::fromText("20000");
     PrintMaster(1);
     EXPECT_EQ(printer.jobsSent(), 2);
@@ -147,11 +168,15 @@ TEST_F(PrintMasterTest, ReportsInTheirOrderOnOneJob) {
 }
 
 // The penalty analyses are printed only when their penalty is in the case; otherwise their
-// note is not shown either.
+// note is not shown either. With nothing printed, no "Printing Done" claims a job.
 TEST_F(PrintMasterTest, PenaltyReportsOnlyWhenTheirPenaltyIsInTheCase) {
     nextChoice = 8 | 16 | 32;
     PrintMaster(1);
-    EXPECT_EQ(notes(), Lines{"Printing Done"});
+    EXPECT_TRUE(notes().empty());
+    EXPECT_EQ(printer.jobsSent(), 0);
+    nextChoice = 0;
+    PrintMaster(1);
+    EXPECT_TRUE(notes().empty());
     EXPECT_EQ(printer.jobsSent(), 0);
 
     window.shown.clear();
@@ -265,17 +290,23 @@ TEST_F(PrintMasterTest, InvalidPropertyValueIsPassedOver) {
         void mainStateChanged() override { raiseError(380); }
     } refusing;
     setMainWindowView(&refusing);
-    setReportChoicesBox([](bool) {
-        gRptChoices = 1;
-        raiseError(380);
-    });
+    nextChoice = 1;
     EXPECT_NO_THROW(PrintMaster(1));
     EXPECT_EQ(titles(), Lines{"   Inputs"});
     EXPECT_EQ(printer.jobsSent(), 1);
     EXPECT_EQ(gMainWnd.note, "Printing Done");
     EXPECT_TRUE(msgs->shown.empty());
 
-    setReportChoicesBox([](bool) { raiseError(5); });
+    // A dialog that fails so has made no choice: nothing is printed.
+    setReportChoicesBox([](bool) -> bool {
+        gRptChoices = 1;
+        raiseError(380);
+    });
+    EXPECT_NO_THROW(PrintMaster(1));
+    EXPECT_EQ(printer.jobsSent(), 1);
+    EXPECT_TRUE(msgs->shown.empty());
+
+    setReportChoicesBox([](bool) -> bool { raiseError(5); });
     EXPECT_THROW(PrintMaster(1), ProgramEnded);
     ASSERT_FALSE(msgs->shown.empty());
     EXPECT_NE(msgs->shown[0].text.find("Location of error: PrintMaster."), std::string::npos)
@@ -296,7 +327,12 @@ TEST_F(PrintMasterTest, PaymentsMissingFromTheListEndTheProgram) {
 // A road of its own replaces the program's dialog and note; an empty road restores them.
 TEST_F(PrintMasterTest, InstalledRoadAndBack) {
     Lines own;
-    setPrintRoad({[](bool) { gRptChoices = 1; }, [&own](const std::string& t) { own.push_back(t); }, {}});
+    setPrintRoad({[](bool) {
+                      gRptChoices = 1;
+                      return true;
+                  },
+                  [&own](const std::string& t) { own.push_back(t); },
+                  {}});
     PrintMaster(1);
     EXPECT_EQ(own, (Lines{"Printing Inputs...", "Printing Done"}));
     EXPECT_TRUE(setupShown.empty());
@@ -307,4 +343,53 @@ TEST_F(PrintMasterTest, InstalledRoadAndBack) {
     PrintMaster(1);
     EXPECT_EQ(setupShown, std::vector<bool>{true});
     EXPECT_EQ(notes(), (Lines{"Printing Detailed Analysis...", "Printing Done"}));
+}
+
+// A printer that cannot be opened, or that fails in the middle of the job: the user is told,
+// the note says nothing was printed, the program goes on, and the next job starts afresh.
+TEST_F(PrintMasterTest, FailingPrinterIsReportedAndClaimsNothing) {
+    struct Case {
+        int failAtLine;
+        const char* message;
+    } cases[] = {
+        {1, "Printing failed: the printer could not be opened.  The reports were not printed."},
+        {70, "Printing failed: the printer stopped.  The reports were not printed."}, // on page 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failAtLine);
+        RecordingPrinter failing;
+        failing.setLineHeight(12, 240);
+        failing.setLineHeight(8, 160);
+        failing.failAtLine(c.failAtLine);
+        failing.setFontName("Arial");
+        failing.setFontSize(10);
+        setPrinter(&failing);
+        msgs->shown.clear();
+        window.shown.clear();
+        gMainWnd.note.clear();
+        nextChoice = 7;
+        EXPECT_NO_THROW(PrintMaster(1));
+        ASSERT_EQ(msgs->shown.size(), 1u);
+        EXPECT_EQ(msgs->shown[0].text, c.message);
+        EXPECT_EQ(msgs->shown[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(gMainWnd.note, "Printing Failed - Nothing Printed");
+        for (const auto& n : notes())
+            EXPECT_NE(n, "Printing Done");
+        EXPECT_EQ(failing.jobsSent(), 0);
+        EXPECT_EQ(failing.jobsDropped(), 1);
+        EXPECT_EQ(nPrnLines, 0);
+        EXPECT_EQ(failing.fontName(), "Arial");
+        EXPECT_EQ(failing.fontSize(), 10);
+
+        // Mended, the same printer takes the next job from its first page.
+        failing.failAtLine(0);
+        const std::size_t before = failing.pages().size();
+        PrintMaster(1);
+        EXPECT_EQ(failing.jobsSent(), 1);
+        EXPECT_EQ(gMainWnd.note, "Printing Done");
+        ASSERT_GT(failing.pages().size(), before);
+        EXPECT_EQ(failing.pages()[before].at(4).text, "   Inputs");
+        EXPECT_EQ(failing.pages()[before].back().text, "   Page  1 ");
+        setPrinter(&printer);
+    }
 }

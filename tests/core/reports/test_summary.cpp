@@ -283,17 +283,6 @@ TEST_F(PrintedSummary, ClosingLinesStayTogether) {
                            std::vector<std::string>{"   Page  2 "});
 }
 
-TEST_F(PrintedSummary, RefusedFontIsPassedOver) {
-    printer.refuseFont("Courier New");
-    PrnSummary(timeLine({point("0BT ", "100")}), baseCase(), cy("1"));
-    EXPECT_TRUE(msgs->shown.empty());
-    ASSERT_EQ(printer.pages().size(), 1u);
-    EXPECT_EQ(printer.pages()[0][0].font, "Arial");
-    EXPECT_EQ(printer.pages()[0][0].size, 12);
-    EXPECT_EQ(page(0)[9], "   Unpaid tax                            100.00");
-    EXPECT_EQ(printer.fontSize(), 10);
-}
-
 TEST_F(PrintedSummary, OtherErrorsEndInItsErrorTail) {
     setPrinter(nullptr);
     EXPECT_THROW(PrnSummary(timeLine({point("0BT ", "100")}), baseCase(), cy("1")), ProgramEnded);

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sys/wait.h>
+#include <vector>
 
 using testutil::dataFile;
 using testutil::readFile;
@@ -83,6 +85,36 @@ TEST_F(Casetool, UnreadableFilesExitWithTheProgramsMessage) {
     r = casetool("resave " + dataFile("cases/current.int") + " " + tmp.str() + "/gone/out.int", tmp);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("gone/out.int"), std::string::npos);
+}
+
+// The commands that only read a case leave the program folder as they found it: no recovery
+// copy, no error log, nothing else; a PDF goes only where it is asked to go.
+TEST_F(Casetool, ReadingCommandsWriteNothingIntoTheProgramFolder) {
+    const std::string worked = dataFile("cases/summary_worked.int");
+    const std::string payroll = dataFile("cases/summary_payroll.int");
+    testutil::TempDir out;
+    struct Run {
+        std::string args;
+        int status;
+    } runs[] = {
+        {"interest " + worked, 0},
+        {"arrange " + payroll, 0},
+        {"report " + worked + " --summary", 0},
+        {"print " + worked + " --all --text", 0},
+        {"print " + worked + " --all --pdf " + out.file("worked.pdf"), 0},
+        {"print " + worked + " --all --pdf " + out.file("missing/worked.pdf"), 1}, // cannot be written
+        {"dump " + worked, 0},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.args);
+        testutil::ToolRun r = casetool(run.args, tmp);
+        EXPECT_EQ(r.status, run.status) << r.err;
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(tmp.str()))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"fed.tbl"});
+    }
+    EXPECT_TRUE(std::filesystem::exists(out.file("worked.pdf")));
 }
 
 namespace {

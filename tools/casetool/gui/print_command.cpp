@@ -37,7 +37,10 @@ bool printChosen(ard::Long mask) {
         }
     } notes;
     ard::gMainWnd.note.clear();
-    ard::ReportChoicesBox box = ard::setReportChoicesBox([mask](bool) { ard::gRptChoices = mask; });
+    ard::ReportChoicesBox box = ard::setReportChoicesBox([mask](bool) {
+        ard::gRptChoices = mask;
+        return true;
+    });
     ard::MainWindowView* view = ard::setMainWindowView(&notes);
     ard::PrintMaster(1);
     ard::setMainWindowView(view);
