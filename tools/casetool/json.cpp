@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace casetool {
 
@@ -59,9 +58,9 @@ void Json::quoted(const std::string& s) {
             out_ += '\\';
             out_ += static_cast<char>(c);
         } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out_ += buf;
+            static constexpr char kHex[] = "0123456789abcdef";
+            const char escaped[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+            out_.append(escaped, sizeof escaped);
         } else if (c < 0x80) {
             out_ += static_cast<char>(c);
         } else { // Latin-1 byte as UTF-8

@@ -1,5 +1,6 @@
-// casetool's JSON numbers: the shortest text that reads back to the same value, in the layout
-// the readers of the output know (printf's %g for that many digits; whole numbers plain).
+// casetool's JSON: numbers in the shortest text that reads back to the same value, in the
+// layout the readers of the output know (printf's %g for that many digits; whole numbers
+// plain); texts as Latin-1 bytes with controls escaped.
 #include "tools/casetool/json.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,23 @@ TEST(JsonNumbers, SameTextAsTheFewestDigitsThatReadBack) {
         const float f = static_cast<float>(d);
         if (f == std::floor(f) && std::fabs(f) < 1e7f) continue;
         ASSERT_EQ(single(f), fewestDigits(static_cast<double>(f), 9, true)) << f;
+    }
+}
+
+TEST(JsonTexts, BytesAndControls) {
+    struct Case {
+        std::string bytes;
+        const char* text;
+    } cases[] = {
+        {"Jane Q", "\"Jane Q\""},
+        {std::string("a\0\x1f", 3), "\"a\\u0000\\u001f\""},
+        {"\"\\", "\"\\\"\\\\\""},
+        {"\xe9\xff", "\"\xc3\xa9\xc3\xbf\""},
+    };
+    for (const auto& k : cases) {
+        casetool::Json j;
+        j.string(k.bytes);
+        EXPECT_EQ(j.str(), std::string(k.text) + "\n") << k.text;
     }
 }
 
