@@ -218,48 +218,44 @@ std::vector<int64_t> setCostsByStretches(const Problem& P) {
         for (std::size_t d = 0; d < nDeps; ++d)
             w[d + 1] = w[d] + penaltyRaw(P.req[d], rate[d]);
     }
-    // The deposit that holds the money unit just after `a` (nDeps when all are settled).
-    auto open = [&](int64_t a) {
-        return static_cast<std::size_t>(std::upper_bound(reach.begin() + 1, reach.end(), a) - reach.begin() -
-                                        1);
-    };
     const unsigned sets = 1u << P.n;
     std::vector<int64_t> paid(sets);
-    std::vector<int64_t> cost(static_cast<std::size_t>(sets) * n);
     for (unsigned S = 1; S < sets; ++S) {
         const int low = __builtin_ctz(S);
         paid[S] = paid[S & (S - 1)] + std::max<int64_t>(0, P.amount[static_cast<std::size_t>(low)]);
     }
-    for (unsigned S = 0; S < sets; ++S) {
-        const int64_t from = paid[S];
-        const std::size_t first = open(from);
-        for (std::size_t v = 0; v < n; ++v) {
+    // The sets in the order of the money they paid: the deposits they reach then only grow, so
+    // one sweep over the deposits finds them all.
+    std::vector<unsigned> byPaid(sets);
+    for (unsigned S = 0; S < sets; ++S)
+        byPaid[S] = S;
+    std::sort(byPaid.begin(), byPaid.end(), [&](unsigned x, unsigned y) { return paid[x] < paid[y]; });
+    // open[S]: the deposit that takes the next unit after S (nDeps when all are settled).
+    std::vector<std::size_t> open(sets);
+    for (std::size_t d = 0; unsigned S : byPaid) {
+        while (d < nDeps && reach[d + 1] <= paid[S])
+            ++d;
+        open[S] = d;
+    }
+    std::vector<int64_t> cost(static_cast<std::size_t>(sets) * n);
+    for (std::size_t v = 0; v < n; ++v) {
+        const int64_t amount = P.amount[v];
+        if (amount <= 0) continue; // never used: costs nothing
+        const int16_t* rate = &P.rate[v * nDeps];
+        const int64_t* w = &whole[v * (nDeps + 1)];
+        std::size_t last = 0; // the deposit that takes the payment's last unit
+        for (unsigned S : byPaid) {
             if (S & (1u << v)) continue;
-            const int64_t amount = P.amount[v];
-            int64_t c = 0;
-            if (amount > 0 && first < nDeps) {
-                const int64_t to = std::min(from + amount, reach[nDeps]);
-                const int16_t* rate = &P.rate[v * nDeps];
-                // The deposit that takes the payment's last unit: near the first for most
-                // payments, so searched outward from it.
-                std::size_t lo = first, step = 1;
-                while (lo + step < nDeps && reach[lo + step + 1] < to) {
-                    lo += step;
-                    step *= 2;
-                }
-                const auto end = reach.begin() + static_cast<std::ptrdiff_t>(std::min(lo + step, nDeps) + 1);
-                const std::size_t last = static_cast<std::size_t>(
-                    std::lower_bound(reach.begin() + static_cast<std::ptrdiff_t>(lo) + 1, end, to) -
-                    reach.begin() - 1);
-                if (last == first) {
-                    c = penaltyRaw(to - from, rate[first]);
-                } else {
-                    const int64_t* w = &whole[v * (nDeps + 1)];
-                    c = penaltyRaw(reach[first + 1] - from, rate[first]) + (w[last] - w[first + 1]) +
-                        penaltyRaw(to - reach[last], rate[last]);
-                }
-            }
-            cost[static_cast<std::size_t>(S) * n + v] = c;
+            const std::size_t first = open[S];
+            if (first >= nDeps) break; // so are all that paid as much or more
+            const int64_t from = paid[S];
+            const int64_t to = std::min(from + amount, reach[nDeps]);
+            while (reach[last + 1] < to)
+                ++last;
+            cost[static_cast<std::size_t>(S) * n + v] =
+                last == first ? penaltyRaw(to - from, rate[first])
+                              : penaltyRaw(reach[first + 1] - from, rate[first]) + (w[last] - w[first + 1]) +
+                                    penaltyRaw(to - reach[last], rate[last]);
         }
     }
     return cost;
@@ -302,9 +298,24 @@ template <typename F> int forChildren(unsigned free, unsigned pos, F&& visit) {
 
 // The scan positions after whole subtrees, by the subtree's depth, its used values and the
 // positions it starts from. The last column's position never matters (one value is left).
+// Subtrees of three values come from a table; small ones are walked (cheaper than looking
+// them up); large ones are walked once and kept, since few of their starts occur.
 class SubtreeSkips {
   public:
-    explicit SubtreeSkips(int n) : n_(n) {}
+    explicit SubtreeSkips(int n) : n_(n), three_(static_cast<std::size_t>(1u << n) * kPairs) {
+        for (unsigned mask = 0; mask < (1u << n); ++mask) {
+            if (__builtin_popcount(mask) != 3) continue;
+            for (int p = 0; p < n; ++p)
+                for (int q = 0; q < n; ++q) {
+                    uint8_t second = static_cast<uint8_t>(q);
+                    const int last = forChildren(mask, static_cast<unsigned>(p), [&](int v) {
+                        second = lastOfTwo(mask & ~(1u << v), second);
+                        return true;
+                    });
+                    three_[index(mask, p, q)] = {after(last, n), second};
+                }
+        }
+    }
 
     void skip(int depth, unsigned used, Places& pos) {
         const int left = n_ - depth;
@@ -312,23 +323,44 @@ class SubtreeSkips {
         const unsigned free = ~used & ((1u << n_) - 1);
         const std::size_t d = static_cast<std::size_t>(depth);
         if (left == 2) {
-            pos[d] = after(forChildren(free, pos[d], [](int) { return true; }), n_);
+            pos[d] = lastOfTwo(free, pos[d]);
             return;
         }
+        if (left == 3) {
+            const auto& r = three_[index(free, pos[d], pos[d + 1])];
+            pos[d] = r[0];
+            pos[d + 1] = r[1];
+            return;
+        }
+        if (left <= kWalked) return walk(depth, used, free, pos);
         const uint64_t key = keyOf(depth, used, pos);
         if (auto it = memo_.find(key); it != memo_.end()) {
             unpack(it->second, depth, pos);
             return;
         }
+        walk(depth, used, free, pos);
+        memo_.emplace(key, pack(depth, pos));
+    }
+
+  private:
+    static constexpr int kWalked = 6;
+    static constexpr std::size_t kPairs = kMax * kMax;
+
+    void walk(int depth, unsigned used, unsigned free, Places& pos) {
+        const std::size_t d = static_cast<std::size_t>(depth);
         const int last = forChildren(free, pos[d], [&](int v) {
             skip(depth + 1, used | (1u << v), pos);
             return true;
         });
         pos[d] = after(last, n_);
-        memo_.emplace(key, pack(depth, pos));
     }
-
-  private:
+    // The position after a node with two values left.
+    uint8_t lastOfTwo(unsigned free, unsigned p) const {
+        return after(forChildren(free, p, [](int) { return true; }), n_);
+    }
+    static std::size_t index(unsigned mask, unsigned p, unsigned q) {
+        return static_cast<std::size_t>(mask) * kPairs + p * kMax + q;
+    }
     // Four bits per position, from the subtree's depth to the last but one column.
     uint64_t pack(int depth, const Places& pos) const {
         uint64_t bits = 0;
@@ -345,6 +377,7 @@ class SubtreeSkips {
     }
 
     int n_;
+    std::vector<std::array<uint8_t, 2>> three_;
     std::unordered_map<uint64_t, uint64_t> memo_;
 };
 
