@@ -29,6 +29,18 @@ Single single(double r) {
     return static_cast<Single>(r);
 }
 
+// YearOf, for a walk whose lines mostly stay in the year of the line before.
+int yearOf(Date d) {
+    thread_local Date from = 1, to = 0;
+    thread_local int year = 0;
+    if (!(d >= from && d < to)) {
+        year = YearOf(d);
+        from = DateSerial(year, 1, 1);
+        to = DateSerial(year + 1, 1, 1);
+    }
+    return year;
+}
+
 Currency balanceOf(const DetailLine& line) {
     return line.TaxPen + line.AccruedInt;
 }
@@ -141,7 +153,7 @@ void GetIntFactor(const InitRec& c, DetailLine& line, const RatePeriods& rates, 
         line.Rate = GetRevisedRate(c, line, rates, compound, taxToDate);
         // Every year divisible by 4 counts 366 days, century years included; the year of the
         // line's first day applies to all of its days.
-        const double y = (YearOf(line.BeginDate) % 4 == 0) ? 366.0 : 365.0;
+        const double y = (yearOf(line.BeginDate) % 4 == 0) ? 366.0 : 365.0;
         const double rate = static_cast<double>(line.Rate);
         if (compound) {
             if (isBlank16(line.Desc)) line.Desc = "Compound Int.";
