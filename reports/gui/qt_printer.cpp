@@ -51,6 +51,7 @@ void QtPrinter::setFontName(const std::string& name) {
     name_ = name;
     family_ = familyFor(name);
     metrics_.reset();
+    fontOnPainter_ = false;
 }
 
 void QtPrinter::setFontSize(Single points) {
@@ -58,6 +59,7 @@ void QtPrinter::setFontSize(Single points) {
     if (points == size_) return;
     size_ = points;
     metrics_.reset();
+    fontOnPainter_ = false;
 }
 
 QFont QtPrinter::font() const {
@@ -117,7 +119,6 @@ void QtPrinter::writeLine(const std::string& text) {
         y_ = 0;
         fontOnPainter_ = false;
     }
-    if (!metrics_) fontOnPainter_ = false;
     const Metrics& m = metrics();
     const int h = m.lineTwips;
     // Only a caller that prints more than it announced gets here; the line goes to a new
