@@ -31,13 +31,20 @@ QString outFile() {
     return dir.filePath("bench.pdf");
 }
 
+// As the reports print them: long rows, short ones, and the empty lines of headings and of
+// the padding down to each page number.
 std::vector<std::string> reportLines() {
     std::vector<std::string> lines;
     for (int i = 0; i < 60; ++i) {
         char buf[160];
-        std::snprintf(buf, sizeof buf, "   %2d/%02d/%4d  %-16s %14s %14s %9s %14s", 1 + i % 12, 1 + i % 28,
-                      1990 + i % 25, i % 3 ? "Compound Int." : "Payment", "1,234,567.89", "-12,345.67",
-                      "0.080000", "98,765.43");
+        if (i % 3 == 0)
+            std::snprintf(buf, sizeof buf, "   %2d/%02d/%4d  %-16s %14s %14s %9s %14s", 1 + i % 12,
+                          1 + i % 28, 1990 + i % 25, i % 2 ? "Compound Int." : "Payment", "1,234,567.89",
+                          "-12,345.67", "0.080000", "98,765.43");
+        else if (i % 3 == 1)
+            std::snprintf(buf, sizeof buf, "   Page  %d ", i);
+        else
+            buf[0] = '\0';
         lines.push_back(buf);
     }
     return lines;
