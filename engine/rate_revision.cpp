@@ -157,7 +157,9 @@ void GetIntFactor(const InitRec& c, DetailLine& line, const RatePeriods& rates, 
         const double rate = static_cast<double>(line.Rate);
         if (compound) {
             if (isBlank16(line.Desc)) line.Desc = "Compound Int.";
-            line.Factor = std::pow(1.0 + rate / y, static_cast<double>(line.Days)) - 1.0;
+            // pow(x, 0) is exactly 1 for every x: a line of no days (every point line) skips it.
+            line.Factor =
+                line.Days == 0 ? 0.0 : std::pow(1.0 + rate / y, static_cast<double>(line.Days)) - 1.0;
         } else {
             if (isBlank16(line.Desc)) line.Desc = "Simple Int.";
             line.Factor = rate * static_cast<double>(line.Days) / 365.0;
