@@ -277,8 +277,7 @@ std::vector<int64_t> setCosts(const Problem& P) {
 // payments is known beforehand, so at each node the first child (in the node's order) through
 // which the cheapest total can still be reached is the one to take; the children before it
 // cannot reach it and are skipped whole. Skipping a subtree only moves the scan positions of the
-// deeper columns, which depends on nothing but the subtree's place in the tree; those moves are
-// worked once and kept.
+// deeper columns, which depends on nothing but the subtree's place in the tree (SubtreeSkips).
 
 inline uint8_t after(int v, int n) {
     return static_cast<uint8_t>(v + 1 == n ? 0 : v + 1);
