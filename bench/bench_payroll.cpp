@@ -1,5 +1,5 @@
 // The payroll auto-arrangement at its limit: 9 payments (362,880 orders) against a year of
-// semi-monthly deposits; and one penalty table.
+// semi-monthly deposits and against twenty years of them; and one penalty table.
 #include "case/date.h"
 #include "engine/payroll_arrange.h"
 #include "penalties/payroll_penalty.h"
@@ -50,12 +50,36 @@ void BM_ArrangeNinePayments(benchmark::State& state) {
 }
 BENCHMARK(BM_ArrangeNinePayments)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ArrangeNinePaymentsOneThread(benchmark::State& state) {
-    const Case c = yearOfDeposits();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindLowestPROrder(c.pmts, c.deps, c.stop, 1));
+// 480 deposits over twenty years; 9 payments of some 50 deposits each, paid at uneven delays.
+Case twentyYearsOfDeposits() {
+    Case c;
+    for (int y = 2000; y < 2020; ++y)
+        for (int m = 1; m <= 12; ++m)
+            for (int half = 0; half < 2; ++half) {
+                DepRec d;
+                d.DueDate = DateSerial(y, m, half ? 28 : 15);
+                d.AssessDate = DateSerial(2020, 1, 31);
+                d.ReqDeposit = Currency::fromUnits(1500 + 250 * ((m * 7 + half * 3 + y) % 5));
+                c.deps.push_back(d);
+            }
+    const int amount[9] = {120000, 95000, 110000, 80000, 130000, 105000, 90000, 100000, 125000};
+    for (int i = 0; i < 9; ++i) {
+        PmtRec p;
+        p.PmtDate = DateSerial(2002 + 2 * i, 1 + (i * 5) % 12, 1 + (i * 11) % 28);
+        p.ToTax = Currency::fromUnits(amount[i]);
+        p.Amount = p.ToTax;
+        c.pmts.push_back(p);
+    }
+    c.stop = DateSerial(2020, 3, 31);
+    return c;
 }
-BENCHMARK(BM_ArrangeNinePaymentsOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ArrangeNinePaymentsTwentyYears(benchmark::State& state) {
+    const Case c = twentyYearsOfDeposits();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindLowestPROrder(c.pmts, c.deps, c.stop));
+}
+BENCHMARK(BM_ArrangeNinePaymentsTwentyYears)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The arrangement as first written: the order table, then one fresh table per order.
 void BM_ArrangeNinePaymentsByTable(benchmark::State& state) {

@@ -5,6 +5,8 @@
 #include "case/storage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace ard {
@@ -19,15 +21,29 @@ template <class T, class Less> void sortFirst(VbList<T>& list, long long count, 
 }
 } // namespace detail
 
+namespace detail {
+
+// a before b, byte by byte as unsigned characters: eight at a time, read as big-endian words.
+template <std::size_t N> bool bytesBefore(const char* a, const char* b) {
+    std::size_t i = 0;
+    for (; i + 8 <= N; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y);
+    }
+    for (; i < N; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return false;
+}
+
+} // namespace detail
+
 // Sorts the first count records ascending by a text key, byte by byte (character codes).
 // Records with equal keys keep their order.
 template <class T, std::size_t N> void SortT(VbList<T>& list, long long count, FixedText<N> T::*key) {
     detail::sortFirst(list, count, [key](const T& a, const T& b) {
-        const auto& x = (a.*key).c;
-        const auto& y = (b.*key).c;
-        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](char p, char q) {
-            return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
-        });
+        return detail::bytesBefore<N>((a.*key).c.data(), (b.*key).c.data());
     });
 }
 

@@ -39,20 +39,43 @@ void SortPoints(TimeLine& tl) {
     });
 }
 
+namespace {
+
+// Adds the points from next on that are dated on or before d; raises the overflow of the sums.
+void sumTaxToDate(const TimeLine& tl, std::size_t& next, Date d, int64_t& tax, int64_t& pen) {
+    for (; next < tl.size(); ++next) {
+        const TLPoint& p = tl.vec()[next];
+        if (p.PtDate > d) break;
+        if (__builtin_add_overflow(tax, p.Tax.raw(), &tax) ||
+            __builtin_add_overflow(pen, p.Penalty.raw(), &pen))
+            raiseError(6);
+    }
+}
+
+} // namespace
+
 Currency GetTaxToDate(const TimeLine& tl, TLPoint& totals, Date d) {
     return withErrorTail("GetTaxToDate", [&] {
-        // Summed on the raw amounts: the rate revision asks this for every line.
         int64_t tax = 0, pen = 0;
-        for (const TLPoint& p : tl) {
-            if (p.PtDate > d) break;
-            if (__builtin_add_overflow(tax, p.Tax.raw(), &tax) ||
-                __builtin_add_overflow(pen, p.Penalty.raw(), &pen))
-                raiseError(6);
-        }
+        std::size_t next = 0;
+        sumTaxToDate(tl, next, d, tax, pen);
         totals.Tax = Currency::fromRaw(tax);
         totals.Penalty = Currency::fromRaw(pen);
         totals.Interest = Currency();
         return totals.Tax;
+    });
+}
+
+Currency TaxToDate::at(Date d) {
+    return withErrorTail("GetTaxToDate", [&] {
+        // An earlier date than the last one asked starts the sums again.
+        if (d < last_) {
+            next_ = 0;
+            tax_ = pen_ = 0;
+        }
+        last_ = d;
+        sumTaxToDate(*tl_, next_, d, tax_, pen_);
+        return Currency::fromRaw(tax_);
     });
 }
 

@@ -80,6 +80,9 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
             const Date start = c.StartPt.PtDate;
             const Date stop = c.StopPt.PtDate;
 
+            const RatePeriods periods(rates);
+            TaxToDate taxToDate(tl);
+
             lines.clear();
             lines.vec().reserve(tl.size() * 2 + 2);
             Set1stPeriod(s, lines, tl);
@@ -102,7 +105,7 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
                     l.BeginDate = prev.PtDate + 1;
                     l.EndDate = pt.PtDate;
                     l.TaxPen = lines[k - 1].TaxPen;
-                    l.Rate = GetStdPeriodRate(rates, l.EndDate);
+                    l.Rate = GetStdPeriodRate(periods, l.EndDate);
                     if (l.EndDate >= stop || i == z) break;
                 }
                 if (!(pt.Tag == "ZRT ")) {
@@ -147,7 +150,7 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
                     if (containsInt(l.Desc)) l.Desc = "T/R Not Due";
                 } else {
                     Flag compound = kFalse;
-                    GetIntFactor(c, l, rates, tl, compound);
+                    GetIntFactor(c, l, periods, taxToDate, compound);
                     const Currency base = compound ? l.TaxPen + l.AccruedInt : l.TaxPen;
                     const Currency computed = Currency::fromDouble(base.toDouble() * l.Factor);
                     l.Interest = RoundCy(computed + own, 2);

@@ -7,11 +7,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
+#include <unordered_map>
 
 namespace ard {
 
@@ -64,119 +63,9 @@ void FillPRAutoArrangeNdxArray(const PROrderTable& table, std::vector<Integer>& 
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// The order table without the table. Its rows are the leaves of a tree taken in preorder: a
-// node at depth c (c places filled) has as children the values not yet used, taken cyclically
-// from column c's scan position; that position carries over from one node of depth c to the
-// next in table order, and after a node it stands one past the last value written there.
-
 constexpr int kMax = kMaxArrangedPayments;
 
 using Places = std::array<uint8_t, kMax>;
-
-inline uint8_t after(int v, int n) {
-    return static_cast<uint8_t>(v + 1 == n ? 0 : v + 1);
-}
-
-// The scan positions of the last columns after a whole subtree with three values left, by the
-// free values and the two positions it starts from (the last column's position never matters:
-// one value is left there).
-class Skip3 {
-  public:
-    explicit Skip3(int n) : n_(n), next_(static_cast<std::size_t>(1u << n) * 81) {
-        for (unsigned mask = 0; mask < (1u << n); ++mask) {
-            if (__builtin_popcount(mask) != 3) continue;
-            for (int p = 0; p < n; ++p)
-                for (int q = 0; q < n; ++q) {
-                    Places pos{};
-                    pos[0] = static_cast<uint8_t>(p);
-                    pos[1] = static_cast<uint8_t>(q);
-                    int last = 0;
-                    for (int k = 0, v = p; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
-                        if (!(mask & (1u << v))) continue;
-                        skip2(mask & ~(1u << v), pos[1]);
-                        last = v;
-                    }
-                    next_[index(mask, p, q)] = {after(last, n), pos[1]};
-                }
-        }
-    }
-    void apply(unsigned freeMask, uint8_t& p, uint8_t& q) const {
-        const auto& r = next_[index(freeMask, p, q)];
-        p = r[0];
-        q = r[1];
-    }
-    // Two values left: taken in increasing order unless the position lies between them.
-    void skip2(unsigned freeMask, uint8_t& p) const {
-        const int a = __builtin_ctz(freeMask);
-        const int b = 31 - __builtin_clz(freeMask);
-        p = after((a < p && p <= b) ? a : b, n_);
-    }
-
-  private:
-    static std::size_t index(unsigned mask, int p, int q) {
-        return static_cast<std::size_t>(mask) * 81 + p * 9 + q;
-    }
-    int n_;
-    std::vector<std::array<uint8_t, 2>> next_;
-};
-
-// The scan positions after the whole subtree of a node at `depth` whose used values are `used`.
-void skipSubtree(const Skip3& skip3, int n, int depth, unsigned used, Places& pos) {
-    const int left = n - depth;
-    const unsigned freeMask = ~used & ((1u << n) - 1);
-    if (left <= 1) return;
-    if (left == 2) return skip3.skip2(freeMask, pos[static_cast<std::size_t>(depth)]);
-    if (left == 3)
-        return skip3.apply(freeMask, pos[static_cast<std::size_t>(depth)],
-                           pos[static_cast<std::size_t>(depth) + 1]);
-    int last = 0;
-    for (int k = 0, v = pos[static_cast<std::size_t>(depth)]; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
-        if (used & (1u << v)) continue;
-        skipSubtree(skip3, n, depth + 1, used | (1u << v), pos);
-        last = v;
-    }
-    pos[static_cast<std::size_t>(depth)] = after(last, n);
-}
-
-// Where the search is split between threads: the nodes of one depth in table order, each with
-// its filled places and the scan positions it starts from. It depends only on n.
-struct SplitPlan {
-    int depth = 0;
-    std::vector<Places> prefix;
-    std::vector<Places> pos;
-};
-
-void planNodes(const Skip3& skip3, int n, int depth, unsigned used, Places& prefix, Places& pos,
-               SplitPlan& plan) {
-    if (depth == plan.depth) {
-        plan.prefix.push_back(prefix);
-        plan.pos.push_back(pos);
-        skipSubtree(skip3, n, depth, used, pos);
-        return;
-    }
-    int last = 0;
-    for (int k = 0, v = pos[static_cast<std::size_t>(depth)]; k < n; ++k, v = (v + 1 == n ? 0 : v + 1)) {
-        if (used & (1u << v)) continue;
-        prefix[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(v);
-        planNodes(skip3, n, depth + 1, used | (1u << v), prefix, pos, plan);
-        last = v;
-    }
-    pos[static_cast<std::size_t>(depth)] = after(last, n);
-}
-
-const SplitPlan& splitPlan(int n) {
-    static std::array<SplitPlan, kMax + 1> plans;
-    static std::array<std::once_flag, kMax + 1> once;
-    std::call_once(once[static_cast<std::size_t>(n)], [n] {
-        SplitPlan& plan = plans[static_cast<std::size_t>(n)];
-        plan.depth = n - 6;
-        const Skip3 skip3(n);
-        Places prefix{}, pos{};
-        planNodes(skip3, n, 0, 0, prefix, pos, plan);
-    });
-    return plans[static_cast<std::size_t>(n)];
-}
 
 // ---------------------------------------------------------------------------------------------
 // The penalty of an order, worked payment by payment. Between two payments the whole of the
@@ -291,7 +180,7 @@ bool makeProblem(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Dat
 }
 
 // cost[S * n + v]: the penalty of the rows payment v settles after the payments of the set S.
-std::vector<int64_t> setCosts(const Problem& P) {
+std::vector<int64_t> setCostsByPayments(const Problem& P) {
     const unsigned sets = 1u << P.n;
     std::vector<Position> at(sets);
     std::vector<int64_t> cost(static_cast<std::size_t>(sets) * static_cast<std::size_t>(P.n));
@@ -311,126 +200,237 @@ std::vector<int64_t> setCosts(const Problem& P) {
     return cost;
 }
 
-// Depth-first through the orders in table order, keeping the first cheapest. The part left to
-// the stop date is the same for every order and is left out.
-class OrderSearch {
-  public:
-    OrderSearch(const int64_t* cost, int n, const Places& pos) : cost_(cost), n_(n), pos_(pos) {}
+// The same costs when no deposit is negative. The deposits then lie end to end on one line of
+// money, and a set of payments has covered it up to the sum of its amounts: a payment settles
+// the stretch after that sum, a partly paid deposit at either end and whole ones between, whose
+// penalties come from running sums per payment. A deposit of 0 settled at a payment's edge
+// costs nothing, so where the payments stop between such deposits does not matter.
+std::vector<int64_t> setCostsByStretches(const Problem& P) {
+    const std::size_t n = static_cast<std::size_t>(P.n);
+    const std::size_t nDeps = static_cast<std::size_t>(P.nDeps);
+    std::vector<int64_t> reach(nDeps + 1); // reach[d]: the money that settles deposits 0 to d - 1
+    for (std::size_t d = 0; d < nDeps; ++d)
+        reach[d + 1] = reach[d] + P.req[d];
+    // whole[v * (nDeps + 1) + d]: payment v's penalty on deposits 0 to d - 1, each paid whole.
+    std::vector<int64_t> whole(n * (nDeps + 1));
+    for (std::size_t v = 0; v < n; ++v) {
+        int64_t* w = &whole[v * (nDeps + 1)];
+        const int16_t* rate = &P.rate[v * nDeps];
+        for (std::size_t d = 0; d < nDeps; ++d)
+            w[d + 1] = w[d] + penaltyRaw(P.req[d], rate[d]);
+    }
+    const unsigned sets = 1u << P.n;
+    std::vector<int64_t> paid(sets);
+    for (unsigned S = 1; S < sets; ++S) {
+        const int low = __builtin_ctz(S);
+        paid[S] = paid[S & (S - 1)] + std::max<int64_t>(0, P.amount[static_cast<std::size_t>(low)]);
+    }
+    // The sets in the order of the money they paid: the deposits they reach then only grow, so
+    // one sweep over the deposits finds them all.
+    std::vector<unsigned> byPaid(sets);
+    for (unsigned S = 0; S < sets; ++S)
+        byPaid[S] = S;
+    std::sort(byPaid.begin(), byPaid.end(), [&](unsigned x, unsigned y) { return paid[x] < paid[y]; });
+    // open[S]: the deposit that takes the next unit after S (nDeps when all are settled).
+    std::vector<std::size_t> open(sets);
+    for (std::size_t d = 0; unsigned S : byPaid) {
+        while (d < nDeps && reach[d + 1] <= paid[S])
+            ++d;
+        open[S] = d;
+    }
+    std::vector<int64_t> cost(static_cast<std::size_t>(sets) * n);
+    for (std::size_t v = 0; v < n; ++v) {
+        const int64_t amount = P.amount[v];
+        if (amount <= 0) continue; // never used: costs nothing
+        const int16_t* rate = &P.rate[v * nDeps];
+        const int64_t* w = &whole[v * (nDeps + 1)];
+        std::size_t last = 0; // the deposit that takes the payment's last unit
+        for (unsigned S : byPaid) {
+            if (S & (1u << v)) continue;
+            const std::size_t first = open[S];
+            if (first >= nDeps) break; // so are all that paid as much or more
+            const int64_t from = paid[S];
+            const int64_t to = std::min(from + amount, reach[nDeps]);
+            while (reach[last + 1] < to)
+                ++last;
+            cost[static_cast<std::size_t>(S) * n + v] =
+                last == first ? penaltyRaw(to - from, rate[first])
+                              : penaltyRaw(reach[first + 1] - from, rate[first]) + (w[last] - w[first + 1]) +
+                                    penaltyRaw(to - reach[last], rate[last]);
+        }
+    }
+    return cost;
+}
 
-    void run(int depth, unsigned used, const Places& prefix, int64_t sofar) {
-        for (int k = 0; k < depth; ++k)
-            order_[static_cast<std::size_t>(k)] = prefix[static_cast<std::size_t>(k)];
-        visit(depth, used, sofar);
+std::vector<int64_t> setCosts(const Problem& P) {
+    for (int64_t r : P.req)
+        if (r < 0) return setCostsByPayments(P);
+    return setCostsByStretches(P);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The order table without the table. Its rows are the leaves of a tree taken in preorder: a
+// node at depth c (c places filled) has as children the values not yet used, taken cyclically
+// from column c's scan position; that position carries over from one node of depth c to the
+// next in table order, and after a node it stands one past the last child written there.
+//
+// The search goes straight down to the first cheapest order: the cheapest rest of every set of
+// payments is known beforehand, so at each node the first child (in the node's order) through
+// which the cheapest total can still be reached is the one to take; the children before it
+// cannot reach it and are skipped whole. Skipping a subtree only moves the scan positions of the
+// deeper columns, which depends on nothing but the subtree's place in the tree (SubtreeSkips).
+
+inline uint8_t after(int v, int n) {
+    return static_cast<uint8_t>(v + 1 == n ? 0 : v + 1);
+}
+
+// The free values of a node in the order its children come: from the scan position up, then
+// the ones below it.
+template <typename F> int forChildren(unsigned free, unsigned pos, F&& visit) {
+    int last = 0;
+    for (unsigned part : {free & (~0u << pos), free & ((1u << pos) - 1)})
+        for (; part; part &= part - 1) {
+            last = __builtin_ctz(part);
+            if (!visit(last)) return last;
+        }
+    return last;
+}
+
+// The scan positions after whole subtrees, by the subtree's depth, its used values and the
+// positions it starts from. The last column's position never matters (one value is left).
+// Subtrees of three values come from a table; small ones are walked (cheaper than looking
+// them up); large ones are walked once and kept, since few of their starts occur.
+class SubtreeSkips {
+  public:
+    explicit SubtreeSkips(int n) : n_(n), three_(static_cast<std::size_t>(1u << n) * kPairs) {
+        for (unsigned mask = 0; mask < (1u << n); ++mask) {
+            if (__builtin_popcount(mask) != 3) continue;
+            for (int p = 0; p < n; ++p)
+                for (int q = 0; q < n; ++q) {
+                    uint8_t second = static_cast<uint8_t>(q);
+                    const int last = forChildren(mask, static_cast<unsigned>(p), [&](int v) {
+                        second = lastOfTwo(mask & ~(1u << v), second);
+                        return true;
+                    });
+                    three_[index(mask, p, q)] = {after(last, n), second};
+                }
+        }
     }
 
-    bool found = false;
-    int64_t best = 0;
-    Places bestOrder{};
+    void skip(int depth, unsigned used, Places& pos) {
+        const int left = n_ - depth;
+        if (left <= 1) return;
+        const unsigned free = ~used & ((1u << n_) - 1);
+        const std::size_t d = static_cast<std::size_t>(depth);
+        if (left == 2) {
+            pos[d] = lastOfTwo(free, pos[d]);
+            return;
+        }
+        if (left == 3) {
+            const auto& r = three_[index(free, pos[d], pos[d + 1])];
+            pos[d] = r[0];
+            pos[d + 1] = r[1];
+            return;
+        }
+        if (left <= kWalked) return walk(depth, used, free, pos);
+        const uint64_t key = keyOf(depth, used, pos);
+        if (auto it = memo_.find(key); it != memo_.end()) {
+            unpack(it->second, depth, pos);
+            return;
+        }
+        walk(depth, used, free, pos);
+        memo_.emplace(key, pack(depth, pos));
+    }
 
   private:
-    void visit(int depth, unsigned used, int64_t sofar) {
-        const unsigned free = ~used & ((1u << n_) - 1);
-        if (depth == n_ - 1) { // one payment left
-            const int v = __builtin_ctz(free);
-            leaf(depth, v, sofar + cost_[static_cast<std::size_t>(used) * static_cast<std::size_t>(n_) + v]);
-            return;
-        }
-        if (depth == n_ - 2) { // two left: both orders at once
-            const int a = __builtin_ctz(free);
-            const int b = 31 - __builtin_clz(free);
-            const std::size_t S = used;
-            const std::size_t n = static_cast<std::size_t>(n_);
-            const int64_t ab = sofar + cost_[S * n + a] + cost_[(S | (1u << a)) * n + b];
-            const int64_t ba = sofar + cost_[S * n + b] + cost_[(S | (1u << b)) * n + a];
-            uint8_t& p = pos_[static_cast<std::size_t>(depth)];
-            const bool bFirst = a < p && p <= b;
-            order_[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(bFirst ? b : a);
-            leaf(depth + 1, bFirst ? a : b, bFirst ? ba : ab);
-            order_[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(bFirst ? a : b);
-            leaf(depth + 1, bFirst ? b : a, bFirst ? ab : ba);
-            p = after(bFirst ? a : b, n_);
-            return;
-        }
-        // Cyclically from the column's scan position: the free values from it up, then below it.
-        const unsigned p = pos_[static_cast<std::size_t>(depth)];
-        const int64_t* here = cost_ + static_cast<std::size_t>(used) * static_cast<std::size_t>(n_);
-        int last = 0;
-        for (unsigned part : {free & (~0u << p), free & ((1u << p) - 1)}) {
-            while (part) {
-                const int v = __builtin_ctz(part);
-                part &= part - 1;
-                order_[static_cast<std::size_t>(depth)] = static_cast<uint8_t>(v);
-                visit(depth + 1, used | (1u << v), sofar + here[v]);
-                last = v;
-            }
-        }
-        pos_[static_cast<std::size_t>(depth)] = after(last, n_);
+    static constexpr int kWalked = 6;
+    static constexpr std::size_t kPairs = kMax * kMax;
+
+    void walk(int depth, unsigned used, unsigned free, Places& pos) {
+        const std::size_t d = static_cast<std::size_t>(depth);
+        const int last = forChildren(free, pos[d], [&](int v) {
+            skip(depth + 1, used | (1u << v), pos);
+            return true;
+        });
+        pos[d] = after(last, n_);
+    }
+    // The position after a node with two values left.
+    uint8_t lastOfTwo(unsigned free, unsigned p) const {
+        return after(forChildren(free, p, [](int) { return true; }), n_);
+    }
+    static std::size_t index(unsigned mask, unsigned p, unsigned q) {
+        return static_cast<std::size_t>(mask) * kPairs + p * kMax + q;
+    }
+    // Four bits per position, from the subtree's depth to the last but one column.
+    uint64_t pack(int depth, const Places& pos) const {
+        uint64_t bits = 0;
+        for (int k = n_ - 2; k >= depth; --k)
+            bits = bits << 4 | pos[static_cast<std::size_t>(k)];
+        return bits;
+    }
+    void unpack(uint64_t bits, int depth, Places& pos) const {
+        for (int k = depth; k <= n_ - 2; ++k, bits >>= 4)
+            pos[static_cast<std::size_t>(k)] = static_cast<uint8_t>(bits & 15);
+    }
+    uint64_t keyOf(int depth, unsigned used, const Places& pos) const {
+        return pack(depth, pos) << 13 | uint64_t{used} << 4 | static_cast<uint64_t>(depth);
     }
 
-    void leaf(int lastPlace, int v, int64_t total) {
-        if (!found || total < best) {
-            found = true;
-            best = total;
-            bestOrder = order_;
-            bestOrder[static_cast<std::size_t>(lastPlace)] = static_cast<uint8_t>(v);
-        }
-    }
-
-    const int64_t* cost_;
     int n_;
-    Places pos_;
-    Places order_{};
+    std::vector<std::array<uint8_t, 2>> three_;
+    std::unordered_map<uint64_t, uint64_t> memo_;
 };
 
 struct Found {
-    bool found = false;
     int64_t best = 0;
     Places order{};
 };
 
-Found searchAll(const std::vector<int64_t>& cost, int n, unsigned threads) {
-    if (n < 8 || threads <= 1) {
-        OrderSearch s(cost.data(), n, Places{});
-        s.run(0, 0, Places{}, 0);
-        return {s.found, s.best, s.bestOrder};
+// The first cheapest order in table order, from the costs of the sets. The part left to the
+// stop date is the same for every order and is left out.
+Found searchOrders(const std::vector<int64_t>& cost, int n) {
+    const unsigned sets = 1u << n;
+    const unsigned all = sets - 1;
+    const std::size_t width = static_cast<std::size_t>(n);
+    // rest[S]: the cheapest way to apply the payments not in S after those in S.
+    std::vector<int64_t> rest(sets);
+    for (unsigned S = all; S-- > 0;) {
+        const unsigned free = all & ~S;
+        int64_t best = INT64_MAX;
+        for (unsigned part = free; part; part &= part - 1) {
+            const int v = __builtin_ctz(part);
+            best = std::min(best, cost[S * width + static_cast<std::size_t>(v)] + rest[S | (1u << v)]);
+        }
+        rest[S] = best;
     }
-    const SplitPlan& plan = splitPlan(n);
-    const std::size_t tasks = plan.prefix.size();
-    std::vector<Found> results(tasks);
-    std::atomic<std::size_t> next{0};
-    auto worker = [&] {
-        for (std::size_t t; (t = next.fetch_add(1, std::memory_order_relaxed)) < tasks;) {
-            int64_t sofar = 0;
-            unsigned used = 0;
-            for (int k = 0; k < plan.depth; ++k) {
-                const int v = plan.prefix[t][static_cast<std::size_t>(k)];
-                sofar += cost[static_cast<std::size_t>(used) * static_cast<std::size_t>(n) +
-                              static_cast<std::size_t>(v)];
+
+    static std::mutex lock;
+    static std::array<std::unique_ptr<SubtreeSkips>, kMax + 1> skips;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto& memo = skips[width];
+    if (!memo) memo = std::make_unique<SubtreeSkips>(n);
+
+    Found out;
+    out.best = rest[0];
+    Places pos{};
+    unsigned used = 0;
+    int64_t sofar = 0;
+    for (int depth = 0; depth < n; ++depth) {
+        const unsigned free = all & ~used;
+        const std::size_t d = static_cast<std::size_t>(depth);
+        forChildren(free, pos[d], [&](int v) {
+            const int64_t here = sofar + cost[used * width + static_cast<std::size_t>(v)];
+            if (here + rest[used | (1u << v)] == out.best) {
+                out.order[d] = static_cast<uint8_t>(v);
+                sofar = here;
                 used |= 1u << v;
+                return false;
             }
-            OrderSearch search(cost.data(), n, plan.pos[t]);
-            search.run(plan.depth, used, plan.prefix[t], sofar);
-            results[t] = {search.found, search.best, search.bestOrder};
-        }
-    };
-    std::vector<std::thread> pool;
-    const unsigned count = std::min<unsigned>(threads, static_cast<unsigned>(tasks));
-    pool.reserve(count - 1);
-    for (unsigned i = 1; i < count; ++i) {
-        try {
-            pool.emplace_back(worker);
-        } catch (const std::system_error&) {
-            break; // fewer threads: the tasks are shared out all the same
-        }
+            memo->skip(depth + 1, used | (1u << v), pos);
+            return true;
+        });
     }
-    worker();
-    for (auto& t : pool)
-        t.join();
-    // Tasks stand in table order: strictly cheaper only, so the earliest of equals stays.
-    Found best;
-    for (const auto& r : results)
-        if (r.found && (!best.found || r.best < best.best)) best = r;
-    return best;
+    return out;
 }
 
 // The order table and one table per order, in Currency arithmetic: for amounts too large for
@@ -461,14 +461,12 @@ PRArrangement searchByTable(std::span<const PmtRec> pmts, std::span<const DepRec
 
 } // namespace
 
-PRArrangement FindLowestPROrder(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Date stopDate,
-                                unsigned threads) {
+PRArrangement FindLowestPROrder(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Date stopDate) {
     if (pmts.empty() || pmts.size() > static_cast<std::size_t>(kMaxArrangedPayments)) raiseError(5);
     Problem P;
     if (!makeProblem(pmts, deps, stopDate, P)) return searchByTable(pmts, deps, stopDate);
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     const std::vector<int64_t> cost = setCosts(P);
-    const Found best = searchAll(cost, P.n, threads);
+    const Found best = searchOrders(cost, P.n);
 
     Position end = startPosition(P);
     int64_t first = 0;

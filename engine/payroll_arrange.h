@@ -61,10 +61,9 @@ struct PRArrangement {
 };
 
 // The search alone: every order of pmts (at most 9) against deps and stopDate, the first of
-// the cheapest in the order table's order. Reads nothing program-wide. threads 0 means as
-// many as the machine has; 1 keeps the search on the calling thread.
-PRArrangement FindLowestPROrder(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Date stopDate,
-                                unsigned threads = 0);
+// the cheapest in the order table's order. Reads nothing program-wide; safe to call from
+// several threads, though one search takes microseconds and is not worth splitting.
+PRArrangement FindLowestPROrder(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Date stopDate);
 
 inline constexpr Integer kMaxArrangedPayments = 9;
 

@@ -6,6 +6,8 @@
 #include "case/time_line_points.h"
 #include "case/tl_point.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace ard {

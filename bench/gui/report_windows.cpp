@@ -118,7 +118,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!save.empty()) return SaveData(save) ? 0 : 1;
-    setReportChoicesBox([](bool) { gRptChoices = kRptInputs | kRptSummary | kRptDetail; });
+    setReportChoicesBox([](bool) {
+        gRptChoices = kRptInputs | kRptSummary | kRptDetail;
+        return true;
+    });
     app.processEvents();
     const long before = statusKb("VmRSS");
 

@@ -47,13 +47,19 @@ QString QtPrinter::familyFor(const std::string& name) {
 
 void QtPrinter::setFontName(const std::string& name) {
     if (name.empty()) raiseError(380, "font name");
+    if (name == name_) return;
     name_ = name;
     family_ = familyFor(name);
+    metrics_.reset();
+    fontOnPainter_ = false;
 }
 
 void QtPrinter::setFontSize(Single points) {
     if (!(points > 0) || points > 2160) raiseError(380, "font size");
+    if (points == size_) return;
     size_ = points;
+    metrics_.reset();
+    fontOnPainter_ = false;
 }
 
 QFont QtPrinter::font() const {
@@ -66,14 +72,22 @@ QFont QtPrinter::font() const {
 }
 
 double QtPrinter::pageHeight() const {
+    if (jobPageHeight_) return *jobPageHeight_;
     return std::floor(printer_.pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint);
 }
 
 // The line height in whole twips: the page manager counts with it and every line advances by
 // it, so capacity and advance agree.
-int QtPrinter::lineTwips() const {
-    QFontMetricsF fm(font(), &printer_);
-    return static_cast<int>(std::lround(fm.height() * 1440.0 / printer_.resolution()));
+const QtPrinter::Metrics& QtPrinter::metrics() const {
+    if (!metrics_) {
+        Metrics m;
+        m.font = font();
+        QFontMetricsF fm(m.font, &printer_);
+        m.ascent = fm.ascent();
+        m.lineTwips = static_cast<int>(std::lround(fm.height() * 1440.0 / printer_.resolution()));
+        metrics_ = std::move(m);
+    }
+    return *metrics_;
 }
 
 double QtPrinter::textHeight(const std::string&) const {
@@ -81,34 +95,43 @@ double QtPrinter::textHeight(const std::string&) const {
 }
 
 double QtPrinter::toDevice(double twips) const {
-    return twips * printer_.resolution() / 1440.0;
+    return twips * resolution_ / 1440.0;
+}
+
+void QtPrinter::beginJob() {
+    if (!painter_.begin(&printer_)) {
+        // With no printer set up the platform falls back to a PDF file without a name.
+        const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
+        if (toFile && printer_.outputFileName().isEmpty()) throw PrinterFailed("no printer is available");
+        if (toFile)
+            throw PrinterFailed("the file " + printer_.outputFileName().toStdString() + " could not be written");
+        throw PrinterFailed("the printer could not be opened");
+    }
+    y_ = 0;
+    sheets_ = 1;
+    // What was measured before the job may have been measured on other settings.
+    metrics_.reset();
+    fontOnPainter_ = false;
+    jobPageHeight_.reset();
+    jobPageHeight_ = pageHeight();
+    resolution_ = printer_.resolution();
 }
 
 void QtPrinter::writeLine(const std::string& text) {
-    if (!painter_.isActive()) {
-        if (!painter_.begin(&printer_)) {
-            // With no printer set up the platform falls back to a PDF file without a name.
-            const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
-            if (toFile && printer_.outputFileName().isEmpty()) throw PrinterFailed("no printer is available");
-            if (toFile)
-                throw PrinterFailed("the file " + printer_.outputFileName().toStdString() +
-                                    " could not be written");
-            throw PrinterFailed("the printer could not be opened");
-        }
-        y_ = 0;
-        sheets_ = 1;
-        // A page asked for before anything was printed stays a page of its own.
-    }
+    // A page asked for before anything was printed stays a page of its own.
+    if (!painter_.isActive()) beginJob();
     for (; pendingPages_ > 0; --pendingPages_)
         nextSheet();
-    const int h = lineTwips();
+    const Metrics& m = metrics();
+    const int h = m.lineTwips;
     // Only a caller that prints more than it announced gets here; the line goes to a new
     // sheet rather than off the bottom of this one.
-    if (y_ > 0 && y_ + h > pageHeight()) nextSheet();
-    const QFont f = font();
-    painter_.setFont(f);
-    QFontMetricsF fm(f, &printer_);
-    painter_.drawText(QPointF(0, toDevice(y_) + fm.ascent()), printable(text));
+    if (y_ > 0 && y_ + h > *jobPageHeight_) nextSheet();
+    if (!fontOnPainter_) {
+        painter_.setFont(m.font);
+        fontOnPainter_ = true;
+    }
+    painter_.drawText(QPointF(0, toDevice(y_) + m.ascent), printable(text));
     y_ += h;
 }
 
@@ -116,11 +139,13 @@ void QtPrinter::nextSheet() {
     if (!printer_.newPage()) throw PrinterFailed("the printer could not begin a new sheet");
     ++sheets_;
     y_ = 0;
+    fontOnPainter_ = false;
 }
 
 // A page asked for after the last line is never begun: no blank sheet ends the job.
 void QtPrinter::finishDoc() {
     pendingPages_ = 0;
+    jobPageHeight_.reset();
     if (!painter_.isActive()) return;
     if (!painter_.end() || printer_.printerState() == QPrinter::Error)
         throw PrinterFailed("the printer could not finish the job");
@@ -128,6 +153,7 @@ void QtPrinter::finishDoc() {
 
 void QtPrinter::discardDoc() {
     pendingPages_ = 0;
+    jobPageHeight_.reset();
     if (!painter_.isActive()) return;
     printer_.abort();
     painter_.end();

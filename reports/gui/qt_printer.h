@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include <optional>
+
 class QPrinter;
 
 namespace ard {
@@ -42,9 +44,18 @@ class QtPrinter : public Printer {
 
   private:
     void nextSheet();
+    // The font in effect with its metrics on the printer, made again only when the font or
+    // the job changes: every line is drawn with them.
+    struct Metrics {
+        QFont font;
+        double ascent = 0; // device units
+        int lineTwips = 0;
+    };
+    const Metrics& metrics() const;
     QFont font() const;
-    int lineTwips() const;
+    int lineTwips() const { return metrics().lineTwips; }
     double toDevice(double twips) const;
+    void beginJob();
 
     QPrinter& printer_;
     QPainter painter_;
@@ -54,6 +65,11 @@ class QtPrinter : public Printer {
     int pendingPages_ = 0;
     int y_ = 0; // twips from the top of the printable rectangle
     int sheets_ = 0;
+    mutable std::optional<Metrics> metrics_;
+    bool fontOnPainter_ = false;
+    // Within a job the page layout cannot change; between jobs the print dialog may change it.
+    std::optional<double> jobPageHeight_;
+    double resolution_ = 0; // of the job
 };
 
 } // namespace ard

@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +39,33 @@ class TestQtPrinter : public QObject {
         const QByteArray data = f.readAll();
         return static_cast<int>(data.count("/Type /Page\n") + data.count("/Type /Page/") +
                                 data.count("/Type /Page>"));
+    }
+
+    // The font sizes each page's content selects (device units), a repeat of the size in
+    // effect left out.
+    QList<QList<int>> pageFontSizes(const QString& name) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        const QByteArray data = f.readAll();
+        QList<QList<int>> pages;
+        static const QRegularExpression tf(QStringLiteral("/F\\d+ ([\\d.]+) Tf"));
+        for (qsizetype at = 0; (at = data.indexOf("stream\n", at)) >= 0;) {
+            at += 7;
+            const qsizetype end = data.indexOf("endstream", at);
+            if (end < 0) break;
+            // qUncompress wants the length ahead of the zlib data; a generous one does.
+            QByteArray z("\x00\x10\x00\x00", 4);
+            z += data.mid(at, end - at);
+            const QString content = QString::fromLatin1(qUncompress(z));
+            QList<int> sizes;
+            for (auto it = tf.globalMatch(content); it.hasNext();) {
+                const int size = qRound(it.next().captured(1).toDouble());
+                if (sizes.isEmpty() || sizes.back() != size) sizes.push_back(size);
+            }
+            if (!sizes.isEmpty()) pages.push_back(sizes);
+            at = end + 9; // past "endstream", which holds "stream" too
+        }
+        return pages;
     }
 
   private slots:
@@ -131,6 +159,25 @@ class TestQtPrinter : public QObject {
         setPrinter(nullptr);
         QCOMPARE(printer.sheets(), 3); // no sheet was begun by the line count running over
         QCOMPARE(pdfPages("report.pdf"), 3);
+    }
+
+    void eachLineIsDrawnInTheFontInEffect() {
+        auto p = pdf("fonts.pdf");
+        QtPrinter printer(*p);
+        printer.setFontName("Courier New");
+        printer.setFontSize(12);
+        printer.print({"twelve"});
+        // The page manager measures the new font before it prints with it.
+        printer.setFontSize(8);
+        QVERIFY(printer.textHeight("nLinesPerPage") > 0);
+        printer.print({"eight"});
+        printer.setFontSize(12);
+        printer.print({"twelve again"});
+        printer.newPage();
+        printer.print({"on the next sheet"});
+        printer.endDoc();
+        const int twelve = qRound(12 * p->resolution() / 72.0), eight = qRound(8 * p->resolution() / 72.0);
+        QCOMPARE(pageFontSizes("fonts.pdf"), (QList<QList<int>>{{twelve, eight, twelve}, {twelve}}));
     }
 
     void mixedSizesKeepToTheirSheets() {

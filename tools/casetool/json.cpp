@@ -1,8 +1,8 @@
 #include "json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace casetool {
 
@@ -58,9 +58,9 @@ void Json::quoted(const std::string& s) {
             out_ += '\\';
             out_ += static_cast<char>(c);
         } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out_ += buf;
+            static constexpr char kHex[] = "0123456789abcdef";
+            const char escaped[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+            out_.append(escaped, sizeof escaped);
         } else if (c < 0x80) {
             out_ += static_cast<char>(c);
         } else { // Latin-1 byte as UTF-8
@@ -71,42 +71,59 @@ void Json::quoted(const std::string& s) {
     out_ += '"';
 }
 
-void Json::number(double d) {
-    sep();
-    if (!std::isfinite(d)) {
-        out_ += "null";
+namespace {
+
+// The shortest digits that read back to the same value, laid out as printf's %g lays out that
+// many digits: whole numbers below 10^wholeDigits (dates) without an exponent, an exponent
+// only for the very large and the very small.
+template <typename T> void appendShortest(std::string& out, T v, int wholeDigits) {
+    if (!std::isfinite(v)) {
+        out += "null";
         return;
     }
     char buf[64];
-    if (d == std::floor(d) && std::fabs(d) < 1e15) { // whole numbers (dates) without an exponent
-        std::snprintf(buf, sizeof buf, "%.0f", d);
-        out_ += buf;
-        return;
+    const char* done = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific).ptr;
+    // [-]d[.ddd]e(+|-)xx
+    const char* p = buf;
+    if (*p == '-') out += *p++;
+    const char* e = std::find(p, done, 'e');
+    std::string digits(1, *p);
+    if (p + 1 < e) digits.append(p + 2, e);
+    int exp = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), done, exp);
+    const int count = static_cast<int>(digits.size());
+    if (exp < -4 || exp >= count) {
+        if (static_cast<double>(v) == std::floor(static_cast<double>(v)) && exp < wholeDigits) {
+            out += digits;
+            out.append(static_cast<std::size_t>(exp + 1 - count), '0');
+            return;
+        }
+        out += digits[0];
+        if (count > 1) out += '.' + digits.substr(1);
+        out += exp < 0 ? "e-" : "e+";
+        const int mag = exp < 0 ? -exp : exp;
+        if (mag < 10) out += '0';
+        out += std::to_string(mag);
+    } else if (exp >= 0) {
+        out.append(digits, 0, static_cast<std::size_t>(exp + 1));
+        if (exp + 1 < count) out += '.' + digits.substr(static_cast<std::size_t>(exp + 1));
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exp - 1), '0');
+        out += digits;
     }
-    for (int prec = 1; prec <= 17; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, d);
-        if (std::strtod(buf, nullptr) == d) break;
-    }
-    out_ += buf;
+}
+
+} // namespace
+
+void Json::number(double d) {
+    sep();
+    appendShortest(out_, d, 15);
 }
 
 void Json::single(float f) {
     sep();
-    if (!std::isfinite(f)) {
-        out_ += "null";
-        return;
-    }
-    char buf[64];
-    if (f == std::floor(f) && std::fabs(f) < 1e7f) {
-        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(f));
-        out_ += buf;
-        return;
-    }
-    for (int prec = 1; prec <= 9; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, static_cast<double>(f));
-        if (std::strtof(buf, nullptr) == f) break;
-    }
-    out_ += buf;
+    appendShortest(out_, f, 7);
 }
 
 void Json::integer(long long n) {

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace ard;
 
 TEST(RecordSort, DateKeyIsStableAndMovesWholeRecords) {
@@ -82,4 +88,29 @@ TEST(RecordSort, ExistTellsFilesFromFoldersAndNothing) {
     EXPECT_EQ(Exist(tmp.file("b.int")), 0);
     EXPECT_EQ(Exist(tmp.str()), 0);
     EXPECT_EQ(Exist(""), 0);
+}
+
+TEST(RecordSort, TextKeysCompareAsUnsignedBytes) {
+    // Every byte position of the key decides in turn, high bytes after low ones.
+    std::mt19937 rng(1109);
+    const char alphabet[] = {'\0', ' ', '0', '9', 'A', 'z', '\x7f', '\x80', '\xe9', '\xff'};
+    for (int trial = 0; trial < 40; ++trial) {
+        VbList<TLPoint> tl(30);
+        for (long long i = 0; i < 30; ++i) {
+            for (char& ch : tl[i].SortCode.c)
+                ch = alphabet[rng() % (trial < 20 ? 2 : sizeof alphabet)];
+            tl[i].Interest = Currency::fromRaw(i);
+        }
+        std::vector<std::pair<std::string, long long>> want;
+        for (long long i = 0; i < 30; ++i)
+            want.emplace_back(std::string(tl[i].SortCode.c.data(), 12), i);
+        std::stable_sort(want.begin(), want.end(), [](const auto& a, const auto& b) {
+            return std::lexicographical_compare(
+                a.first.begin(), a.first.end(), b.first.begin(), b.first.end(),
+                [](char p, char q) { return static_cast<unsigned char>(p) < static_cast<unsigned char>(q); });
+        });
+        SortT(tl, 30, &TLPoint::SortCode);
+        for (long long i = 0; i < 30; ++i)
+            ASSERT_EQ(tl[i].Interest.raw(), want[static_cast<std::size_t>(i)].second) << trial;
+    }
 }

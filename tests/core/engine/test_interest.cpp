@@ -3,6 +3,8 @@
 #include "engine/rate_revision.h"
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 using namespace enginetest;
 
@@ -454,6 +456,39 @@ TEST_F(RevisionTest, OverpaymentReductionByDate) {
     line.AccruedInt = M("10");
     EXPECT_EQ(GetRevisedUSRate(c, line, tl), table);
     EXPECT_EQ(line.Desc.str(), std::string(16, ' '));
+}
+
+TEST(RatePeriodLookup, AsTheScanFromTheFirstPeriodInAnyOrder) {
+    // Periods in date order (one ending on the day the next ends too) and out of it, asked
+    // forward, backward and at random: always the scan's answer, refusals included.
+    VbList<RateRec> inOrder = quarterly(2008, 2010, 4, 0.04f, 0.03f);
+    const RateRec twin = inOrder[3];
+    inOrder.vec().insert(inOrder.vec().begin() + 3, twin);
+    VbList<RateRec> outOfOrder = inOrder;
+    std::swap(outOfOrder.vec()[1], outOfOrder.vec()[6]);
+    const Date lastEnd = inOrder.vec().back().EndDate;
+    std::vector<Date> asked;
+    for (Date d = D(11, 1, 2007); d <= D(1, 15, 2011); d += 5)
+        asked.push_back(d);
+    const std::size_t forward = asked.size();
+    for (std::size_t i = forward; i-- > 0;)
+        asked.push_back(asked[i]);
+    std::mt19937 rng(2103);
+    for (std::size_t i = 0; i < forward; ++i)
+        asked.push_back(asked[rng() % forward]);
+    for (const VbList<RateRec>* table : {&inOrder, &outOfOrder}) {
+        const VbList<RateRec>& rates = *table;
+        const RatePeriods periods(rates);
+        for (Date d : asked) {
+            if (d > lastEnd) {
+                EXPECT_THROW(periods.of(d), ComputationRefused) << FormatShortDate(d);
+                EXPECT_THROW(RatePeriodOf(rates, d), ComputationRefused);
+            } else {
+                EXPECT_EQ(periods.of(d), RatePeriodOf(rates, d)) << FormatShortDate(d);
+            }
+        }
+        EXPECT_THROW(periods.of(std::nan("")), ComputationRefused);
+    }
 }
 
 TEST_F(RevisionTest, ExistingDescriptionIsKept) {

@@ -136,7 +136,7 @@ TEST(PRSearch, ChoosesWhatTheTableAndStrictComparisonChoose) {
             RandomCase c = randomCase(rng, n, 1 + trial % 7);
             SCOPED_TRACE("n " + std::to_string(n) + " trial " + std::to_string(trial));
             PRArrangement want = referenceSearch(c.pmts, c.deps, c.stop);
-            expectSame(FindLowestPROrder(c.pmts, c.deps, c.stop, 1), want);
+            expectSame(FindLowestPROrder(c.pmts, c.deps, c.stop), want);
             if (want.bestTotal < want.firstTotal) ++withSaving;
             // How often the best total is shared, to be sure the ties are exercised.
             PRPenTbl tbl;
@@ -149,16 +149,32 @@ TEST(PRSearch, ChoosesWhatTheTableAndStrictComparisonChoose) {
     EXPECT_GT(tiedBest, 100);
 }
 
-TEST(PRSearch, ThreadsChooseTheSameOrderAsOneThread) {
+TEST(PRSearch, RepeatedSearchesChooseAsTheFirst) {
+    // The scan positions of skipped subtrees are kept from one search to the next: a later
+    // search of other amounts must not be misled by what an earlier one found.
     std::mt19937 rng(6656);
     for (int trial = 0; trial < 6; ++trial) {
         const int n = trial < 4 ? 8 : 9;
         RandomCase c = randomCase(rng, n, 4 + 5 * trial);
         SCOPED_TRACE("trial " + std::to_string(trial));
-        PRArrangement one = FindLowestPROrder(c.pmts, c.deps, c.stop, 1);
-        expectSame(FindLowestPROrder(c.pmts, c.deps, c.stop, 0), one);
-        expectSame(FindLowestPROrder(c.pmts, c.deps, c.stop, 3), one);
+        PRArrangement one = FindLowestPROrder(c.pmts, c.deps, c.stop);
+        expectSame(FindLowestPROrder(c.pmts, c.deps, c.stop), one);
         if (n == 8) expectSame(one, referenceSearch(c.pmts, c.deps, c.stop));
+    }
+}
+
+TEST(PRSearch, ManyDepositsAgainstTheReference) {
+    // Payments that each settle stretches of many deposits, with deposits of 0 among them and
+    // payments that end exactly on a deposit's edge.
+    std::mt19937 rng(480);
+    for (int trial = 0; trial < 8; ++trial) {
+        RandomCase c = randomCase(rng, 6, 40 + 10 * trial);
+        for (auto& d : c.deps)
+            if (d.ReqDeposit < Currency()) d.ReqDeposit = Currency();
+        for (std::size_t i = 0; i < c.pmts.size(); ++i)
+            c.pmts[i].ToTax = Currency::fromUnits(static_cast<long long>(250 * (3 + i + trial % 3)));
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        expectSame(FindLowestPROrder(c.pmts, c.deps, c.stop), referenceSearch(c.pmts, c.deps, c.stop));
     }
 }
 

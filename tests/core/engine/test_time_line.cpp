@@ -167,3 +167,22 @@ TEST_F(TimeLineTest, MoreThan32767PointsOverflows) {
 }
 
 } // namespace
+
+TEST_F(TimeLineTest, RunningTaxToDateAgreesWithTheSumFromTheStart) {
+    c.DueDate = EmptyDate;
+    c.StartPt.PtDate = D(4, 10, 2010);
+    addChrg(D(4, 1, 2010), "50", "5");
+    addPmt(D(5, 1, 2010), "300", "1", "2");
+    addPmt(D(5, 1, 2010), "200", "0", "0");
+    addPmt(D(6, 15, 2010), "100", "0", "0");
+    build();
+    // Forward as the walk asks, with repeats, then back, and forward again.
+    const Date asked[] = {D(1, 1, 2000),  D(4, 1, 2010),  D(4, 1, 2010), D(4, 30, 2010),
+                          D(5, 1, 2010),  D(6, 14, 2010), D(1, 1, 2100), D(4, 10, 2010),
+                          D(3, 31, 2010), D(6, 15, 2010), D(6, 16, 2010)};
+    TaxToDate running(tl);
+    for (Date d : asked) {
+        TLPoint totals;
+        EXPECT_EQ(running.at(d), GetTaxToDate(tl, totals, d)) << FormatShortDate(d);
+    }
+}

@@ -57,6 +57,21 @@ TEST_P(PrintedCases, WholeChoiceInTheDriversOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintedCases, ::testing::Values("summary_all_penalties", "summary_payroll"));
 
+TEST_P(PrintedCases, PdfIsMadeBesideTheToolOrRefusedWithoutIt) {
+    // casetool itself loads no Qt: the PDF comes from casetool-pdf, built with the windows.
+    const std::string pdf = dir.file("out.pdf");
+    ToolRun r = casetool("print " + base() + ".int --all --pdf '" + pdf + "'", dir.str());
+    if (std::filesystem::exists(std::string(ARD_BIN_DIR) + "/casetool-pdf")) {
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(testutil::readFile(pdf).substr(0, 5), "%PDF-");
+        EXPECT_NE(r.err.find("Printing Done"), std::string::npos);
+    } else {
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("casetool-pdf"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+    }
+}
+
 TEST(PrintCommand, RefusedCaseAndBadArguments) {
     testutil::TempDir dir; // no rate table beside the tool: the engine refuses every run
     const std::string file = testutil::dataFile("cases/summary_worked.int");
