@@ -7,6 +7,7 @@
 #include "reports/page_manager.h"
 #include "reports/printer.h"
 #include "reports/printer_font.h"
+#include "reports/report_choices.h"
 #include "reports/row_text.h"
 #include "reports/summary.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 const char* const kTitle = "Payroll Deposit Penalties";
 const char* const kNoDeposits = "   The inputs do not indicate any required deposits.";
-
-PRPenScreenHook& screenHook() {
-    static PRPenScreenHook hook;
-    return hook;
-}
 
 Integer announce(const InitRec& c, Integer lines) {
     return PrnManager2(lines, c.Taxpayer.str(), c.SecondLine.str(), kTitle);
@@ -46,10 +42,6 @@ std::string rowLine(const PRPenTblElement& r) {
 }
 
 } // namespace
-
-void setPRPenScreenHook(PRPenScreenHook hook) {
-    screenHook() = std::move(hook);
-}
 
 void PRPenHeadings(const InitRec& c, std::string& text, Integer mode) {
     withErrorTail("PRPenHeadings", [&] {
@@ -111,7 +103,7 @@ void ReportPRPen(InitRec& c, Integer mode) {
     withErrorTail("ReportPRPen", [&] {
         if (mode == 0) {
             const std::string text = PRPenScreenText(c);
-            if (screenHook()) screenHook()(text);
+            if (ReportRoadWindows* w = reportRoadWindows()) w->showPayrollPenalty(text);
             return;
         }
 

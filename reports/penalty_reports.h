@@ -33,8 +33,4 @@ std::string PRPenScreenText(const InitRec& c);
 void ShowPRPenCalc(const InitRec& c, const PRPenTbl& tbl, std::string& text, Integer mode);
 void PRPenHeadings(const InitRec& c, std::string& text, Integer mode);
 
-// What ReportPRPen's screen form does with its text: the windows install the report window.
-using PRPenScreenHook = std::function<void(const std::string& text)>;
-void setPRPenScreenHook(PRPenScreenHook hook);
-
 } // namespace ard

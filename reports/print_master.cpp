@@ -9,7 +9,6 @@
 #include "reports/penalty_reports.h"
 #include "reports/print_detail.h"
 #include "reports/print_inputs.h"
-#include "reports/print_road.h"
 #include "reports/printer.h"
 #include "reports/printer_font.h"
 #include "reports/report_choices.h"
@@ -19,17 +18,12 @@ namespace ard {
 
 namespace {
 
-PrintRoad gRoad;
-
 bool chooseReports() {
-    return gRoad.showReportChoices ? gRoad.showReportChoices(true) : ShowReportChoices(true);
+    return ShowReportChoices(true);
 }
 
 void note(const std::string& text) {
-    if (gRoad.setNote)
-        gRoad.setNote(text);
-    else
-        SetNote(text);
+    SetNote(text);
 }
 
 // The job is dropped where it stood, the next one starts on a fresh page in the font the
@@ -48,10 +42,8 @@ void reportFailure(const PrinterFailed& failure, const FontRec& font) {
 }
 
 void refresh() {
-    if (gRoad.refreshMainWindow)
-        gRoad.refreshMainWindow();
-    else
-        notifyMainWindow();
+    notifyMainWindow();
+    if (ReportRoadWindows* w = reportRoadWindows()) w->repaintMainWindow();
 }
 
 // The chosen printouts of every copy, each announced in the note.
@@ -113,15 +105,6 @@ bool printReports(Integer copies) {
 }
 
 } // namespace
-
-PrintRoad setPrintRoad(PrintRoad road) {
-    std::swap(road, gRoad);
-    return road;
-}
-
-const PrintRoad& ThePrintRoad() {
-    return gRoad;
-}
 
 void FormChosenReports(Long mask, const TimeLine& tl, const InitRec& c, Currency totalInterest) {
     if (ReportChosen(mask, kRptSummary)) SummaryText(tl, c, totalInterest);

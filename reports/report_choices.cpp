@@ -5,19 +5,30 @@
 namespace ard {
 
 namespace {
-ReportChoicesBox& currentBox() {
-    static ReportChoicesBox box;
-    return box;
-}
+ReportRoadWindows* gWindows = nullptr;
 } // namespace
 
-ReportChoicesBox setReportChoicesBox(ReportChoicesBox box) {
-    return std::exchange(currentBox(), std::move(box));
+ReportRoadWindows* setReportRoadWindows(ReportRoadWindows* windows) {
+    return std::exchange(gWindows, windows);
+}
+
+ReportRoadWindows* reportRoadWindows() {
+    return gWindows;
 }
 
 bool ShowReportChoices(bool printerRoad) {
-    auto& box = currentBox();
-    return box && box(printerRoad);
+    return gWindows && gWindows->chooseReports(printerRoad);
+}
+
+ScriptedReportWindows::ScriptedReportWindows() : previous_(setReportRoadWindows(this)) {}
+
+ScriptedReportWindows::~ScriptedReportWindows() {
+    setReportRoadWindows(previous_);
+}
+
+bool ScriptedReportWindows::chooseReports(bool printerRoad) {
+    roads.push_back(printerRoad);
+    return choose && choose(printerRoad);
 }
 
 } // namespace ard

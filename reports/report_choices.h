@@ -6,6 +6,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace ard {
 
@@ -34,9 +36,39 @@ inline constexpr std::array<const char*, 6> kReportChoiceItems = {"1;Inputs",
 // cancelled (Cancel, Escape, the close box), gRptChoices untouched, and the road stops there.
 bool ShowReportChoices(bool printerRoad);
 
-// The dialog that ShowReportChoices opens: the windows install theirs, tests a script. It
-// answers whether OK stored the mask. With none installed nothing is asked: as a Cancel.
-using ReportChoicesBox = std::function<bool(bool printerRoad)>;
-ReportChoicesBox setReportChoicesBox(ReportChoicesBox box); // returns the previous one
+// The windows the report roads use: the Report Choices dialog, the main window repainted
+// after each printout, and the payroll deposit penalty analysis on the screen. The program
+// installs its windows; tests ScriptedReportWindows. With none installed nothing is asked (as
+// a Cancel) and nothing is shown.
+class ReportRoadWindows {
+  public:
+    virtual ~ReportRoadWindows() = default;
+    // Report Choices, modal, its Setup button only on the printer road: true when OK stored
+    // the mask in gRptChoices.
+    virtual bool chooseReports(bool printerRoad) = 0;
+    virtual void repaintMainWindow() {}
+    virtual void showPayrollPenalty(const std::string& text) = 0;
+};
+ReportRoadWindows* setReportRoadWindows(ReportRoadWindows* windows); // returns the previous ones
+ReportRoadWindows* reportRoadWindows();
+
+// Report windows a test scripts, installed while it lives: Report Choices answers with choose
+// (none: Cancel), every road asked is recorded, and so is the payroll text shown.
+class ScriptedReportWindows : public ReportRoadWindows {
+  public:
+    ScriptedReportWindows();
+    ~ScriptedReportWindows() override;
+    bool chooseReports(bool printerRoad) override;
+    void repaintMainWindow() override { ++repaints; }
+    void showPayrollPenalty(const std::string& text) override { payrollTexts.push_back(text); }
+
+    std::function<bool(bool printerRoad)> choose;
+    std::vector<bool> roads;
+    std::vector<std::string> payrollTexts;
+    int repaints = 0;
+
+  private:
+    ReportRoadWindows* previous_;
+};
 
 } // namespace ard

@@ -118,10 +118,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!save.empty()) return SaveData(save) ? 0 : 1;
-    setReportChoicesBox([](bool) {
+    ScriptedReportWindows choices;
+    choices.choose = [](bool) {
         gRptChoices = kRptInputs | kRptSummary | kRptDetail;
         return true;
-    });
+    };
     app.processEvents();
     const long before = statusKb("VmRSS");
 

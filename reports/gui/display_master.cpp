@@ -14,18 +14,31 @@
 #include "engine/interest.h"
 #include "reports/penalty_reports.h"
 #include "reports/print_master.h"
-#include "reports/print_road.h"
 #include "reports/printer.h"
 #include "reports/report_choices.h"
 
 #include <QApplication>
+#include <utility>
 
 namespace ard {
 
-PenaltyScreens& penaltyScreens() {
-    static PenaltyScreens s{[](InitRec& c) { ReportPRPen(c, 0); }, [](InitRec& c) { DispAccRelPen(c); },
-                            [] { FailFilePayDisp(); }};
-    return s;
+namespace {
+PenaltyScreens gProgramScreens;
+PenaltyScreens* gScreens = &gProgramScreens;
+} // namespace
+
+void PenaltyScreens::payroll(InitRec& c) {
+    ReportPRPen(c, 0);
+}
+void PenaltyScreens::accuracy(InitRec& c) {
+    DispAccRelPen(c);
+}
+void PenaltyScreens::failFilePay() {
+    FailFilePayDisp();
+}
+
+PenaltyScreens* setPenaltyScreens(PenaltyScreens* screens) {
+    return std::exchange(gScreens, screens ? screens : &gProgramScreens);
 }
 
 void DisplayMaster() {
@@ -61,11 +74,10 @@ void DisplayMaster() {
         }
     }
 
-    PenaltyScreens& pen = penaltyScreens();
-    if (ReportChosen(mask, kRptPayroll) && c.nDeposits >= 1 && pen.payroll) pen.payroll(c);
-    if (ReportChosen(mask, kRptAccRel) && c.AccRel != 0 && pen.accuracy) pen.accuracy(c);
-    if (ReportChosen(mask, kRptFailFilePay) && (c.FtoFile != 0 || c.FtoPay != 0) && pen.failFilePay)
-        pen.failFilePay();
+    PenaltyScreens& pen = *gScreens;
+    if (ReportChosen(mask, kRptPayroll) && c.nDeposits >= 1) pen.payroll(c);
+    if (ReportChosen(mask, kRptAccRel) && c.AccRel != 0) pen.accuracy(c);
+    if (ReportChosen(mask, kRptFailFilePay) && (c.FtoFile != 0 || c.FtoPay != 0)) pen.failFilePay();
     if (ReportChosen(mask, kRptDetail)) DetailIntDisp(lines);
     if (ReportChosen(mask, kRptSummary)) DispSummary(tl, c, totalInterest);
     if (ReportChosen(mask, kRptInputs)) {
@@ -83,26 +95,28 @@ void RouteOutput(Integer kind) {
     });
 }
 
-ReportWindows::ReportWindows(gui::QtFileBoxes& boxes) : previousRoad_(ThePrintRoad()) {
+ReportWindows::ReportWindows(gui::QtFileBoxes& boxes) : previous_(setReportRoadWindows(this)) {
     boxes.setPrinter(&programPrinter());
-    previousChoices_ = setReportChoicesBox(ShowReportChoicesDialog);
-    PrintRoad road;
-    road.showReportChoices = ShowReportChoices;
-    road.setNote = [](const std::string& text) { SetNote(text); };
-    road.refreshMainWindow = [] {
-        notifyMainWindow();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "frmMain" && w->isVisible()) w->repaint();
-    };
-    setPrintRoad(std::move(road));
     static QtPrinter printer(programPrinter());
     previousPrinter_ = setPrinter(&printer);
 }
 
 ReportWindows::~ReportWindows() {
     setPrinter(previousPrinter_);
-    setPrintRoad(previousRoad_);
-    setReportChoicesBox(previousChoices_);
+    setReportRoadWindows(previous_);
+}
+
+bool ReportWindows::chooseReports(bool printerRoad) {
+    return ShowReportChoicesDialog(printerRoad);
+}
+
+void ReportWindows::repaintMainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmMain" && w->isVisible()) w->repaint();
+}
+
+void ReportWindows::showPayrollPenalty(const std::string& text) {
+    ShowPRPenWindow(text);
 }
 
 } // namespace ard

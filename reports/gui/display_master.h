@@ -4,11 +4,8 @@
 #pragma once
 
 #include "case/case_record.h"
-#include "reports/print_road.h"
 #include "reports/printer.h"
 #include "reports/report_choices.h"
-
-#include <functional>
 
 namespace ard::gui {
 class QtFileBoxes;
@@ -20,25 +17,31 @@ namespace ard {
 void RouteOutput(Integer kind);
 void DisplayMaster();
 
-// The penalty analyses' screen forms as the dispatcher calls them; tests replace them.
-struct PenaltyScreens {
-    std::function<void(InitRec& c)> payroll;  // ReportPRPen(c, 0), modeless
-    std::function<void(InitRec& c)> accuracy; // DispAccRelPen(c), modeless
-    std::function<void()> failFilePay;        // FailFilePayDisp(), modal
+// The penalty analyses' screen forms as the dispatcher calls them: these are the program's;
+// tests install their own in their place.
+class PenaltyScreens {
+  public:
+    virtual ~PenaltyScreens() = default;
+    virtual void payroll(InitRec& c);  // ReportPRPen(c, 0), modeless
+    virtual void accuracy(InitRec& c); // DispAccRelPen(c), modeless
+    virtual void failFilePay();        // FailFilePayDisp(), modal
 };
-PenaltyScreens& penaltyScreens();
+PenaltyScreens* setPenaltyScreens(PenaltyScreens* screens); // returns the previous ones
 
 // The reports' windows in the program, installed while it lives: the Report Choices dialog
-// for both roads, the print road's note and refresh of the main window, the page printer on
-// the program's printer, which the platform's printer set-up box configures.
-class ReportWindows {
+// for both roads, the main window repainted after each printout, the payroll deposit penalty
+// window, and the page printer on the program's printer, which the platform's printer set-up
+// box configures.
+class ReportWindows : public ReportRoadWindows {
   public:
     explicit ReportWindows(gui::QtFileBoxes& boxes);
-    ~ReportWindows();
+    ~ReportWindows() override;
+    bool chooseReports(bool printerRoad) override;
+    void repaintMainWindow() override;
+    void showPayrollPenalty(const std::string& text) override;
 
   private:
-    PrintRoad previousRoad_;
-    ReportChoicesBox previousChoices_;
+    ReportRoadWindows* previous_;
     Printer* previousPrinter_ = nullptr;
 };
 

@@ -82,16 +82,12 @@ void FillFailFilePay(gui::Grid& grid) {
     });
 }
 
-// The payroll deposit penalty text of ReportPRPen(c, 0) goes into its window.
-const bool kPRPenWindowInstalled = [] {
-    setPRPenScreenHook([](const std::string& text) {
-        showTextReport(frmRptPRDepPen, "frmRptPRDepPen", "Payroll Deposit Penalty", "txtSumm", false, 90, 26,
-                       text);
-    });
-    return true;
-}();
-
 } // namespace
+
+void ShowPRPenWindow(const std::string& text) {
+    showTextReport(frmRptPRDepPen, "frmRptPRDepPen", "Payroll Deposit Penalty", "txtSumm", false, 90, 26,
+                   text);
+}
 
 void DispAccRelPen(InitRec& c) {
     // The text carries the error tail of "DispAccRelPen".

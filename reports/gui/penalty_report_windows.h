@@ -9,5 +9,7 @@ namespace ard {
 
 void DispAccRelPen(InitRec& c); // "Accuracy Related Penalty", modeless
 void FailFilePayDisp();         // "Failure To File & Pay Analysis", modal
+// The text of ReportPRPen(c, 0) in "Payroll Deposit Penalty", modeless.
+void ShowPRPenWindow(const std::string& text);
 
 } // namespace ard

@@ -10,8 +10,8 @@
 #include "case/date.h"
 #include "case/error.h"
 #include "case/globals.h"
-#include "reports/print_road.h"
 #include "reports/recording_printer.h"
+#include "reports/report_choices.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -95,9 +95,16 @@ class FatalEnd : public ProgramEnd {
     void end(int code) override { qFatal("the program ended (%d)", code); }
 };
 
+// The payroll analysis goes to its real window, as in the program.
+class PayrollWindow : public ScriptedReportWindows {
+  public:
+    void showPayrollPenalty(const std::string& text) override { ShowPRPenWindow(text); }
+};
+
 class TestPenaltyReportWindows : public QObject {
     Q_OBJECT
     FatalEnd fatalEnd_;
+    PayrollWindow payrollWindow_;
   private slots:
     void initTestCase() { setProgramEnd(&fatalEnd_); }
     void init() {
@@ -111,7 +118,6 @@ class TestPenaltyReportWindows : public QObject {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName().startsWith("frmRpt")) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setPrintRoad({});
     }
 
     void accuracyRelatedWindow() {
@@ -281,18 +287,12 @@ class TestPenaltyReportWindows : public QObject {
             QVERIFY(!grid->hasFocus());
 
             // Print runs the printer road over the window, which stays.
-            bool choices = false;
-            setPrintRoad({[&](bool withSetup) {
-                              choices = withSetup;
-                              return false;
-                          },
-                          {},
-                          {}});
+            ScriptedReportWindows choices; // answers Cancel
             RecordingPrinter printer;
             Printer* previous = setPrinter(&printer);
             QTest::mouseClick(w->findChild<QPushButton*>("btnPrn"), Qt::LeftButton);
             setPrinter(previous);
-            QVERIFY(choices);
+            QCOMPARE(choices.roads, std::vector<bool>{true}); // the printer road, Setup shown
             QVERIFY(QApplication::activeModalWidget() == w);
             seen = true;
             QTest::mouseClick(w->findChild<QPushButton*>("btnClose"), Qt::LeftButton);

@@ -48,14 +48,11 @@ class TestPrintRoad : public QObject {
         programPrinter().setOutputFileName(pdf);
         gui::QtFileBoxes boxes;
         ReportWindows windows(boxes);
-        bool printerRoad = false;
-        setReportChoicesBox([&](bool road) {
-            printerRoad = road;
-            return chooseInputs();
-        });
+        ScriptedReportWindows choices; // over the program's windows, its printer kept
+        choices.choose = [](bool) { return chooseInputs(); };
 
         RouteOutput(1);
-        QVERIFY(printerRoad);
+        QCOMPARE(choices.roads, std::vector<bool>{true});
         QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Done"));
         QVERIFY(msgs.shown.empty());
         QVERIFY(QFileInfo(pdf).size() > 0);
@@ -74,7 +71,8 @@ class TestPrintRoad : public QObject {
         programPrinter().setOutputFileName(unwritable);
         gui::QtFileBoxes boxes;
         ReportWindows windows(boxes);
-        setReportChoicesBox([](bool) { return chooseInputs(); });
+        ScriptedReportWindows choices;
+        choices.choose = [](bool) { return chooseInputs(); };
         gMainWnd.note = "Before";
 
         bool ended = false;

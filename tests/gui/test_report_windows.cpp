@@ -23,6 +23,7 @@
 #include "reports/gui/display_master.h"
 #include "reports/gui/input_grid_dialog.h"
 #include "reports/gui/inputs_window.h"
+#include "reports/gui/penalty_report_windows.h"
 #include "reports/gui/program_printer.h"
 #include "reports/gui/report_choices_dialog.h"
 #include "reports/gui/summary_window.h"
@@ -39,7 +40,6 @@
 #include "reports/detail_cells.h"
 #include "reports/inputs_text.h"
 #include "reports/print_master.h"
-#include "reports/print_road.h"
 #include "reports/printer.h"
 #include "reports/recording_printer.h"
 #include "reports/report_choices.h"
@@ -137,34 +137,36 @@ void addPayment(Date d, const char* amount) {
 }
 
 // Report Choices answered by a script: each show stores the next mask, or (nullopt) cancels.
-struct ScriptedChoices {
+struct ScriptedChoices : ScriptedReportWindows {
     ScriptedChoices() {
-        setReportChoicesBox([this](bool printer) {
-            roads.push_back(printer);
+        choose = [this](bool) {
             if (next >= 0) gRptChoices = next;
             return next >= 0;
-        });
+        };
     }
-    ~ScriptedChoices() { setReportChoicesBox(nullptr); }
+    // The payroll analysis in its real window, as the program shows it.
+    void showPayrollPenalty(const std::string& text) override { ShowPRPenWindow(text); }
     Long next = -1; // -1: Cancel
-    std::vector<bool> roads;
 };
 
 // The penalty windows recorded in place of their producers.
-struct RecordedPenalties {
-    RecordedPenalties() : saved(penaltyScreens()) {
-        penaltyScreens().payroll = [this](InitRec&) { log.push_back("payroll"); };
-        penaltyScreens().accuracy = [this](InitRec&) { log.push_back("accuracy"); };
-        penaltyScreens().failFilePay = [this] {
-            log.push_back("failfilepay");
-            // Modal: nothing after it in the order has opened yet.
-            laterOpenAtFtoFP = DetailWindow::loaded() || SummaryWindow::loaded() || InputsWindow::loaded();
-        };
+struct RecordedPenalties : PenaltyScreens {
+    RecordedPenalties() : saved(setPenaltyScreens(this)) {}
+    ~RecordedPenalties() override { setPenaltyScreens(saved); }
+    void payroll(InitRec&) override {
+        if (payrollFails) raiseError(5);
+        log.push_back("payroll");
     }
-    ~RecordedPenalties() { penaltyScreens() = saved; }
-    PenaltyScreens saved;
+    void accuracy(InitRec&) override { log.push_back("accuracy"); }
+    void failFilePay() override {
+        log.push_back("failfilepay");
+        // Modal: nothing after it in the order has opened yet.
+        laterOpenAtFtoFP = DetailWindow::loaded() || SummaryWindow::loaded() || InputsWindow::loaded();
+    }
+    PenaltyScreens* saved;
     std::vector<std::string> log;
     bool laterOpenAtFtoFP = false;
+    bool payrollFails = false;
 };
 
 // The detailed analysis of plainCase() with a payment of 4,000.00 on 1/15/2011, worked out
@@ -528,7 +530,7 @@ class TestReportWindows : public QObject {
         ScriptedChoices choices;
         choices.next = 32;
         RecordedPenalties pen;
-        penaltyScreens().payroll = [](InitRec&) { raiseError(5); };
+        pen.payrollFails = true;
         ScriptedMessages msgs;
         msgs.answer(MsgAnswer::No); // no Save As
         bool ended = false;
@@ -543,20 +545,12 @@ class TestReportWindows : public QObject {
     }
 
     void routeOutputScreenRoad() {
-        ScriptedChoices choices;
-        choices.next = 0;
         MenuWindowsOnly menus;
         gui::QtFileBoxes qtBoxes;
         ReportWindows windows(qtBoxes);
         QCOMPARE(qtBoxes.printer(), &programPrinter());
-        QVERIFY(ThePrintRoad().showReportChoices && ThePrintRoad().setNote &&
-                ThePrintRoad().refreshMainWindow);
-        ThePrintRoad().setNote("Printing Done");
-        QCOMPARE(gMainWnd.note, std::string("Printing Done"));
-        setReportChoicesBox([&](bool printer) {
-            choices.roads.push_back(printer);
-            return false;
-        });
+        QCOMPARE(reportRoadWindows(), static_cast<ReportRoadWindows*>(&windows));
+        ScriptedChoices choices; // answers Cancel
         ViewReports();
         RouteOutput(5); // any kind but 1 is the screen
         QCOMPARE(choices.roads, (std::vector<bool>{false, false}));
@@ -568,7 +562,8 @@ class TestReportWindows : public QObject {
     void cancelInReportChoicesDoesNothingOnBothRoads() {
         RecordingPrinter printer;
         Printer* savedPrinter = setPrinter(&printer);
-        auto savedBox = setReportChoicesBox(ShowReportChoicesDialog);
+        ScriptedReportWindows dialog;
+        dialog.choose = ShowReportChoicesDialog;
         ScriptedMessages msgs;
         const std::function<void(QWidget*)> cancels[] = {
             [](QWidget* w) { click(w, "btnCancel"); },
@@ -613,7 +608,6 @@ class TestReportWindows : public QObject {
         QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Unchanged"));
         QCOMPARE(gRptChoices, Long(1));
         QVERIFY(msgs.shown.empty());
-        setReportChoicesBox(savedBox);
         setPrinter(savedPrinter);
     }
 
@@ -622,7 +616,8 @@ class TestReportWindows : public QObject {
         // nothing, and the report window is still open and modal afterwards.
         RecordingPrinter printer;
         Printer* savedPrinter = setPrinter(&printer);
-        auto savedBox = setReportChoicesBox(ShowReportChoicesDialog);
+        ScriptedReportWindows dialog;
+        dialog.choose = ShowReportChoicesDialog;
         gRptChoices = 0;
         DetailLines lines;
         lines.push_back(DetailLine{});
@@ -643,7 +638,6 @@ class TestReportWindows : public QObject {
         QVERIFY(stillModal);
         QCOMPARE(gRptChoices, 0);
         QVERIFY(printer.pages().empty());
-        setReportChoicesBox(savedBox);
         setPrinter(savedPrinter);
     }
 

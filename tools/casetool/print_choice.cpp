@@ -52,14 +52,14 @@ bool printChosen(ard::Long mask) {
         }
     } notes;
     ard::gMainWnd.note.clear();
-    ard::ReportChoicesBox box = ard::setReportChoicesBox([mask](bool) {
+    ard::ScriptedReportWindows choices;
+    choices.choose = [mask](bool) {
         ard::gRptChoices = mask;
         return true;
-    });
+    };
     ard::MainWindowView* view = ard::setMainWindowView(&notes);
     ard::PrintMaster(1);
     ard::setMainWindowView(view);
-    ard::setReportChoicesBox(box);
     return ard::gMainWnd.note == "Printing Done";
 }
 

@@ -205,25 +205,18 @@ TEST(InputsText, DateZeroCountsAsUnsetForTheOptionalDates) {
     EXPECT_FALSE(hasPrefix(lines, "Date Interest Restarted: "));
 }
 
-namespace {
-struct BoxRestore {
-    ~BoxRestore() { setReportChoicesBox(nullptr); }
-};
-} // namespace
-
 TEST(ReportChoices, TheInstalledBoxAnswersAndNoBoxLeavesTheMask) {
-    BoxRestore restore;
     gRptChoices = 6;
     EXPECT_FALSE(ShowReportChoices(false)); // nothing asked: as a Cancel
     EXPECT_EQ(gRptChoices, 6);
 
-    std::vector<bool> roads;
+    ScriptedReportWindows windows;
+    std::vector<bool>& roads = windows.roads;
     bool ok = true;
-    setReportChoicesBox([&](bool printer) {
-        roads.push_back(printer);
+    windows.choose = [&](bool) {
         if (ok) gRptChoices = 33;
         return ok;
-    });
+    };
     EXPECT_TRUE(ShowReportChoices(true));
     ok = false;
     EXPECT_FALSE(ShowReportChoices(false));

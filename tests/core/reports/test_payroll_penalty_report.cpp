@@ -1,6 +1,7 @@
 #include "penalty_report_fixture.h"
 
 #include "reports/penalty_reports.h"
+#include "reports/report_choices.h"
 
 using namespace penreport;
 
@@ -46,12 +47,10 @@ class PayrollReport : public PenaltyReportTest {
         PenaltyReportTest::SetUp();
         gInit.PayrollTax = kTrue;
         gInit.StopPt.PtDate = D(12, 31, 2010);
-        setPRPenScreenHook([this](const std::string& text) { shown.push_back(text); });
     }
-    void TearDown() override {
-        setPRPenScreenHook({});
-        PenaltyReportTest::TearDown();
-    }
+    // The payroll window's text is recorded in its place.
+    ScriptedReportWindows windows;
+    std::vector<std::string>& shown = windows.payrollTexts;
     static void addDeposit(Date due, const char* req) {
         DepRec d;
         d.DueDate = due;
@@ -86,8 +85,6 @@ class PayrollReport : public PenaltyReportTest {
         InitRec c = gInit;
         ReportPRPen(c, 1);
     }
-
-    std::vector<std::string> shown;
 };
 
 } // namespace

@@ -2,10 +2,11 @@
 #include "engine_fixture.h"
 #include "penalty_report_fixture.h"
 
+#include "case/main_menu_state.h"
 #include "penalties/fail_file_pay.h"
 #include "reports/penalty_reports.h"
 #include "reports/print_master.h"
-#include "reports/print_road.h"
+#include "reports/report_choices.h"
 
 using namespace penreport;
 
@@ -17,18 +18,29 @@ class PenaltyPrintRoad : public PenaltyReportTest {
         PenaltyReportTest::SetUp();
         gRates = enginetest::quarterly(2008, 2013, 4, 0.04f, 0.03f);
         everyPenaltyCase();
-        setPrintRoad({[](bool) {
-                          gRptChoices = 8 + 16 + 32;
-                          return true;
-                      },
-                      [this](const std::string& text) { notes.push_back(text); },
-                      {}});
+        windows.choose = [](bool) {
+            gRptChoices = 8 + 16 + 32;
+            return true;
+        };
+        gMainWnd.note.clear();
+        previousView = setMainWindowView(&recorder);
     }
     void TearDown() override {
-        setPrintRoad({});
+        setMainWindowView(previousView);
         PenaltyReportTest::TearDown();
     }
-    std::vector<std::string> notes;
+    // The main window's notes in the order shown, each once however often it was refreshed.
+    struct NoteRecorder : MainWindowView {
+        std::vector<std::string> notes;
+        std::string last;
+        void mainStateChanged() override {
+            if (gMainWnd.note != last) notes.push_back(last = gMainWnd.note);
+        }
+    };
+    NoteRecorder recorder;
+    std::vector<std::string>& notes = recorder.notes;
+    MainWindowView* previousView = nullptr;
+    ScriptedReportWindows windows;
 };
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "case/main_menu_state.h"
 #include "engine/interest.h"
 #include "reports/print_master.h"
-#include "reports/print_road.h"
 #include "reports/report_choices.h"
 
 #include <algorithm>
@@ -51,16 +50,14 @@ class PrintMasterTest : public PrintFixture {
         gInit.StartPt.Tax = Currency::fromText("10000");
         gInit.StopPt.PtDate = DateSerial(2010, 6, 30);
         gMainWnd.note.clear();
-        previousBox = setReportChoicesBox([this](bool printerRoad) {
-            setupShown.push_back(printerRoad);
+        choices.choose = [this](bool) {
             if (nextChoice) gRptChoices = *nextChoice; // OK; none is Cancel
             return nextChoice.has_value();
-        });
+        };
         previousView = setMainWindowView(&window);
     }
     void TearDown() override {
         setMainWindowView(previousView);
-        setReportChoicesBox(previousBox);
         PrintFixture::TearDown();
     }
     // The notes in the order shown, each once however often the window was refreshed.
@@ -90,11 +87,11 @@ class PrintMasterTest : public PrintFixture {
     }
 
     testutil::TempDir dir;
-    ReportChoicesBox previousBox;
+    ScriptedReportWindows choices;
+    std::vector<bool>& setupShown = choices.roads;
     MainWindowView* previousView = nullptr;
     WindowRecorder window;
     std::optional<Long> nextChoice;
-    std::vector<bool> setupShown;
 };
 
 } // namespace
@@ -298,15 +295,15 @@ TEST_F(PrintMasterTest, InvalidPropertyValueIsPassedOver) {
     EXPECT_TRUE(msgs->shown.empty());
 
     // A dialog that fails so has made no choice: nothing is printed.
-    setReportChoicesBox([](bool) -> bool {
+    choices.choose = [](bool) -> bool {
         gRptChoices = 1;
         raiseError(380);
-    });
+    };
     EXPECT_NO_THROW(PrintMaster(1));
     EXPECT_EQ(printer.jobsSent(), 1);
     EXPECT_TRUE(msgs->shown.empty());
 
-    setReportChoicesBox([](bool) -> bool { raiseError(5); });
+    choices.choose = [](bool) -> bool { raiseError(5); };
     EXPECT_THROW(PrintMaster(1), ProgramEnded);
     ASSERT_FALSE(msgs->shown.empty());
     EXPECT_NE(msgs->shown[0].text.find("Location of error: PrintMaster."), std::string::npos)
@@ -324,21 +321,23 @@ TEST_F(PrintMasterTest, PaymentsMissingFromTheListEndTheProgram) {
         << msgs->shown[0].text;
 }
 
-// A road of its own replaces the program's dialog and note; an empty road restores them.
-TEST_F(PrintMasterTest, InstalledRoadAndBack) {
-    Lines own;
-    setPrintRoad({[](bool) {
-                      gRptChoices = 1;
-                      return true;
-                  },
-                  [&own](const std::string& t) { own.push_back(t); },
-                  {}});
-    PrintMaster(1);
-    EXPECT_EQ(own, (Lines{"Printing Inputs...", "Printing Done"}));
-    EXPECT_TRUE(setupShown.empty());
-    EXPECT_TRUE(notes().empty());
-
-    setPrintRoad({});
+// Report windows of their own replace the installed ones while they live; the main window is
+// repainted once the choice is made and after each copy.
+TEST_F(PrintMasterTest, InstalledWindowsAndBack) {
+    {
+        ScriptedReportWindows own;
+        own.choose = [](bool) {
+            gRptChoices = 1;
+            return true;
+        };
+        PrintMaster(1);
+        EXPECT_EQ(own.roads, std::vector<bool>{true});
+        EXPECT_EQ(own.repaints, 2);
+        EXPECT_TRUE(setupShown.empty());
+        EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Done"}));
+    }
+    gMainWnd.note.clear();
+    window.shown.clear();
     nextChoice = 4;
     PrintMaster(1);
     EXPECT_EQ(setupShown, std::vector<bool>{true});
