@@ -3,7 +3,7 @@
 #include "case/date_checks.h"
 #include "case/error.h"
 #include "case/globals.h"
-#include "engine/interest.h"
+#include "engine/interest_run.h"
 #include "engine/time_line.h"
 
 namespace ard {
@@ -16,39 +16,25 @@ Currency IntToDate(const std::string& dateText, TLPoint& totals, Integer editedI
         InitRec c = gInit;
         c.StopPt.PtDate = d;
 
-        VbList<PmtRec> pmts;
-        if (gInit.nPmts > 0) {
-            for (Integer i = 0; i < gInit.nPmts; ++i) {
-                PmtRec p = gPmts[i];
-                // Another payment made the same day is already made; only the one being
-                // entered is not, wherever its stored date lies.
-                if (i == editedIndex || p.PmtDate > d) {
-                    p.Amount = Currency();
-                    p.ToTax = Currency();
-                    p.ToInt = Currency();
-                    p.ToPen = Currency();
-                }
-                pmts.push_back(p);
+        VbList<PmtRec> pmts = CountedPayments();
+        for (Integer i = 0; i < gInit.nPmts; ++i) {
+            PmtRec& p = pmts[i];
+            // Another payment made the same day is already made; only the one being
+            // entered is not, wherever its stored date lies.
+            if (i == editedIndex || p.PmtDate > d) {
+                p.Amount = Currency();
+                p.ToTax = Currency();
+                p.ToInt = Currency();
+                p.ToPen = Currency();
             }
-        } else {
-            pmts.redim(1);
-        }
-        VbList<ChrgRec> chrgs;
-        if (gInit.nCharges > 0) {
-            for (Integer i = 0; i < gInit.nCharges; ++i)
-                chrgs.push_back(gChrgs[i]);
-        } else {
-            chrgs.redim(1);
         }
 
-        DetailLines lines;
-        TimeLine tl;
-        const Currency interest = GetInterest(c, lines, tl, pmts, chrgs);
-        GetTaxToDate(tl, totals, d);
+        const InterestRun run = RunInterest(c, pmts);
+        GetTaxToDate(run.tl, totals, d);
         // The walk of a case stopped on or before its start runs backwards and would give
         // back interest that never accrued.
         if (d <= gInit.StartPt.PtDate) return Currency();
-        return interest;
+        return run.totalInterest;
     });
 }
 

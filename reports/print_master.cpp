@@ -4,7 +4,7 @@
 #include "case/globals.h"
 #include "case/main_menu_state.h"
 #include "case/messages.h"
-#include "engine/interest.h"
+#include "engine/interest_run.h"
 #include "reports/page_manager.h"
 #include "reports/penalty_reports.h"
 #include "reports/print_detail.h"
@@ -47,7 +47,8 @@ void refresh() {
 }
 
 // The chosen printouts of every copy, each announced in the note.
-void printCopies(Integer copies, Long mask, InitRec& c, TimeLine& tl, DetailLines& lines, Currency total) {
+void printCopies(Integer copies, Long mask, InterestRun& run) {
+    InitRec& c = run.copy;
     for (Integer copy = 1; copy <= copies; ++copy) {
         if (ReportChosen(mask, kRptInputs)) {
             runIgnoring380([&] { note("Printing Inputs..."); });
@@ -55,11 +56,11 @@ void printCopies(Integer copies, Long mask, InitRec& c, TimeLine& tl, DetailLine
         }
         if (ReportChosen(mask, kRptSummary)) {
             runIgnoring380([&] { note("Printing Summary..."); });
-            runIgnoring380([&] { PrnSummary(tl, c, total); });
+            runIgnoring380([&] { PrnSummary(run.tl, c, run.totalInterest); });
         }
         if (ReportChosen(mask, kRptDetail)) {
             runIgnoring380([&] { note("Printing Detailed Analysis..."); });
-            runIgnoring380([&] { PrintDetail(lines); });
+            runIgnoring380([&] { PrintDetail(run.lines); });
         }
         if (ReportChosen(mask, kRptFailFilePay) && (c.FtoFile != 0 || c.FtoPay != 0)) {
             runIgnoring380([&] { note("Printing Failure To File and Pay Analysis..."); });
@@ -80,25 +81,12 @@ void printCopies(Integer copies, Long mask, InitRec& c, TimeLine& tl, DetailLine
 // The engine run and the printouts of the chosen reports, as one computation; true when a job
 // went to the printer.
 bool printReports(Integer copies) {
-    InitRec c = zeroedInitRec();
-    VbList<PmtRec> pmts;
-    VbList<ChrgRec> chrgs;
-    TimeLine tl;
-    DetailLines lines;
-    Currency total;
-
-    if (gRptChoices >= 2) {
-        c = gInit;
-        for (Integer i = 0; i < c.nPmts; ++i)
-            pmts.push_back(gPmts[i]);
-        for (Integer i = 0; i < c.nCharges; ++i)
-            chrgs.push_back(gChrgs[i]);
-        total = GetInterest(c, lines, tl, pmts, chrgs);
-    }
-    FormChosenReports(gRptChoices, tl, c, total);
+    InterestRun run;
+    if (gRptChoices >= 2) run = RunInterest();
+    FormChosenReports(gRptChoices, run.tl, run.copy, run.totalInterest);
 
     Printer& printer = ThePrinter();
-    printCopies(copies, gRptChoices, c, tl, lines, total);
+    printCopies(copies, gRptChoices, run);
     const bool printed = printer.jobBegun();
     runIgnoring380([&] { printer.endDoc(); });
     return printed;

@@ -11,11 +11,12 @@
 #include "case/error.h"
 #include "case/globals.h"
 #include "case/main_menu_state.h"
-#include "engine/interest.h"
+#include "engine/interest_run.h"
 #include "reports/penalty_reports.h"
 #include "reports/print_master.h"
 #include "reports/printer.h"
 #include "reports/report_choices.h"
+#include "reports/screen_windows.h"
 
 #include <QApplication>
 #include <utility>
@@ -46,28 +47,12 @@ void DisplayMaster() {
     if (!ShowReportChoices(false)) return;
     const Long mask = gRptChoices;
 
-    InitRec c = zeroedInitRec();
-    VbList<PmtRec> pmts;
-    VbList<ChrgRec> chrgs;
-    TimeLine tl;
-    DetailLines lines;
-    Currency totalInterest;
+    InterestRun run;
     if (mask > 1) {
-        c = gInit;
-        if (c.nPmts >= 1) {
-            pmts.redim(static_cast<std::size_t>(c.nPmts));
-            for (Integer i = 0; i < c.nPmts; ++i)
-                pmts[i] = gPmts[i];
-        }
-        if (c.nCharges >= 1) {
-            chrgs.redim(static_cast<std::size_t>(c.nCharges));
-            for (Integer i = 0; i < c.nCharges; ++i)
-                chrgs[i] = gChrgs[i];
-        }
         try {
             RunComputation([&] {
-                totalInterest = GetInterest(c, lines, tl, pmts, chrgs);
-                FormChosenReports(mask, tl, c, totalInterest);
+                run = RunInterest();
+                FormChosenReports(mask, run.tl, run.copy, run.totalInterest);
             });
         } catch (const ComputationRefused&) {
             return; // warned; no report of this run is shown
@@ -75,14 +60,28 @@ void DisplayMaster() {
     }
 
     PenaltyScreens& pen = *gScreens;
-    if (ReportChosen(mask, kRptPayroll) && c.nDeposits >= 1) pen.payroll(c);
-    if (ReportChosen(mask, kRptAccRel) && c.AccRel != 0) pen.accuracy(c);
-    if (ReportChosen(mask, kRptFailFilePay) && (c.FtoFile != 0 || c.FtoPay != 0)) pen.failFilePay();
-    if (ReportChosen(mask, kRptDetail)) DetailIntDisp(lines);
-    if (ReportChosen(mask, kRptSummary)) DispSummary(tl, c, totalInterest);
-    if (ReportChosen(mask, kRptInputs)) {
-        InputsWindow::instance()->showModeless();
-        DispInputs();
+    for (const ScreenWindow& window : ScreenWindowsToShow(mask, run.copy)) {
+        switch (window.report) {
+        case ScreenReport::Payroll:
+            pen.payroll(run.copy);
+            break;
+        case ScreenReport::AccuracyRelated:
+            pen.accuracy(run.copy);
+            break;
+        case ScreenReport::FailFilePay:
+            pen.failFilePay();
+            break;
+        case ScreenReport::Detail:
+            DetailIntDisp(run.lines);
+            break;
+        case ScreenReport::Summary:
+            DispSummary(run.tl, run.copy, run.totalInterest);
+            break;
+        case ScreenReport::Inputs:
+            InputsWindow::instance()->showModeless();
+            DispInputs();
+            break;
+        }
     }
 }
 

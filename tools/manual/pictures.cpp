@@ -15,7 +15,7 @@
 #include "case/case_file.h"
 #include "case/globals.h"
 #include "case/main_menu_state.h"
-#include "engine/interest.h"
+#include "engine/interest_run.h"
 #include "manual_parts.h"
 #include "reports/summary.h"
 #include "shell/file_commands.h"
@@ -133,16 +133,9 @@ void grabCaseWindows(Grabber& g) {
         g.grab("report_choices", dlg);
     }
     {
-        ard::InitRec copy = ard::gInit;
-        ard::VbList<ard::PmtRec> pmts;
-        for (int i = 0; i < ard::gInit.nPmts; ++i)
-            pmts.push_back(ard::gPmts[i]);
-        ard::VbList<ard::ChrgRec> chrgs;
-        ard::DetailLines lines;
-        ard::TimeLine tl;
-        const ard::Currency total = ard::GetInterest(copy, lines, tl, pmts, chrgs);
+        const ard::InterestRun run = ard::RunInterest();
         ard::SummaryWindow w;
-        w.text()->setPlainText(QString::fromStdString(ard::SummaryText(tl, copy, total)));
+        w.text()->setPlainText(QString::fromStdString(ard::SummaryText(run.tl, run.copy, run.totalInterest)));
         g.grab("summary", w);
     }
 
