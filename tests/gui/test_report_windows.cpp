@@ -261,8 +261,15 @@ class TestReportWindows : public QObject {
             QWidget* f = QApplication::focusWidget();
             return f ? QString(f->metaObject()->className()) + ":" + f->objectName() : QString();
         };
+        // The offscreen platform activates no window by itself; the focus goes only to the
+        // active one.
+        auto activate = [](QWidget* w) {
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        };
         onNextModal([&](QWidget* w) {
             auto* dlg = qobject_cast<ReportChoicesDialog*>(w);
+            activate(dlg);
             dlg->choices()->setFocus();
             QWidget* field = QApplication::focusWidget();
             QVERIFY(field && (field == dlg->choices() || dlg->choices()->isAncestorOf(field)));
@@ -281,6 +288,7 @@ class TestReportWindows : public QObject {
         lines.push_back(DetailLine{});
         onNextModal([&](QWidget* w) {
             auto* win = qobject_cast<DetailWindow*>(w);
+            activate(win);
             win->grid()->setFocus();
             QTest::keyClick(win->grid(), Qt::Key_Return);
             focusAfter = focusName();
