@@ -135,7 +135,7 @@ Range findSection(const ProfileFile& pf, std::string_view section, std::size_t f
             r.end = i;
             return r;
         }
-        if (sameNoCase(*s, section)) r.header = i;
+        if (sameNoCase(*s, trim(section))) r.header = i;
     }
     r.end = pf.lines.size();
     return r;
@@ -146,7 +146,7 @@ std::optional<std::size_t> findKey(const ProfileFile& pf, std::string_view secti
          r = findSection(pf, section, r.end)) {
         for (std::size_t i = r.header + 1; i < r.end; ++i) {
             auto k = keyOf(pf.lines[i].text);
-            if (k && sameNoCase(*k, key)) return i;
+            if (k && sameNoCase(*k, trim(key))) return i;
         }
         if (r.end >= pf.lines.size()) break;
     }
@@ -180,12 +180,13 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     auto hasLineEnd = [](std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; };
     if (hasLineEnd(section) || hasLineEnd(key) || hasLineEnd(value) ||
         key.find('=') != std::string_view::npos || section.find(']') != std::string_view::npos ||
-        trim(key).empty())
+        trim(key).empty() || trim(key).front() == ';' || trim(key).front() == '[')
         return false;
     ProfileFile pf;
     const bool existed = load(file, pf);
     if (!existed && std::filesystem::exists(file)) return false; // there but unreadable
-    const std::string kv = std::string(key) + "=" + std::string(value);
+    // Blanks around names are not part of them: the reader drops them too.
+    const std::string kv = std::string(trim(key)) + "=" + std::string(value);
     if (auto at = findKey(pf, section, key)) {
         std::string_view t = pf.lines[*at].text;
         std::string_view storedKey = trim(t.substr(0, t.find('=')));
@@ -203,7 +204,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     }
     if (!pf.lines.empty() && pf.lines.back().eol.empty()) pf.lines.back().eol = pf.eol;
     if (!pf.lines.empty() && !trim(pf.lines.back().text).empty()) pf.lines.push_back({"", pf.eol});
-    pf.lines.push_back({"[" + std::string(section) + "]", pf.eol});
+    pf.lines.push_back({"[" + std::string(trim(section)) + "]", pf.eol});
     pf.lines.push_back({kv, pf.eol});
     return save(file, pf);
 }

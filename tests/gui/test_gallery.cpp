@@ -133,16 +133,19 @@ class TestGallery : public QObject {
         date->setFocus();
         QCOMPARE(notes->text(), QString("Enter the date the payment was received, as m/d/yyyy."));
         QTest::qWait(20);
-        const QString out = QStringLiteral(ARD_BIN_DIR) + "/../gallery.png";
-        QVERIFY(dlg.grab().save(out));
-        qInfo("gallery written to %s", qPrintable(out));
+        // The pictures go where they are asked for, never into the build.
+        const QString folder = QString::fromLocal8Bit(qgetenv("ARD_GRAB_DIR"));
+        if (!folder.isEmpty()) {
+            QVERIFY(dlg.grab().save(folder + "/gallery.png"));
+            qInfo("gallery written to %s", qPrintable(folder));
+        }
         // The lists with the focus: the focus mark sits on the current item.
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         dlg.setAttribute(Qt::WA_KeyboardFocusChange); // as after moving with the keyboard
         yesNo->setFocus(Qt::TabFocusReason);
         QVERIFY(yesNo->hasFocus());
         QTest::qWait(20);
-        QVERIFY(yesNo->grab().save(QStringLiteral(ARD_BIN_DIR) + "/../gallery_option_focus.png"));
+        if (!folder.isEmpty()) QVERIFY(yesNo->grab().save(folder + "/gallery_option_focus.png"));
     }
 };
 

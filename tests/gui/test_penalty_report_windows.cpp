@@ -38,9 +38,11 @@ QWidget* topLevel(const QString& name) {
     return n == 1 ? found : nullptr;
 }
 
+// Pictures to look at, when a folder for them is given.
 void save(QWidget* w, const char* name) {
-    const QString out = QStringLiteral(ARD_BIN_DIR) + "/../" + name;
-    QVERIFY(w->grab().save(out));
+    const QByteArray folder = qgetenv("ARD_GRAB_DIR");
+    if (folder.isEmpty()) return;
+    QVERIFY(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name));
 }
 
 void checkButtons(QWidget* w) {

@@ -356,7 +356,7 @@ class TestReportWindows : public QObject {
         // Case files with penalties, the real penalty windows and the federal table.
         QFETCH(QString, name);
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(QString(ARD_BIN_DIR) + "/fed.tbl", dir.filePath("fed.tbl")));
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/fed.tbl", dir.filePath("fed.tbl")));
         ResetGlobals();
         gProgramDir = dir.path().toStdString();
         const std::string base = std::string(ARD_TEST_DATA) + "/cases/" + name.toStdString();

@@ -140,6 +140,20 @@ TEST_F(Profile, UnwritableFileFailsAndLeavesItAlone) {
     }
 }
 
+// Blanks around a section or key name are no part of it: what is written under " Key " reads
+// back under "Key" and is changed, not added again, by the next write.
+TEST_F(Profile, BlanksAroundNamesAreNoPartOfThem) {
+    const std::string f = tmp.file("names.INI");
+    ASSERT_TRUE(WritePrivateProfileString(" Options ", " Tool Bar ", "True", f));
+    EXPECT_EQ(readFile(f), "[Options]\r\nTool Bar=True\r\n");
+    EXPECT_EQ(ReadProfileValue("Options", "Tool Bar", f), std::optional<std::string>("True"));
+    EXPECT_EQ(ReadProfileValue("\tOptions", "Tool Bar  ", f), std::optional<std::string>("True"));
+    ASSERT_TRUE(WritePrivateProfileString("Options ", "Tool Bar ", "False", f));
+    EXPECT_EQ(readFile(f), "[Options]\r\nTool Bar=False\r\n");
+    ASSERT_TRUE(DeleteProfileKey(" Options", " Tool Bar", f));
+    EXPECT_EQ(readFile(f), "[Options]\r\n");
+}
+
 // Each line keeps its own end: one line ending otherwise (or a carriage return inside a
 // value) does not turn the file's other line ends; added lines take the end most lines have.
 TEST_F(Profile, EveryLineKeepsItsOwnEnd) {
@@ -212,6 +226,8 @@ TEST_F(Profile, TextsThatWouldBreakTheLayoutAreRefused) {
     EXPECT_FALSE(WritePrivateProfileString("Data Files", "Data=File", "x", f));
     EXPECT_FALSE(WritePrivateProfileString("Data] Files", "Key", "x", f));
     EXPECT_FALSE(WritePrivateProfileString("Data Files", "  ", "x", f));
+    EXPECT_FALSE(WritePrivateProfileString("Data Files", " ; Comment", "x", f)); // would read as a comment
+    EXPECT_FALSE(WritePrivateProfileString("Data Files", "[Options", "x", f));   // would open a section
     EXPECT_EQ(readFile(f), before);
     EXPECT_TRUE(WritePrivateProfileString("Data Files", "Data File Path", "/home/pat/a=b [c]", f));
     EXPECT_EQ(*ReadProfileValue("Data Files", "Data File Path", f), "/home/pat/a=b [c]");

@@ -19,7 +19,7 @@ ToolRun casetool(const std::string& args, const std::string& programDir) {
 class PrintedCases : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
-        std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", dir.file("fed.tbl"));
+        std::filesystem::copy_file(testutil::binDir() + "/fed.tbl", dir.file("fed.tbl"));
     }
     std::string base() const { return testutil::dataFile(std::string("cases/") + GetParam()); }
     testutil::TempDir dir;
