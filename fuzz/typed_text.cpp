@@ -9,10 +9,9 @@
 
 #include <cmath>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::startInput();
-    const std::string text(reinterpret_cast<const char*>(data), size);
+namespace {
 
+void typed(const std::string& text) {
     ard::Currency amount;
     if (ard::Currency::tryParse(text, amount)) {
         ard::Currency again;
@@ -33,5 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool valid = ard::DateValid(text, "Payment Date", checked);
     fuzz::require(valid || checked == 0, "a text that is no date gives 0");
     (void)ard::ChkDateRange(text, "Payment Date");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::startInput();
+    // An error raised here would reach the error reporter of the box's event and end the program.
+    try {
+        typed(std::string(reinterpret_cast<const char*>(data), size));
+    } catch (const ard::VbError& e) {
+        fuzz::broken("typed text never ends the program (error " + std::to_string(e.number()) + ")");
+    }
     return 0;
 }

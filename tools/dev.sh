@@ -19,7 +19,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build=${BUILD_DIR:-build}
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 harnesses=(case_file rate_table settings typed_text road)
 
 # Each build has its own folder: the sanitizer suite and the harnesses are built with clang.
@@ -40,7 +40,7 @@ fuzz_run() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/ard_fuzz_$name.XXXXXX")
   echo "fuzz_$name: ${seconds}s, findings in $work"
   "$build-fuzz/bin/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$work/" "$work" "fuzz/corpus/$name"
+    -artifact_prefix="$work/" "$work" "fuzz/corpus/$name" || return 1
   rm -rf "$work"
 }
 
@@ -56,7 +56,10 @@ case "${1:-run}" in
     sanitizer_build
     (cd "$build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     fuzz_build
-    for h in "${harnesses[@]}"; do fuzz_run "$h" "${FUZZ_SECONDS:-5}"; done ;;
+    # Every harness runs; the run fails at the end when any found something.
+    found=()
+    for h in "${harnesses[@]}"; do fuzz_run "$h" "${FUZZ_SECONDS:-5}" || found+=("$h"); done
+    [ ${#found[@]} -eq 0 ] || { echo "fuzz findings: ${found[*]}" >&2; exit 1; } ;;
   fuzz)
     [ -n "${2:-}" ] || { echo "usage: tools/dev.sh fuzz NAME [SECONDS] (${harnesses[*]})" >&2; exit 2; }
     fuzz_build
