@@ -5,9 +5,11 @@
 
 namespace ard {
 
-// Writes bytes to a new file beside path and renames it over path. On failure path is as it
-// was, and reason says why ("Permission denied", "No space left on device", ...).
-bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& reason);
+// Writes bytes to a new file beside path, created under a name of its own, and renames it over
+// path; a link at path is followed, so the file it names gets the bytes and the link stays. On
+// failure path is as it was, and reason says why ("Permission denied", "No space left on
+// device", ...).
+bool ReplaceFile(const std::string& linkOrPath, const std::string& bytes, std::string& reason);
 
 // Appends text to path, creating it when missing.
 bool AppendFile(const std::string& path, const std::string& text, std::string& reason);

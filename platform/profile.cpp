@@ -1,6 +1,7 @@
 #include "platform/profile.h"
 
-#include <cstdio>
+#include "case/safe_file.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,13 +12,13 @@ namespace ard {
 namespace {
 
 struct Line {
-    std::string text; // without its line end
+    std::string text;
+    std::string eol; // this line's own end: CR LF, LF, or none for a last line without one
 };
 
 struct ProfileFile {
     std::vector<Line> lines;
-    std::string eol = "\r\n";
-    bool endsWithEol = true;
+    std::string eol = "\r\n"; // for lines the writer adds: the end most lines of the file have
 };
 
 std::string_view trim(std::string_view s) {
@@ -73,46 +74,49 @@ bool load(const std::string& file, ProfileFile& out) {
     ss << in.rdbuf();
     const std::string all = ss.str();
     out.lines.clear();
-    out.eol = all.find("\r\n") != std::string::npos || all.find('\n') == std::string::npos ? "\r\n" : "\n";
-    out.endsWithEol = all.empty() || all.back() == '\n';
+    std::size_t crlf = 0, lf = 0;
     std::size_t pos = 0;
     while (pos < all.size()) {
         std::size_t nl = all.find('\n', pos);
-        std::size_t end = nl == std::string::npos ? all.size() : nl;
-        std::size_t cut = end;
-        if (cut > pos && all[cut - 1] == '\r') --cut;
-        out.lines.push_back({all.substr(pos, cut - pos)});
-        pos = nl == std::string::npos ? all.size() : nl + 1;
+        if (nl == std::string::npos) {
+            out.lines.push_back({all.substr(pos), ""});
+            break;
+        }
+        const bool cr = nl > pos && all[nl - 1] == '\r';
+        (cr ? crlf : lf)++;
+        out.lines.push_back({all.substr(pos, nl - pos - (cr ? 1 : 0)), cr ? "\r\n" : "\n"});
+        pos = nl + 1;
     }
+    out.eol = lf > crlf ? "\n" : "\r\n";
     return true;
 }
 
-// Written beside the file and moved over it, so a failed write never leaves half a file.
+// Written beside the file under a name of its own and moved over it, so a failed write never
+// leaves half a file and two programs writing at once never share a temporary.
 bool save(const std::string& file, const ProfileFile& pf) {
     std::string all;
-    for (std::size_t i = 0; i < pf.lines.size(); ++i) {
-        all += pf.lines[i].text;
-        if (i + 1 < pf.lines.size() || pf.endsWithEol) all += pf.eol;
+    for (const Line& l : pf.lines)
+        all += l.text + l.eol;
+    std::string reason;
+    return ReplaceFile(file, all, reason);
+}
+
+// A new line before index at; added after a last line without an end, it becomes the last line
+// without one.
+void insertLine(ProfileFile& pf, std::size_t at, std::string text) {
+    Line line{std::move(text), pf.eol};
+    if (at == pf.lines.size() && at > 0 && pf.lines[at - 1].eol.empty()) {
+        pf.lines[at - 1].eol = pf.eol;
+        line.eol.clear();
     }
-    const std::string tmp = file + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << all;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    pf.lines.insert(pf.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+}
+
+void eraseLines(ProfileFile& pf, std::size_t first, std::size_t end) {
+    const bool lastHadNoEnd = end == pf.lines.size() && end > first && pf.lines[end - 1].eol.empty();
+    pf.lines.erase(pf.lines.begin() + static_cast<std::ptrdiff_t>(first),
+                   pf.lines.begin() + static_cast<std::ptrdiff_t>(end));
+    if (lastHadNoEnd && !pf.lines.empty()) pf.lines.back().eol.clear();
 }
 
 // Index range [first, end) of the lines after the header of the first section named so;
@@ -131,7 +135,7 @@ Range findSection(const ProfileFile& pf, std::string_view section, std::size_t f
             r.end = i;
             return r;
         }
-        if (sameNoCase(*s, section)) r.header = i;
+        if (sameNoCase(*s, trim(section))) r.header = i;
     }
     r.end = pf.lines.size();
     return r;
@@ -142,7 +146,7 @@ std::optional<std::size_t> findKey(const ProfileFile& pf, std::string_view secti
          r = findSection(pf, section, r.end)) {
         for (std::size_t i = r.header + 1; i < r.end; ++i) {
             auto k = keyOf(pf.lines[i].text);
-            if (k && sameNoCase(*k, key)) return i;
+            if (k && sameNoCase(*k, trim(key))) return i;
         }
         if (r.end >= pf.lines.size()) break;
     }
@@ -176,12 +180,13 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     auto hasLineEnd = [](std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; };
     if (hasLineEnd(section) || hasLineEnd(key) || hasLineEnd(value) ||
         key.find('=') != std::string_view::npos || section.find(']') != std::string_view::npos ||
-        trim(key).empty())
+        trim(key).empty() || trim(key).front() == ';' || trim(key).front() == '[')
         return false;
     ProfileFile pf;
     const bool existed = load(file, pf);
     if (!existed && std::filesystem::exists(file)) return false; // there but unreadable
-    const std::string kv = std::string(key) + "=" + std::string(value);
+    // Blanks around names are not part of them: the reader drops them too.
+    const std::string kv = std::string(trim(key)) + "=" + std::string(value);
     if (auto at = findKey(pf, section, key)) {
         std::string_view t = pf.lines[*at].text;
         std::string_view storedKey = trim(t.substr(0, t.find('=')));
@@ -194,14 +199,13 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
         std::size_t at = r.end;
         while (at > r.header + 1 && trim(pf.lines[at - 1].text).empty())
             --at;
-        pf.lines.insert(pf.lines.begin() + static_cast<std::ptrdiff_t>(at), Line{kv});
+        insertLine(pf, at, kv);
         return save(file, pf);
     }
-    if (!pf.endsWithEol && !pf.lines.empty()) pf.endsWithEol = true;
-    if (!pf.lines.empty() && !trim(pf.lines.back().text).empty()) pf.lines.push_back({""});
-    pf.lines.push_back({"[" + std::string(section) + "]"});
-    pf.lines.push_back({kv});
-    pf.endsWithEol = true;
+    if (!pf.lines.empty() && pf.lines.back().eol.empty()) pf.lines.back().eol = pf.eol;
+    if (!pf.lines.empty() && !trim(pf.lines.back().text).empty()) pf.lines.push_back({"", pf.eol});
+    pf.lines.push_back({"[" + std::string(trim(section)) + "]", pf.eol});
+    pf.lines.push_back({kv, pf.eol});
     return save(file, pf);
 }
 
@@ -210,7 +214,7 @@ bool DeleteProfileKey(std::string_view section, std::string_view key, const std:
     if (!load(file, pf)) return true;
     auto at = findKey(pf, section, key);
     if (!at) return true;
-    pf.lines.erase(pf.lines.begin() + static_cast<std::ptrdiff_t>(*at));
+    eraseLines(pf, *at, *at + 1);
     return save(file, pf);
 }
 
@@ -219,8 +223,7 @@ bool DeleteProfileSection(std::string_view section, const std::string& file) {
     if (!load(file, pf)) return true;
     Range r = findSection(pf, section);
     if (r.header == std::string::npos) return true;
-    pf.lines.erase(pf.lines.begin() + static_cast<std::ptrdiff_t>(r.header),
-                   pf.lines.begin() + static_cast<std::ptrdiff_t>(r.end));
+    eraseLines(pf, r.header, r.end);
     return save(file, pf);
 }
 

@@ -31,7 +31,8 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 // Writes key=value into section, creating the file, the section or the key when missing; an
 // existing key keeps its spelling and place. False when the file cannot be written, and for
 // texts that cannot stand on one line of the file (a line end anywhere, "=" in the key, "]" in
-// the section): the file is then left as it was.
+// the section, a key that would read as a comment or a section): the file is then left as it
+// was. Blanks around a section or key name are no part of it, in reading as in writing.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& file);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -12,8 +13,10 @@ namespace {
 
 class ProgramFolderListener : public ::testing::EmptyTestEventListener {
   public:
-    ProgramFolderListener()
-        : dir_(std::filesystem::temp_directory_path() / ("ard_run_" + std::to_string(::getpid()))) {}
+    ProgramFolderListener() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "ard_run_XXXXXX").string();
+        if (::mkdtemp(tmpl.data())) dir_ = tmpl;
+    }
     ~ProgramFolderListener() override {
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);

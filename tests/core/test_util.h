@@ -4,24 +4,25 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace testutil {
 
+// A folder of its own, made afresh under the temporary folder (never one another run shares).
 class TempDir {
   public:
     TempDir() {
-        static int n = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("ard_core_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "ard_core_XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
+        path_ = tmpl;
     }
     ~TempDir() {
         std::error_code ec;
@@ -47,6 +48,21 @@ inline std::string readFile(const std::string& path) {
 inline void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The folder of the running test program: the build's bin folder, wherever the build now lies.
+inline std::string binDir() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+}
+
+// A program folder of its own holding links to the rate tables the build wrote, for runs that
+// write their recovery copy or error log beside the tables.
+inline std::string builtTablesIn(const TempDir& dir, const std::string& name = "bin") {
+    const std::filesystem::path to = dir.sub(name);
+    for (const auto& e : std::filesystem::directory_iterator(binDir()))
+        if (e.path().extension() == ".tbl")
+            std::filesystem::create_symlink(e.path(), to / e.path().filename());
+    return to.string();
 }
 
 inline std::string dataFile(const std::string& rel) {
@@ -89,8 +105,8 @@ struct ToolRun {
 inline ToolRun runCasetool(const std::string& args, const std::string& programDir) {
     TempDir tmp;
     const std::string errFile = tmp.file("stderr.txt");
-    const std::string cmd = std::string(ARD_BIN_DIR) + "/casetool " + args + " --program-dir '" + programDir +
-                            "' 2>'" + errFile + "'";
+    const std::string cmd =
+        binDir() + "/casetool " + args + " --program-dir '" + programDir + "' 2>'" + errFile + "'";
     ToolRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;

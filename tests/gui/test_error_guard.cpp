@@ -19,16 +19,33 @@ using namespace ard::gui;
 
 namespace {
 
-// A dialog whose OK button runs `click`, named as the program names its windows.
+// A dialog whose OK button runs `click` when it is pressed, named as the program names its
+// windows. The button runs it from its own event handler, for an event the test delivers through
+// the application's notify: the end of the program then unwinds from the guard straight to the
+// test. (Through the platform's mouse or signal code it would leave their state half updated;
+// the program itself ends there without unwinding.)
 struct Dialog {
+    struct Button : QPushButton {
+        std::function<void()> click;
+        bool event(QEvent* e) override {
+            if (e->type() != QEvent::User) return QPushButton::event(e);
+            click();
+            return true;
+        }
+    };
     QDialog dlg;
-    QPushButton* ok = new QPushButton("&OK");
+    Button* ok = new Button;
     explicit Dialog(std::function<void()> click) {
         dlg.setObjectName("dlgInit");
         ok->setObjectName("btnOK");
+        ok->setText("&OK");
+        ok->click = std::move(click);
         (new QVBoxLayout(&dlg))->addWidget(ok);
-        QObject::connect(ok, &QPushButton::clicked, [click] { click(); });
         dlg.show();
+    }
+    void press() {
+        QEvent e(QEvent::User);
+        qApp->notify(ok, &e);
     }
 };
 
@@ -64,7 +81,7 @@ class TestErrorGuard : public QObject {
         ScriptedMessages msgs;
         msgs.answer(MsgAnswer::No);
         Dialog d([] { raiseError(13); });
-        QVERIFY(ends([&] { QTest::mouseClick(d.ok, Qt::LeftButton); }));
+        QVERIFY(ends([&] { d.press(); }));
         QCOMPARE(int(msgs.shown.size()), 1);
         QCOMPARE(msgs.shown[0].text, std::string("Error 13, Type mismatch, encountered.  Location of error: "
                                                  "dlgInit.btnOK.  Do you want to save your data before the "
@@ -79,7 +96,7 @@ class TestErrorGuard : public QObject {
         ScriptedMessages msgs;
         msgs.answer(MsgAnswer::No);
         Dialog d([] { throw std::out_of_range("vector"); });
-        QVERIFY(ends([&] { QTest::mouseClick(d.ok, Qt::LeftButton); }));
+        QVERIFY(ends([&] { d.press(); }));
         QCOMPARE(int(msgs.shown.size()), 2);
         QVERIFY(msgs.shown[0].text.rfind("Error 9, Subscript out of range, encountered.", 0) == 0);
         QCOMPARE(msgs.shown[1].title, std::string("Possible Solution:"));
@@ -89,7 +106,7 @@ class TestErrorGuard : public QObject {
         ScriptedMessages msgs;
         msgs.answer(MsgAnswer::No);
         Dialog d([] { throw 42; });
-        QVERIFY(ends([&] { QTest::mouseClick(d.ok, Qt::LeftButton); }));
+        QVERIFY(ends([&] { d.press(); }));
         QCOMPARE(int(msgs.shown.size()), 1);
         QVERIFY(msgs.shown[0].text.rfind("Error 5, ", 0) == 0);
     }
@@ -99,7 +116,7 @@ class TestErrorGuard : public QObject {
         ScriptedMessages msgs;
         msgs.answer(MsgAnswer::No);
         Dialog d([] { withErrorTail("SetInit", [] { raiseError(6); }); });
-        QVERIFY(ends([&] { QTest::mouseClick(d.ok, Qt::LeftButton); }));
+        QVERIFY(ends([&] { d.press(); }));
         QCOMPARE(int(msgs.shown.size()), 1);
         QVERIFY(msgs.shown[0].text.find("Location of error: SetInit.") != std::string::npos);
     }
@@ -121,7 +138,7 @@ class TestErrorGuard : public QObject {
             }
         } sink;
         Dialog d([] { raiseError(13); });
-        QVERIFY(ends([&] { QTest::mouseClick(d.ok, Qt::LeftButton); }));
+        QVERIFY(ends([&] { d.press(); }));
         QCOMPARE(sink.shown, 1);
     }
 

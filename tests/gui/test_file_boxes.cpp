@@ -84,7 +84,8 @@ class TestFileBoxes : public QObject {
             filters = d.nameFilters();
             mode = d.acceptMode();
             d.selectFile(dir.filePath("SMITH.INT"));
-            d.grab().save(QStringLiteral(ARD_BIN_DIR) + "/../open_box.png"); // to look at
+            if (const QByteArray folder = qgetenv("ARD_GRAB_DIR"); !folder.isEmpty()) // to look at
+                d.grab().save(QString::fromLocal8Bit(folder) + "/open_box.png");
             QMetaObject::invokeMethod(&d, "accept");
         });
         FileBoxRequest r;

@@ -64,7 +64,7 @@ class TestMainWindow : public QObject {
     void initTestCase() {
         QVERIFY(dir.isValid());
         for (const char* t : {"fed.tbl", "ca_pers.tbl"})
-            QVERIFY(QFile::copy(QString(ARD_BIN_DIR) + "/" + t, dir.filePath(t)));
+            QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/" + t, dir.filePath(t)));
         setProgramEnd(&EndThrows());
         // The per-user data folder of the start-up goes under the test's own folder.
         qputenv("APPDATA", dir.filePath("appdata").toLocal8Bit());

@@ -41,6 +41,7 @@ QWidget* topLevel(const QString& name) {
     return n == 1 ? found : nullptr;
 }
 
+// Pictures to look at, when a folder for them is given.
 void save(QWidget* w, const char* name) {
     const QByteArray folder = qgetenv("ARD_GRAB_DIR");
     if (folder.isEmpty()) return;

@@ -318,14 +318,15 @@ class TestReportWindows : public QObject {
             QWidget* f = QApplication::focusWidget();
             return f ? QString(f->metaObject()->className()) + ":" + f->objectName() : QString();
         };
-        // Keys go to the active window; the offscreen platform need not have made it so yet.
+        // The offscreen platform activates no window by itself; the focus goes only to the
+        // active one.
         auto activate = [](QWidget* w) {
-            w->activateWindow();
-            return QTest::qWaitForWindowActive(w);
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
         };
         onNextModal([&](QWidget* w) {
             auto* dlg = qobject_cast<ReportChoicesDialog*>(w);
-            QVERIFY(activate(dlg));
+            activate(dlg);
             dlg->choices()->setFocus();
             QWidget* field = QApplication::focusWidget();
             QVERIFY(field && (field == dlg->choices() || dlg->choices()->isAncestorOf(field)));
@@ -344,7 +345,7 @@ class TestReportWindows : public QObject {
         lines.push_back(DetailLine{});
         onNextModal([&](QWidget* w) {
             auto* win = qobject_cast<DetailWindow*>(w);
-            QVERIFY(activate(win));
+            activate(win);
             win->grid()->setFocus();
             QTest::keyClick(win->grid(), Qt::Key_Return);
             focusAfter = focusName();
@@ -428,7 +429,7 @@ class TestReportWindows : public QObject {
         // Case files with penalties, the real penalty windows and the federal table.
         QFETCH(QString, name);
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(QString(ARD_BIN_DIR) + "/fed.tbl", dir.filePath("fed.tbl")));
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/fed.tbl", dir.filePath("fed.tbl")));
         ResetGlobals();
         gProgramDir = dir.path().toStdString();
         const std::string base = std::string(ARD_TEST_DATA) + "/cases/" + name.toStdString();
@@ -507,7 +508,7 @@ class TestReportWindows : public QObject {
 
     void amountsTooLargeForTheSummaryOpenNothing() {
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(QString(ARD_BIN_DIR) + "/fed.tbl", dir.filePath("fed.tbl")));
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/fed.tbl", dir.filePath("fed.tbl")));
         ResetGlobals();
         gProgramDir = dir.path().toStdString();
         gFileName = std::string(ARD_TEST_DATA) + "/cases/too_large.int";

@@ -90,7 +90,7 @@ class TestShellWindows : public QObject {
 
     void mainWindowAndInitialInputs() {
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(QString(ARD_BIN_DIR) + "/fed.tbl", dir.filePath("fed.tbl")));
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/fed.tbl", dir.filePath("fed.tbl")));
         qputenv("APPDATA", dir.filePath("appdata").toLocal8Bit());
         guitest::ShellTestHost host;
         ScriptedMessages msgs;

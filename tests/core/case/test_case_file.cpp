@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <limits>
 
 using namespace ard;
@@ -571,6 +573,91 @@ TEST_F(CaseFile, FailedSaveWarnsAndKeepsTheOldFile) {
         EXPECT_EQ(readFile(ro), old);
         EXPECT_EQ(gSaved, kFalse);
     }
+}
+
+// Saving through a link changes the file it names and keeps the link, as editors do; a link to
+// a missing file creates that file. Nothing but the saved files is left in the folders.
+TEST_F(CaseFile, SaveThroughALinkUpdatesTheLinkedFile) {
+    namespace fs = std::filesystem;
+    const std::string real = tmp.sub("real"), links = tmp.sub("links");
+    fillCase();
+    ASSERT_TRUE(SaveData(real + "/case.int"));
+    const std::string full = readFile(real + "/case.int");
+    ClearInputs(gPmts, gChrgs, gDeps, gInit);
+    const std::string cleared = EncodeCase();
+    ASSERT_NE(full, cleared);
+
+    struct Case {
+        const char* name;
+        std::string link; // where the link sits
+        std::string to;   // what it says
+        std::string file; // the file that must get the case
+    } cases[] = {
+        {"absolute", links + "/abs.int", real + "/case.int", real + "/case.int"},
+        {"relative", links + "/rel.int", "../real/case.int", real + "/case.int"},
+        {"link to a link", links + "/twice.int", links + "/abs.int", real + "/case.int"},
+        {"dangling", links + "/new.int", "../real/new.int", real + "/new.int"},
+    };
+    for (const Case& c : cases) {
+        fs::create_symlink(c.to, c.link);
+        ASSERT_TRUE(fs::is_symlink(c.link));
+        writeFile(real + "/case.int", full);
+        gSaved = kFalse;
+        EXPECT_TRUE(SaveData(c.link)) << c.name;
+        EXPECT_EQ(gSaved, kTrue) << c.name;
+        EXPECT_TRUE(fs::is_symlink(c.link)) << c.name;
+        EXPECT_EQ(fs::read_symlink(c.link), c.to) << c.name;
+        EXPECT_EQ(readFile(c.file), cleared) << c.name;
+    }
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(real))
+        names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"case.int", "new.int"}));
+    EXPECT_TRUE(msgs.shown.empty());
+
+    // A loop of links is a failure with the system's reason; the links stay.
+    fs::create_symlink("loop-b.int", links + "/loop-a.int");
+    fs::create_symlink("loop-a.int", links + "/loop-b.int");
+    EXPECT_FALSE(SaveData(links + "/loop-a.int"));
+    EXPECT_TRUE(fs::is_symlink(links + "/loop-a.int"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_NE(msgs.shown[0].text.find("Too many levels of symbolic links"), std::string::npos);
+}
+
+// The temporary name of a save stays within the name limit whatever the target's name, and the
+// folder holds only the saved file afterwards.
+TEST_F(CaseFile, AnyValidNameCanBeSaved) {
+    namespace fs = std::filesystem;
+    fillCase();
+    const std::string bytes = EncodeCase();
+    const std::string e = "\xc3\xa9"; // a two-byte character, so a cut may fall inside one
+    const std::string names[] = {
+        std::string(251, 'n') + ".int",
+        std::string(255, 'n'),
+        std::string(242, 'n') + ".int",
+        std::string(1, 'n') +
+            [&] {
+                std::string s;
+                while (s.size() + e.size() <= 250)
+                    s += e;
+                return s;
+            }() +
+            ".int",
+    };
+    int n = 0;
+    for (const std::string& name : names) {
+        ASSERT_LE(name.size(), 255u);
+        const std::string dir = tmp.sub("long" + std::to_string(n++));
+        const std::string path = dir + "/" + name;
+        EXPECT_TRUE(SaveData(path)) << name.size();
+        EXPECT_EQ(readFile(path), bytes) << name.size();
+        EXPECT_TRUE(SaveData(path)) << "again, over the file " << name.size();
+        int entries = 0;
+        for ([[maybe_unused]] const auto& f : fs::directory_iterator(dir))
+            ++entries;
+        EXPECT_EQ(entries, 1) << name.size();
+    }
+    EXPECT_TRUE(msgs.shown.empty());
 }
 
 TEST_F(CaseFile, RecoveryCopyFallsBackToTheDataFolder) {

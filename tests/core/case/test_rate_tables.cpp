@@ -203,7 +203,7 @@ TEST(TaxAuthorities, ThirtyInTheirOrder) {
 // periods follow each other.
 TEST(BuiltRateTables, EveryAuthorityLoads) {
     ResetGlobals();
-    gProgramDir = ARD_BIN_DIR;
+    gProgramDir = testutil::binDir();
     ScriptedMessages msgs;
     const Date horizon = 43281; // 6/30/2018
     for (int i = 0; i < kAuthorityCount; ++i) {
@@ -241,7 +241,7 @@ TEST(BuiltRateTables, EveryAuthorityLoads) {
 // Single fractions, the kind.
 TEST(BuiltRateTables, HoldTheirPublishedRowsExactly) {
     ResetGlobals();
-    gProgramDir = ARD_BIN_DIR;
+    gProgramDir = testutil::binDir();
     ScriptedMessages msgs;
     const std::string src = std::string(ARD_TEST_DATA) + "/../../data/rates/";
     for (int i = 0; i < kAuthorityCount; ++i) {

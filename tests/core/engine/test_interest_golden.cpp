@@ -67,14 +67,13 @@ class InterestGolden : public ::testing::Test {
         testutil::writeFile(fed + "/ca_pers.tbl",
                             EncodeRateTable(quarterly(2008, 2013, 4, 0.05f, 0.03f, 'D').vec()));
         testutil::writeFile(dirs->sub("simple") + "/fed.tbl", EncodeRateTable(federalFixture(true)));
+        testutil::builtTablesIn(*dirs);
     }
     static void TearDownTestSuite() {
         delete dirs;
         dirs = nullptr;
     }
-    static std::string dir(const char* name) {
-        return name == std::string("bin") ? ARD_BIN_DIR : dirs->sub(name);
-    }
+    static std::string dir(const char* name) { return dirs->sub(name); }
     static TempDir* dirs;
 };
 TempDir* InterestGolden::dirs = nullptr;

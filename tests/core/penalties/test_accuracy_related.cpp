@@ -5,9 +5,10 @@
 #include "case/messages.h"
 #include "penalties/accuracy_related.h"
 
+#include "test_util.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 using namespace ard;
 using namespace ard::testing;
@@ -51,10 +52,9 @@ TEST(AccuracyRelated, UnsetExtendedDueDateDatesThePointAtTheDueDate) {
 }
 
 TEST(AccuracyRelated, OverflowEndsInTheErrorReporter) {
-    auto dir = std::filesystem::temp_directory_path() / "ard_accrel_test";
-    std::filesystem::create_directories(dir);
+    testutil::TempDir dir; // the error log and recovery copy go here
     std::string oldDir = gProgramDir;
-    gProgramDir = dir.string();
+    gProgramDir = dir.str();
     ScriptedMessages msgs;
     msgs.answer(MsgAnswer::No);
     setProgramEnd(&EndThrows());
@@ -66,5 +66,4 @@ TEST(AccuracyRelated, OverflowEndsInTheErrorReporter) {
     gProgramDir = oldDir;
     ASSERT_FALSE(msgs.shown.empty());
     EXPECT_NE(msgs.shown[0].text.find("CalcAccRelPen"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }

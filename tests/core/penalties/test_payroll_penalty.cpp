@@ -246,7 +246,8 @@ TEST_F(PayrollPoints, EveryRowGetsAPointEvenAtZero) {
     addDeposit(D(1, 15, 2010), "600", kFalse, D(3, 1, 2010));
     addDeposit(D(2, 15, 2010), "400", kFalse, D(4, 1, 2010));
     addPayment(D(1, 20, 2010), "1000");
-    auto pdp = withTag(run(), "PDP ");
+    const TimeLine tl = run(); // the points are pointers into it
+    auto pdp = withTag(tl, "PDP ");
     ASSERT_EQ(pdp.size(), 2u);
     EXPECT_EQ(pdp[0]->Penalty, M("12"));
     EXPECT_EQ(pdp[0]->PtDate, D(3, 1, 2010));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -41,7 +43,9 @@ class EnvVar {
 
 TEST(Folders, ProgramFolderAndName) {
     EXPECT_EQ(ExecutableName(), "core_tests");
-    EXPECT_EQ(std::filesystem::canonical(ProgramFolder()), std::filesystem::canonical(ARD_BIN_DIR));
+    // The folder the test program was started from, as the command named it.
+    const auto started = std::filesystem::absolute(::program_invocation_name).parent_path();
+    EXPECT_EQ(std::filesystem::canonical(ProgramFolder()), std::filesystem::canonical(started));
     EXPECT_EQ(SettingsFilePath(), ProgramFolder() + "/core_tests.INI");
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 using namespace ard;
 using testutil::readFile;
@@ -117,13 +118,102 @@ TEST_F(Profile, DeletingKeysAndSections) {
 
 TEST_F(Profile, UnwritableFileFailsAndLeavesItAlone) {
     EXPECT_FALSE(WritePrivateProfileString("Options", "ToolBar", "True", tmp.file("no/such/folder/x.INI")));
+    // Blocks that bind every user, the superuser too.
+    writeFile(tmp.file("plain"), "x");
+    EXPECT_FALSE(WritePrivateProfileString("Options", "ToolBar", "True", tmp.file("plain/x.INI")));
+    EXPECT_EQ(readFile(tmp.file("plain")), "x");
+    const std::string folder = tmp.sub("folder.INI"); // a folder where the file should be
+    EXPECT_FALSE(WritePrivateProfileString("Options", "ToolBar", "True", folder));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.str()), {}), 2);
+
     const std::string ro = tmp.sub("ro");
     const std::string f = ro + "/s.INI";
     writeFile(f, "[Options]\r\nToolBar=True\r\n");
+    std::filesystem::permissions(f, std::filesystem::perms::owner_read);
     std::filesystem::permissions(ro, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(ro.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights over every folder";
-    EXPECT_FALSE(WritePrivateProfileString("Options", "ToolBar", "False", f));
-    EXPECT_EQ(readFile(f), "[Options]\r\nToolBar=True\r\n");
+    // Permissions bind every user but the superuser.
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(WritePrivateProfileString("Options", "ToolBar", "False", f));
+        EXPECT_EQ(readFile(f), "[Options]\r\nToolBar=True\r\n");
+    }
+}
+
+// Blanks around a section or key name are no part of it: what is written under " Key " reads
+// back under "Key" and is changed, not added again, by the next write.
+TEST_F(Profile, BlanksAroundNamesAreNoPartOfThem) {
+    const std::string f = tmp.file("names.INI");
+    ASSERT_TRUE(WritePrivateProfileString(" Options ", " Tool Bar ", "True", f));
+    EXPECT_EQ(readFile(f), "[Options]\r\nTool Bar=True\r\n");
+    EXPECT_EQ(ReadProfileValue("Options", "Tool Bar", f), std::optional<std::string>("True"));
+    EXPECT_EQ(ReadProfileValue("\tOptions", "Tool Bar  ", f), std::optional<std::string>("True"));
+    ASSERT_TRUE(WritePrivateProfileString("Options ", "Tool Bar ", "False", f));
+    EXPECT_EQ(readFile(f), "[Options]\r\nTool Bar=False\r\n");
+    ASSERT_TRUE(DeleteProfileKey(" Options", " Tool Bar", f));
+    EXPECT_EQ(readFile(f), "[Options]\r\n");
+}
+
+// Each line keeps its own end: one line ending otherwise (or a carriage return inside a
+// value) does not turn the file's other line ends; added lines take the end most lines have.
+TEST_F(Profile, EveryLineKeepsItsOwnEnd) {
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string after;
+    } cases[] = {
+        {"one CR LF among LF", "[Options]\nToolBar=True\r\nToolTips=x\n", "Options", "ToolTips", "y",
+         "[Options]\nToolBar=True\r\nToolTips=y\n"},
+        {"added to LF with one CR LF", "[Options]\nA=1\r\nB=2\n", "Options", "C", "3",
+         "[Options]\nA=1\r\nB=2\nC=3\n"},
+        {"lone CR in a value", "[Options]\nA=x\ry\nB=1\n", "Options", "B", "2", "[Options]\nA=x\ry\nB=2\n"},
+        {"lone CR before a line's end", "[Options]\nA=x\r\r\nB=1\n", "Options", "B", "2",
+         "[Options]\nA=x\r\r\nB=2\n"},
+        {"one LF among CR LF", "[Options]\r\nA=1\nB=2\r\n", "Options", "B", "3", "[Options]\r\nA=1\nB=3\r\n"},
+        {"new section in LF without a last end", "[Options]\nA=1", "Data Files", "Path", "/p",
+         "[Options]\nA=1\n\n[Data Files]\nPath=/p\n"},
+        {"added after a last line without an end", "[Options]\r\nA=1", "Options", "B", "2",
+         "[Options]\r\nA=1\r\nB=2"},
+    };
+    for (const Case& c : cases) {
+        const std::string f = tmp.file("ends.INI");
+        writeFile(f, c.before);
+        EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, f)) << c.name;
+        EXPECT_EQ(readFile(f), c.after) << c.name;
+    }
+    const std::string f = tmp.file("del.INI");
+    writeFile(f, "[Options]\nA=1\r\nB=2");
+    ASSERT_TRUE(DeleteProfileKey("Options", "B", f));
+    EXPECT_EQ(readFile(f), "[Options]\nA=1");
+}
+
+// The writer's temporary is a name of its own, created afresh: a link or file at any name
+// beside the settings file is never written through, and nothing is left behind.
+TEST_F(Profile, WritingNeverTouchesAnotherFile) {
+    namespace fs = std::filesystem;
+    const std::string f = tmp.file("ardentry.INI");
+    const std::string victim = tmp.file("victim");
+    writeFile(victim, "keep me");
+    writeFile(f, "[Options]\r\nToolBar=True\r\n");
+    fs::create_symlink(victim, f + ".tmp");
+    fs::create_symlink(victim, f + ".~" + std::to_string(::getpid()) + "-0");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(WritePrivateProfileString("Options", "ToolBar", i % 2 ? "True" : "False", f));
+    EXPECT_EQ(readFile(victim), "keep me");
+    EXPECT_EQ(readFile(f), "[Options]\r\nToolBar=False\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.str()), {}), 4);
+
+    // A settings file that is a link: the linked file changes, the link stays.
+    const std::string real = tmp.sub("real") + "/s.INI";
+    writeFile(real, "[Options]\nToolBar=True\n");
+    const std::string link = tmp.file("link.INI");
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(WritePrivateProfileString("Options", "ToolBar", "False", link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readFile(real), "[Options]\nToolBar=False\n");
 }
 
 // A folder name may hold a line end; written as it is it would add a line of its own.
@@ -136,6 +226,8 @@ TEST_F(Profile, TextsThatWouldBreakTheLayoutAreRefused) {
     EXPECT_FALSE(WritePrivateProfileString("Data Files", "Data=File", "x", f));
     EXPECT_FALSE(WritePrivateProfileString("Data] Files", "Key", "x", f));
     EXPECT_FALSE(WritePrivateProfileString("Data Files", "  ", "x", f));
+    EXPECT_FALSE(WritePrivateProfileString("Data Files", " ; Comment", "x", f)); // would read as a comment
+    EXPECT_FALSE(WritePrivateProfileString("Data Files", "[Options", "x", f));   // would open a section
     EXPECT_EQ(readFile(f), before);
     EXPECT_TRUE(WritePrivateProfileString("Data Files", "Data File Path", "/home/pat/a=b [c]", f));
     EXPECT_EQ(*ReadProfileValue("Data Files", "Data File Path", f), "/home/pat/a=b [c]");

@@ -19,7 +19,7 @@ ToolRun casetool(const std::string& args, const std::string& programDir) {
 class PrintedCases : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
-        std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", dir.file("fed.tbl"));
+        std::filesystem::copy_file(testutil::binDir() + "/fed.tbl", dir.file("fed.tbl"));
     }
     std::string base() const { return testutil::dataFile(std::string("cases/") + GetParam()); }
     testutil::TempDir dir;
@@ -61,7 +61,7 @@ TEST_P(PrintedCases, PdfIsMadeBesideTheToolOrRefusedWithoutIt) {
     // casetool itself loads no Qt: the PDF comes from casetool-pdf, built with the windows.
     const std::string pdf = dir.file("out.pdf");
     ToolRun r = casetool("print " + base() + ".int --all --pdf '" + pdf + "'", dir.str());
-    if (std::filesystem::exists(std::string(ARD_BIN_DIR) + "/casetool-pdf")) {
+    if (std::filesystem::exists(testutil::binDir() + "/casetool-pdf")) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(testutil::readFile(pdf).substr(0, 5), "%PDF-");
         EXPECT_NE(r.err.find("Printing Done"), std::string::npos);

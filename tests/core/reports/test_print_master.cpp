@@ -70,7 +70,7 @@ class PrintMasterTest : public PrintFixture {
     }
     // Reads a case file of tests/data/cases with the federal rate table of the build.
     void openCase(const std::string& name) {
-        std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", dir.file("fed.tbl"));
+        std::filesystem::copy_file(testutil::binDir() + "/fed.tbl", dir.file("fed.tbl"));
         gFileName = testutil::dataFile("cases/" + name);
         ASSERT_TRUE(RetrieveData());
     }

@@ -19,7 +19,7 @@ ToolRun casetool(const std::string& args, const std::string& programDir) {
 class SummaryCases : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
-        std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", dir.file("fed.tbl"));
+        std::filesystem::copy_file(testutil::binDir() + "/fed.tbl", dir.file("fed.tbl"));
     }
     testutil::TempDir dir;
 };
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SummaryCases,
 // The engine's worked example: 10,000.00 from 3/31/2010 to 6/30/2010 at 4% compounded daily.
 TEST(SummaryCase, WorkedExampleReadsAsLaidOut) {
     testutil::TempDir dir;
-    std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", dir.file("fed.tbl"));
+    std::filesystem::copy_file(testutil::binDir() + "/fed.tbl", dir.file("fed.tbl"));
     ToolRun screen =
         casetool("report " + testutil::dataFile("cases/summary_worked.int") + " --summary", dir.str());
     ASSERT_EQ(screen.status, 0);

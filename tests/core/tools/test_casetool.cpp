@@ -26,7 +26,7 @@ testutil::ToolRun casetool(const std::string& args, const testutil::TempDir& dir
 class Casetool : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", tmp.file("fed.tbl"));
+        std::filesystem::copy_file(testutil::binDir() + "/fed.tbl", tmp.file("fed.tbl"));
     }
     testutil::TempDir tmp;
 };

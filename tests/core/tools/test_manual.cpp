@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace ard;
 
-const std::string kManual = std::string(ARD_BIN_DIR) + "/manvexa.pdf";
+const std::string kManual = testutil::binDir() + "/manvexa.pdf";
 const fs::path kExamples = fs::path(ARD_TEST_DATA) / ".." / ".." / "examples";
 
 // The example case files; the manual's EXAMPLES chapter has at least four.
@@ -44,7 +44,7 @@ class Manual : public ::testing::Test {
         for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
             text.append(buf, n);
         ASSERT_EQ(::pclose(p), 0) << "pdftotext (poppler-utils) is needed";
-        for (const auto& e : fs::directory_iterator(ARD_BIN_DIR))
+        for (const auto& e : fs::directory_iterator(testutil::binDir()))
             if (e.path().extension() == ".tbl") fs::copy_file(e.path(), programDir.file(e.path().filename()));
         ResetGlobals();
         gProgramDir = programDir.str();
@@ -95,7 +95,7 @@ TEST_F(Manual, ShowsEachExamplesTotalInterestAsTheEngineComputesIt) {
 TEST(ManualExamples, LieBesideTheProgramForFileOpen) {
     for (const fs::path& example : exampleFiles()) {
         SCOPED_TRACE(example.filename().string());
-        const fs::path installed = fs::path(ARD_BIN_DIR) / "examples" / example.filename();
+        const fs::path installed = fs::path(testutil::binDir()) / "examples" / example.filename();
         ASSERT_TRUE(fs::exists(installed));
         EXPECT_EQ(testutil::readFile(installed.string()), testutil::readFile(example.string()));
     }

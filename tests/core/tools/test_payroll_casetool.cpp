@@ -25,7 +25,7 @@ class PayrollCasetool : public PayrollTest {
     ToolRun run(const std::string& command) {
         const std::string file = tmp.file("case.int");
         EXPECT_TRUE(SaveData(file));
-        std::filesystem::copy_file(std::string(ARD_BIN_DIR) + "/fed.tbl", tmp.file("fed.tbl"),
+        std::filesystem::copy_file(testutil::binDir() + "/fed.tbl", tmp.file("fed.tbl"),
                                    std::filesystem::copy_options::overwrite_existing);
         return testutil::runCasetool(command + " '" + file + "'", tmp.str());
     }

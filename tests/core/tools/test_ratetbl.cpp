@@ -14,7 +14,7 @@ namespace {
 
 int ratetbl(const std::string& src, const std::string& out, std::string& err, const testutil::TempDir& tmp) {
     std::string errFile = tmp.file("err.txt");
-    std::string cmd = std::string(ARD_BIN_DIR) + "/../tools/ratetbl " + src + " " + out + " 2>" + errFile;
+    std::string cmd = testutil::binDir() + "/../tools/ratetbl " + src + " " + out + " 2>" + errFile;
     int st = std::system(cmd.c_str());
     err = readFile(errFile);
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;

@@ -1,0 +1,78 @@
+// The whole road from a case file: read, the engine on copies, the penalties, every screen
+// report and every printout on the recording printer. Never the program's end; a refused file
+// keeps the open case; a refused computation changes nothing of the case.
+#include "fuzz_support.h"
+
+#include "engine/interest.h"
+#include "penalties/penalty_reports.h"
+#include "reports/detail_cells.h"
+#include "reports/input_grid_cells.h"
+#include "reports/inputs_text.h"
+#include "reports/print_master.h"
+#include "reports/printer.h"
+#include "reports/recording_printer.h"
+#include "reports/report_choices.h"
+#include "reports/summary.h"
+#include "shell/main_menu_state.h"
+
+namespace {
+
+void screenReports() {
+    ard::InitRec copy = ard::gInit;
+    ard::VbList<ard::PmtRec> pmts;
+    ard::VbList<ard::ChrgRec> chrgs;
+    for (long long i = 0; i < copy.nPmts; ++i)
+        pmts.push_back(ard::gPmts[i]);
+    for (long long i = 0; i < copy.nCharges; ++i)
+        chrgs.push_back(ard::gChrgs[i]);
+    ard::DetailLines lines;
+    ard::TimeLine tl;
+    ard::Currency total;
+    try {
+        total = ard::GetInterest(copy, lines, tl, pmts, chrgs);
+    } catch (const ard::ComputationRefused&) {
+        return;
+    }
+    (void)ard::SummaryText(tl, copy, total);
+    for (const auto& line : lines)
+        (void)ard::DetailCells(line);
+    (void)ard::DetailTotalCells(lines);
+    (void)ard::InputsText(copy);
+    for (long long i = 0; i < ard::gInit.nPmts; ++i)
+        (void)ard::PmtGridCells(ard::gPmts[i]);
+    for (long long i = 0; i < ard::gInit.nCharges; ++i)
+        (void)ard::ChrgGridCells(ard::gChrgs[i]);
+    for (long long i = 0; i < ard::gInit.nDeposits; ++i)
+        (void)ard::DepGridCells(ard::gDeps[i]);
+    if (copy.FtoFile || copy.FtoPay) (void)ard::FailFilePayRows();
+    if (copy.AccRel) (void)ard::AccRelPenText(copy);
+    if (copy.PayrollTax) (void)ard::PRPenScreenText(copy);
+}
+
+// Every printout, as File > Print makes them with every report chosen.
+void printouts() {
+    struct NoWindow : ard::MainWindowView {
+        void mainStateChanged() override {}
+    } window;
+    ard::RecordingPrinter printer;
+    ard::Printer* oldPrinter = ard::setPrinter(&printer);
+    ard::ReportChoicesBox box = ard::setReportChoicesBox([](bool) { ard::gRptChoices = 63; });
+    ard::MainWindowView* view = ard::setMainWindowView(&window);
+    ard::PrintMaster(1);
+    ard::setMainWindowView(view);
+    ard::setReportChoicesBox(box);
+    ard::setPrinter(oldPrinter);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::startInput();
+    const std::string path = fuzz::writeInput("road.int", data, size);
+    if (!fuzz::openCase(path)) return 0;
+    const std::string opened = ard::EncodeCase();
+    screenReports();
+    fuzz::require(ard::EncodeCase() == opened, "the screen reports leave the case as it was");
+    printouts();
+    return 0;
+}
