@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl-dev fonts-liberation2 fontconfig xvfb xauth poppler-utils clang-14
-          libclang-rt-14-dev)
+          libclang-rt-14-dev clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -52,6 +52,8 @@ case "${1:-run}" in
     exec "$build/bin/ardentry" ;;
   test)
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # The sources keep the one format of .clang-format (`cmake --build build --target format`).
+    cmake --build "$build" --target format-check
     cmake --build "$build" -j "$jobs"
     (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     sanitizer_build

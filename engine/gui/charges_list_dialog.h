@@ -4,7 +4,7 @@
 
 // moc need not read the engine's headers (their standard headers trip its parser).
 #ifndef Q_MOC_RUN
-#include "engine/charges.h"
+#include "engine/charge_inputs.h"
 #endif
 #include "platform/gui/input_dialog.h"
 

@@ -3,7 +3,7 @@
 
 // moc need not read the engine's headers (their standard headers trip its parser).
 #ifndef Q_MOC_RUN
-#include "engine/payments.h"
+#include "engine/payment_inputs.h"
 #endif
 #include "platform/gui/input_dialog.h"
 

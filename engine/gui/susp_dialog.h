@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/gui/form_dialog.h"
-#include "engine/opt_rates.h"
+#include "engine/opt_rates_inputs.h"
 
 namespace ard {
 

@@ -104,7 +104,8 @@ void QtPrinter::beginJob() {
         const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
         if (toFile && printer_.outputFileName().isEmpty()) throw PrinterFailed("no printer is available");
         if (toFile)
-            throw PrinterFailed("the file " + printer_.outputFileName().toStdString() + " could not be written");
+            throw PrinterFailed("the file " + printer_.outputFileName().toStdString() +
+                                " could not be written");
         throw PrinterFailed("the printer could not be opened");
     }
     y_ = 0;

@@ -4,8 +4,8 @@
 
 #include "case/date.h"
 #include "case/globals.h"
-#include "engine/charges.h"
-#include "engine/payments.h"
+#include "engine/charge_inputs.h"
+#include "engine/payment_inputs.h"
 #include "engine/payroll_arrange.h"
 #include "penalties/deposit_inputs.h"
 

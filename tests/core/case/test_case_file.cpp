@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <limits>
+#include <set>
 
 using namespace ard;
 using testutil::Bytes;

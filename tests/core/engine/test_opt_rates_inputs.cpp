@@ -1,5 +1,5 @@
 // The Optional Rates and Suspended Interest Inputs dialogs' rules.
-#include "engine/opt_rates.h"
+#include "engine/opt_rates_inputs.h"
 #include "input_fixture.h"
 
 using namespace ard;

@@ -3,8 +3,8 @@
 #include "engine_fixture.h"
 #include "penalty_report_fixture.h"
 
-#include "reports/penalty_reports.h"
 #include "reports/page_manager.h"
+#include "reports/penalty_reports.h"
 #include "reports/print_detail.h"
 #include "reports/print_inputs.h"
 #include "reports/summary.h"

@@ -1,4 +1,4 @@
-#include "engine/opt_rates.h"
+#include "engine/opt_rates_inputs.h"
 
 #include "case/case_file.h"
 #include "case/date_checks.h"

@@ -1,4 +1,4 @@
-#include "engine/payments.h"
+#include "engine/payment_inputs.h"
 
 #include "case/amount_text.h"
 #include "case/case_file.h"

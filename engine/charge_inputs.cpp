@@ -1,4 +1,4 @@
-#include "engine/charges.h"
+#include "engine/charge_inputs.h"
 
 #include "case/amount_text.h"
 #include "case/case_file.h"
@@ -8,7 +8,7 @@
 #include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "case/record_sort.h"
-#include "engine/payments.h"
+#include "engine/payment_inputs.h"
 
 namespace ard {
 

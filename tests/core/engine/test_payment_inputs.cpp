@@ -1,9 +1,9 @@
 #include "list_fixture.h"
 
+#include "case/amount_text.h"
 #include "engine/pmt_allocation.h"
 #include "payroll_fixture.h"
 #include "reports/amount_format.h"
-#include "case/amount_text.h"
 
 using namespace listtest;
 using Box = PmtDlgView::Box;
