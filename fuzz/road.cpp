@@ -3,17 +3,17 @@
 // keeps the open case; a refused computation changes nothing of the case.
 #include "fuzz_support.h"
 
+#include "case/main_menu_state.h"
 #include "engine/interest.h"
-#include "penalties/penalty_reports.h"
 #include "reports/detail_cells.h"
 #include "reports/input_grid_cells.h"
 #include "reports/inputs_text.h"
+#include "reports/penalty_reports.h"
 #include "reports/print_master.h"
 #include "reports/printer.h"
 #include "reports/recording_printer.h"
 #include "reports/report_choices.h"
 #include "reports/summary.h"
-#include "shell/main_menu_state.h"
 
 namespace {
 
@@ -56,11 +56,14 @@ void printouts() {
     } window;
     ard::RecordingPrinter printer;
     ard::Printer* oldPrinter = ard::setPrinter(&printer);
-    ard::ReportChoicesBox box = ard::setReportChoicesBox([](bool) { ard::gRptChoices = 63; });
+    ard::ScriptedReportWindows choices;
+    choices.choose = [](bool) {
+        ard::gRptChoices = 63;
+        return true;
+    };
     ard::MainWindowView* view = ard::setMainWindowView(&window);
     ard::PrintMaster(1);
     ard::setMainWindowView(view);
-    ard::setReportChoicesBox(box);
     ard::setPrinter(oldPrinter);
 }
 

@@ -2,10 +2,10 @@
 // amount or a date writes back to a text that reads as the same value.
 #include "fuzz_support.h"
 
+#include "case/amount_text.h"
 #include "case/currency.h"
 #include "case/date.h"
 #include "case/date_checks.h"
-#include "case/plain_number.h"
 
 #include <cmath>
 
