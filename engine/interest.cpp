@@ -90,11 +90,12 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
             Long k = 0;
             Long i = s + 1;
             for (;;) {
-                // Only a start or stop date after the last rate period lets the walk pass the
-                // last point (no later period end follows the stop point): refuse it as such.
+                // Only a start or stop date after the last rate period, or a table whose periods
+                // are out of date order, lets the walk pass the last point (no period end follows
+                // the stop point): the table cannot serve the case, and says so.
                 if (i >= static_cast<Long>(tl.size())) {
                     RatePeriodOf(rates, std::max(start, stop));
-                    raiseError(9);
+                    throw ComputationRefused::afterTable(std::max(start, stop), rates.vec().back().EndDate);
                 }
                 const TLPoint& prev = tl[i - 1];
                 const TLPoint& pt = tl[i];

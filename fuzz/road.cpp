@@ -5,6 +5,7 @@
 
 #include "case/main_menu_state.h"
 #include "engine/interest.h"
+#include "engine/interest_run.h"
 #include "reports/detail_cells.h"
 #include "reports/input_grid_cells.h"
 #include "reports/inputs_text.h"
@@ -17,23 +18,21 @@
 
 namespace {
 
+// As the screen road runs: the engine and the chosen reports' figures as one computation (a
+// refusal shows nothing), then what the windows show of them.
 void screenReports() {
-    ard::InitRec copy = ard::gInit;
-    ard::VbList<ard::PmtRec> pmts;
-    ard::VbList<ard::ChrgRec> chrgs;
-    for (long long i = 0; i < copy.nPmts; ++i)
-        pmts.push_back(ard::gPmts[i]);
-    for (long long i = 0; i < copy.nCharges; ++i)
-        chrgs.push_back(ard::gChrgs[i]);
-    ard::DetailLines lines;
-    ard::TimeLine tl;
-    ard::Currency total;
+    ard::InterestRun run;
     try {
-        total = ard::GetInterest(copy, lines, tl, pmts, chrgs);
+        ard::RunComputation([&] {
+            run = ard::RunInterest();
+            ard::FormChosenReports(63, run.tl, run.copy, run.totalInterest);
+        });
     } catch (const ard::ComputationRefused&) {
         return;
     }
-    (void)ard::SummaryText(tl, copy, total);
+    const ard::InitRec& copy = run.copy;
+    const ard::DetailLines& lines = run.lines;
+    (void)ard::SummaryText(run.tl, copy, run.totalInterest);
     for (const auto& line : lines)
         (void)ard::DetailCells(line);
     (void)ard::DetailTotalCells(lines);
@@ -46,7 +45,7 @@ void screenReports() {
         (void)ard::DepGridCells(ard::gDeps[i]);
     if (copy.FtoFile || copy.FtoPay) (void)ard::FailFilePayRows();
     if (copy.AccRel) (void)ard::AccRelPenText(copy);
-    if (copy.PayrollTax) (void)ard::PRPenScreenText(copy);
+    if (copy.nDeposits >= 1) (void)ard::PRPenScreenText(copy);
 }
 
 // Every printout, as File > Print makes them with every report chosen.

@@ -1,8 +1,12 @@
 // Runs the engine cannot serve are refused with a warning, never an end of the program: amounts
 // too large to compute anywhere in the run, a rate that is no number, days before the rate table.
 #include "engine_fixture.h"
+#include "test_util.h"
+
+#include "case/rate_tables.h"
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <limits>
 
@@ -152,4 +156,27 @@ TEST_F(RefusedRuns, InterestBeforeTheRateTable) {
     ScriptedMessages messages;
     EXPECT_GT(run(), Currency());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A table the reader accepts whose periods do not follow one another in date order (found by
+// the fuzzer): the walk finds no period end after the stop date, and the run is refused as one
+// the table cannot serve.
+TEST_F(RefusedRuns, TableOutOfDateOrder) {
+    testutil::TempDir dir;
+    std::filesystem::copy_file(testutil::dataFile("rates/out_of_order.tbl"), dir.file("pa1.tbl"));
+    gProgramDir = dir.str();
+    {
+        ScriptedMessages quiet;
+        ASSERT_EQ(OpenRates("PA  "), RatesLoad::Loaded);
+    }
+    c.TaxAuth = "PA  ";
+    c.DueDate = c.StartPt.PtDate = gRates[0].BeginDate;
+    c.StopPt.PtDate = gRates[gRates.ubound()].EndDate;
+    c.StartPt.Tax = M("1000");
+    gInit = c;
+    ScriptedMessages messages;
+    EXPECT_THROW(run(), ComputationRefused);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("The interest cannot be computed."), std::string::npos)
+        << messages.shown[0].text;
 }
