@@ -1,5 +1,7 @@
 #include "case/date.h"
 
+#include "case/error.h"
+
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -54,6 +56,9 @@ Date DateSerial(int year, int month, int day) {
 }
 
 void SplitDate(Date d, int& year, int& month, int& day) {
+    // A value no calendar holds is an overflow, as the platform's date conversion has it;
+    // converting it to a day count would be undefined.
+    if (!(std::fabs(d) < 1e10)) raiseError(6);
     civilFromDays(static_cast<long long>(std::floor(d)) + kEpoch, year, month, day);
 }
 

@@ -487,7 +487,8 @@ TEST(RatePeriodLookup, AsTheScanFromTheFirstPeriodInAnyOrder) {
                 EXPECT_EQ(periods.of(d), RatePeriodOf(rates, d)) << FormatShortDate(d);
             }
         }
-        EXPECT_THROW(periods.of(std::nan("")), ComputationRefused);
+        // A date that is no number: an overflow, which refuses the computation it is part of.
+        EXPECT_THROW(RunComputation([&] { return periods.of(std::nan("")); }), ComputationRefused);
     }
 }
 
