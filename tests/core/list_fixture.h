@@ -48,7 +48,7 @@ class ListTest : public ::testing::Test {
     }
     void TearDown() override {
         setProgramEnd(nullptr);
-        gProgramDir = ".";
+        gProgramDir = std::string(".");
     }
 
     std::vector<std::string> texts() const {

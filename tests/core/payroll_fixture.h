@@ -35,7 +35,7 @@ class PayrollTest : public ::testing::Test {
     }
     void TearDown() override {
         setProgramEnd(nullptr);
-        gProgramDir = ".";
+        gProgramDir = std::string(".");
     }
 
     // The lists keep their placeholder until the first record arrives.

@@ -89,7 +89,7 @@ class PenaltyReportTest : public PrintFixture {
         gInit.AnyPenalties = kTrue;
     }
     void TearDown() override {
-        gProgramDir = ".";
+        gProgramDir = std::string(".");
         PrintFixture::TearDown();
     }
     // The page heading block of the page manager, with this case's heading lines.

@@ -114,7 +114,7 @@ RandomCase randomCase(std::mt19937& rng, int nPmts, int nDeps) {
         if (pick(0, 9) == 0) amount = pick(1, 999);
         p.ToTax =
             Currency::fromRaw(Currency::fromUnits(amount).raw() + (pick(0, 5) == 0 ? pick(1, 9999) : 0));
-        p.Desc = "P" + std::to_string(i);
+        p.Desc = std::string("P").append(std::to_string(i));
         c.pmts.push_back(p);
     }
     c.stop = due + pick(-10, 60);

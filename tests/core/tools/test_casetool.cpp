@@ -93,6 +93,9 @@ TEST_F(Casetool, ReadingCommandsWriteNothingIntoTheProgramFolder) {
     const std::string worked = dataFile("cases/summary_worked.int");
     const std::string payroll = dataFile("cases/summary_payroll.int");
     testutil::TempDir out;
+    // Without the windows there is no casetool-pdf: the PDF is refused, and still nothing is
+    // left behind.
+    const bool pdfTool = std::filesystem::exists(testutil::binDir() + "/casetool-pdf");
     struct Run {
         std::string args;
         int status;
@@ -101,8 +104,9 @@ TEST_F(Casetool, ReadingCommandsWriteNothingIntoTheProgramFolder) {
         {"arrange " + payroll, 0},
         {"report " + worked + " --summary", 0},
         {"print " + worked + " --all --text", 0},
-        {"print " + worked + " --all --pdf " + out.file("worked.pdf"), 0},
-        {"print " + worked + " --all --pdf " + out.file("missing/worked.pdf"), 1}, // cannot be written
+        {"print " + worked + " --all --pdf " + out.file("worked.pdf"), pdfTool ? 0 : 2},
+        {"print " + worked + " --all --pdf " + out.file("missing/worked.pdf"),
+         pdfTool ? 1 : 2}, // cannot be written
         {"dump " + worked, 0},
     };
     for (const auto& run : runs) {
@@ -114,7 +118,7 @@ TEST_F(Casetool, ReadingCommandsWriteNothingIntoTheProgramFolder) {
             left.push_back(entry.path().filename().string());
         EXPECT_EQ(left, std::vector<std::string>{"fed.tbl"});
     }
-    EXPECT_TRUE(std::filesystem::exists(out.file("worked.pdf")));
+    EXPECT_EQ(std::filesystem::exists(out.file("worked.pdf")), pdfTool);
 }
 
 namespace {
