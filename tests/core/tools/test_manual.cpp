@@ -50,10 +50,7 @@ class Manual : public ::testing::Test {
         ResetGlobals();
         gProgramDir = programDir.str();
     }
-    void TearDown() override {
-        ResetGlobals();
-        gProgramDir = std::string(".");
-    }
+    void TearDown() override { ResetGlobals(); }
 
     bool holds(const std::string& s) const { return text.find(s) != std::string::npos; }
 
