@@ -12,9 +12,15 @@ std::atomic<int> gComputations{0};
 } // namespace
 
 namespace {
+// A value outside the date range (no number at all, say) has no calendar date to name.
+std::string named(Date d) {
+    return inDateRange(d) ? "The date " + FormatShortDate(d) : std::string("A date that is no valid date");
+}
+
 std::string outsideTable(Date date, const char* side, const char* edgeVerb, Date edge) {
-    return "The date " + FormatShortDate(date) + " lies " + side + " rate period of the rate table, which " +
-           edgeVerb + " " + FormatShortDate(edge) + ".  The interest cannot be computed.";
+    std::string edgeText = inDateRange(edge) ? FormatShortDate(edge) : std::string("on no valid date");
+    return named(date) + " lies " + side + " rate period of the rate table, which " + edgeVerb + " " +
+           edgeText + ".  The interest cannot be computed.";
 }
 } // namespace
 

@@ -48,7 +48,6 @@ Currency balanceOf(const DetailLine& line) {
 } // namespace
 
 long long RatePeriodOf(const VbList<RateRec>& rates, Date d) {
-    if (std::isnan(d)) raiseError(6); // no period holds a date that is no number
     for (std::size_t i = 0; i < rates.size(); ++i)
         if (rates.vec()[i].EndDate >= d) return static_cast<long long>(i);
     if (rates.empty()) throw ComputationRefused::emptyTable();

@@ -46,10 +46,7 @@ class ListTest : public ::testing::Test {
         gInit.DueDate = D(3, 15, 2010);
         gSaved = kTrue;
     }
-    void TearDown() override {
-        setProgramEnd(nullptr);
-        gProgramDir = std::string(".");
-    }
+    void TearDown() override { setProgramEnd(nullptr); }
 
     std::vector<std::string> texts() const {
         std::vector<std::string> t;

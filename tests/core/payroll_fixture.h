@@ -33,10 +33,7 @@ class PayrollTest : public ::testing::Test {
         gInit.AnyPenalties = kTrue;
         gInit.StopPt.PtDate = D(12, 31, 2010);
     }
-    void TearDown() override {
-        setProgramEnd(nullptr);
-        gProgramDir = std::string(".");
-    }
+    void TearDown() override { setProgramEnd(nullptr); }
 
     // The lists keep their placeholder until the first record arrives.
     static void addDeposit(Date due, const char* req, Flag severe = kFalse, Date assess = 0) {

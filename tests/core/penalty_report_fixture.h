@@ -88,10 +88,6 @@ class PenaltyReportTest : public PrintFixture {
         gInit.TaxAuth = "US  ";
         gInit.AnyPenalties = kTrue;
     }
-    void TearDown() override {
-        gProgramDir = std::string(".");
-        PrintFixture::TearDown();
-    }
     // The page heading block of the page manager, with this case's heading lines.
     std::vector<std::string> headingBlock(const std::string& title) const {
         return {"", "", "   " + gInit.Taxpayer.str(), "   " + gInit.SecondLine.str(), "   " + title, ""};

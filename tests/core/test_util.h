@@ -50,6 +50,14 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A word for the shell, whatever blanks or quotes it holds.
+inline std::string shellWord(const std::string& s) {
+    std::string q = "'";
+    for (const char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
 // The folder of the running test program: the build's bin folder, wherever the build now lies.
 inline std::string binDir() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
@@ -105,8 +113,8 @@ struct ToolRun {
 inline ToolRun runCasetool(const std::string& args, const std::string& programDir) {
     TempDir tmp;
     const std::string errFile = tmp.file("stderr.txt");
-    const std::string cmd =
-        binDir() + "/casetool " + args + " --program-dir '" + programDir + "' 2>'" + errFile + "'";
+    const std::string cmd = shellWord(binDir() + "/casetool") + " " + args + " --program-dir " +
+                            shellWord(programDir) + " 2>" + shellWord(errFile);
     ToolRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;

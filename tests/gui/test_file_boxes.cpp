@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -34,7 +35,15 @@ void onFileDialog(std::function<void(QFileDialog&)> act) {
 
 class TestFileBoxes : public QObject {
     Q_OBJECT
+    QTemporaryDir settings_;
   private slots:
+    // The real file dialog keeps its history in the user's settings; a run of the tests keeps
+    // it in a folder of its own.
+    void initTestCase() {
+        QVERIFY(settings_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    }
     void filtersInQtForm_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("qt");

@@ -487,8 +487,14 @@ TEST(RatePeriodLookup, AsTheScanFromTheFirstPeriodInAnyOrder) {
                 EXPECT_EQ(periods.of(d), RatePeriodOf(rates, d)) << FormatShortDate(d);
             }
         }
-        // A date that is no number: an overflow, which refuses the computation it is part of.
-        EXPECT_THROW(RunComputation([&] { return periods.of(std::nan("")); }), ComputationRefused);
+        // A value that is no date has no calendar date for the refusal to name.
+        try {
+            periods.of(std::nan(""));
+            ADD_FAILURE() << "no refusal";
+        } catch (const ComputationRefused& r) {
+            EXPECT_EQ(r.message(), "A date that is no valid date lies after the last rate period of the "
+                                   "rate table, which ends 12/31/2010.  The interest cannot be computed.");
+        }
     }
 }
 

@@ -150,11 +150,17 @@ TEST_F(RefusedRuns, InterestBeforeTheRateTable) {
     }
 
     // Days before the table that bear no interest (the return not yet due) are no refusal.
+    // They add nothing: the same interest as the case that starts on the due date.
+    SetUp();
+    c.StartPt.PtDate = D(3, 15, 2008);
+    c.DueDate = D(3, 15, 2008);
+    const Currency fromTheDueDate = run();
+    ASSERT_GT(fromTheDueDate, M("800"));
     SetUp();
     c.StartPt.PtDate = D(6, 30, 2007);
     c.DueDate = D(3, 15, 2008);
     ScriptedMessages messages;
-    EXPECT_GT(run(), Currency());
+    EXPECT_EQ(run(), fromTheDueDate);
     EXPECT_TRUE(messages.shown.empty());
 }
 

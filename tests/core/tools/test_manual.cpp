@@ -38,7 +38,8 @@ class Manual : public ::testing::Test {
     void SetUp() override {
         if (!fs::exists(kManual)) GTEST_SKIP() << "the manual is built only with the windows";
         // One line of the PDF per printed line, so the columns of a table stay on theirs.
-        FILE* p = ::popen(("pdftotext -layout '" + kManual + "' - 2>/dev/null").c_str(), "r");
+        FILE* p =
+            ::popen(("pdftotext -layout " + testutil::shellWord(kManual) + " - 2>/dev/null").c_str(), "r");
         ASSERT_NE(p, nullptr);
         char buf[4096];
         for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
@@ -49,10 +50,7 @@ class Manual : public ::testing::Test {
         ResetGlobals();
         gProgramDir = programDir.str();
     }
-    void TearDown() override {
-        ResetGlobals();
-        gProgramDir = std::string(".");
-    }
+    void TearDown() override { ResetGlobals(); }
 
     bool holds(const std::string& s) const { return text.find(s) != std::string::npos; }
 

@@ -14,7 +14,9 @@ namespace {
 
 int ratetbl(const std::string& src, const std::string& out, std::string& err, const testutil::TempDir& tmp) {
     std::string errFile = tmp.file("err.txt");
-    std::string cmd = testutil::binDir() + "/../tools/ratetbl " + src + " " + out + " 2>" + errFile;
+    using testutil::shellWord;
+    const std::string cmd = shellWord(testutil::binDir() + "/../tools/ratetbl") + " " + shellWord(src) + " " +
+                            shellWord(out) + " 2>" + shellWord(errFile);
     int st = std::system(cmd.c_str());
     err = readFile(errFile);
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
