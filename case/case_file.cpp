@@ -9,6 +9,7 @@
 #include "case/safe_file.h"
 
 #include <cmath>
+#include <limits>
 
 namespace ard {
 
@@ -30,8 +31,9 @@ struct Writer {
     void operator()(Currency& v) { w.currency(v); }
 };
 
-// A date or rate that no case can hold is a damaged file: refused here, before any of it
-// reaches the case, the reports or the date split.
+// A date, rate or amount that no case can hold is a damaged file: refused here, before any of
+// it reaches the case, the reports or the date split. The lowest Currency has no negative,
+// which the dialogs and reports take of every amount.
 struct Reader {
     ByteReader& r;
     template <std::size_t N> void operator()(FixedText<N>& t) { r.text(t); }
@@ -44,7 +46,10 @@ struct Reader {
         v = r.date();
         if (!inDateRange(v)) raiseError(321);
     }
-    void operator()(Currency& v) { v = r.currency(); }
+    void operator()(Currency& v) {
+        v = r.currency();
+        if (v.raw() == std::numeric_limits<int64_t>::min()) raiseError(321);
+    }
 };
 
 template <class IO> void ioPoint(IO& io, TLPoint& p) {

@@ -402,7 +402,7 @@ TEST_F(CaseFile, FailedReadsLeaveTheCaseAsItWas) {
         return f.b;
     };
     // A value no case can hold: a date outside 1/1/100 to 12/31/9999 or no number, a rate that
-    // is no finite number.
+    // is no finite number, an amount without a negative (the lowest Currency).
     auto withDate = [&](std::size_t at, double d) {
         Bytes f{g};
         f.f64(at, d);
@@ -413,6 +413,12 @@ TEST_F(CaseFile, FailedReadsLeaveTheCaseAsItWas) {
         f.f32(at, r);
         return f.b;
     };
+    auto withAmount = [&](std::size_t at, int64_t raw) {
+        Bytes f{g};
+        f.i64(at, raw);
+        return f.b;
+    };
+    const int64_t lowest = std::numeric_limits<int64_t>::min();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const std::size_t pmts = 514, deps = 514 + 2 * 57 + 56;
@@ -438,6 +444,8 @@ TEST_F(CaseFile, FailedReadsLeaveTheCaseAsItWas) {
         {"deposit notice date NaN", withDate(deps + 42 + 26, nan), kProgramTitle, invalid},
         {"accuracy-related rate NaN", withRate(26 + 400, static_cast<float>(nan)), kProgramTitle, invalid},
         {"overvaluation rate infinite", withRate(26 + 420, static_cast<float>(inf)), kProgramTitle, invalid},
+        {"initial balance the lowest amount", withAmount(26 + 168, lowest), kProgramTitle, invalid},
+        {"payment amount the lowest amount", withAmount(pmts + 24, lowest), kProgramTitle, invalid},
         {"no marker", "NOTVB2" + g.substr(6), kProgramTitle, "No VB3 files remain!"},
         {"empty file", "", kProgramTitle, "No VB3 files remain!"},
     };
@@ -468,6 +476,8 @@ TEST_F(CaseFile, FailedReadsLeaveTheCaseAsItWas) {
 
 TEST_F(CaseFile, DatesAtTheEndsOfTheirRangeAndLargeRatesAreRead) {
     fillCase();
+    gInit.StartPt.Tax = -Currency::max();
+    gInit.AccRelAmt = Currency::max();
     gInit.StartPt.PtDate = DateSerial(100, 1, 1);
     gInit.StopPt.PtDate = DateSerial(9999, 12, 31);
     gInit.DueDate = EmptyDate;
