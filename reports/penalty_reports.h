@@ -6,7 +6,6 @@
 #include "penalties/payroll_penalty.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 

@@ -18,14 +18,6 @@ namespace ard {
 
 namespace {
 
-bool chooseReports() {
-    return ShowReportChoices(true);
-}
-
-void note(const std::string& text) {
-    SetNote(text);
-}
-
 // The job is dropped where it stood, the next one starts on a fresh page in the font the
 // printer had, and the user is told: nothing of this job claims to be printed.
 void reportFailure(const PrinterFailed& failure, const FontRec& font) {
@@ -36,7 +28,7 @@ void reportFailure(const PrinterFailed& failure, const FontRec& font) {
     }
     PrnManager2(-400, "", "", "");
     SetOldFont(font);
-    runIgnoring380([&] { note("Printing Failed - Nothing Printed"); });
+    runIgnoring380([&] { SetNote("Printing Failed - Nothing Printed"); });
     MsgBox("Printing failed: " + failure.reason() + ".  The reports were not printed.", MsgIcon::Exclamation,
            MsgButtons::Ok);
 }
@@ -51,27 +43,27 @@ void printCopies(Integer copies, Long mask, InterestRun& run) {
     InitRec& c = run.copy;
     for (Integer copy = 1; copy <= copies; ++copy) {
         if (ReportChosen(mask, kRptInputs)) {
-            runIgnoring380([&] { note("Printing Inputs..."); });
+            runIgnoring380([&] { SetNote("Printing Inputs..."); });
             runIgnoring380([&] { PrintInputs(); });
         }
         if (ReportChosen(mask, kRptSummary)) {
-            runIgnoring380([&] { note("Printing Summary..."); });
+            runIgnoring380([&] { SetNote("Printing Summary..."); });
             runIgnoring380([&] { PrnSummary(run.tl, c, run.totalInterest); });
         }
         if (ReportChosen(mask, kRptDetail)) {
-            runIgnoring380([&] { note("Printing Detailed Analysis..."); });
+            runIgnoring380([&] { SetNote("Printing Detailed Analysis..."); });
             runIgnoring380([&] { PrintDetail(run.lines); });
         }
         if (ReportChosen(mask, kRptFailFilePay) && (c.FtoFile != 0 || c.FtoPay != 0)) {
-            runIgnoring380([&] { note("Printing Failure To File and Pay Analysis..."); });
+            runIgnoring380([&] { SetNote("Printing Failure To File and Pay Analysis..."); });
             runIgnoring380([&] { PrnFtoFilePay(); });
         }
         if (ReportChosen(mask, kRptAccRel) && c.AccRel != 0) {
-            runIgnoring380([&] { note("Printing Accuracy Related Penalty Analysis..."); });
+            runIgnoring380([&] { SetNote("Printing Accuracy Related Penalty Analysis..."); });
             runIgnoring380([&] { PrnAccRelPen(c); });
         }
         if (ReportChosen(mask, kRptPayroll) && c.nDeposits >= 1) {
-            runIgnoring380([&] { note("Printing Payroll Penalty Analysis..."); });
+            runIgnoring380([&] { SetNote("Printing Payroll Penalty Analysis..."); });
             runIgnoring380([&] { ReportPRPen(c, 1); });
         }
         runIgnoring380([&] { refresh(); });
@@ -104,7 +96,7 @@ void FormChosenReports(Long mask, const TimeLine& tl, const InitRec& c, Currency
 void PrintMaster(Integer copies) {
     withErrorTail("PrintMaster", [&] {
         bool chosen = false;
-        runIgnoring380([&] { chosen = chooseReports(); });
+        runIgnoring380([&] { chosen = ShowReportChoices(true); });
         // Cancel: nothing is computed or printed, and the note stays as it was.
         if (!chosen) return;
         runIgnoring380([&] { refresh(); });
@@ -125,7 +117,7 @@ void PrintMaster(Integer copies) {
             return;
         }
         // Only a job that went to the printer is done; with nothing to print the note stays.
-        if (printed) runIgnoring380([&] { note("Printing Done"); });
+        if (printed) runIgnoring380([&] { SetNote("Printing Done"); });
     });
 }
 
