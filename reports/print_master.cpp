@@ -110,7 +110,11 @@ void PrintMaster(Integer copies) {
         } catch (const ComputationRefused&) {
             // Warned. A refusal comes before the first page, so no job is sent; the end of
             // the document only closes one that a later printout broke off.
-            runIgnoring380([&] { printer.endDoc(); });
+            try {
+                runIgnoring380([&] { printer.endDoc(); });
+            } catch (const PrinterFailed& failure) {
+                reportFailure(failure, font);
+            }
             return;
         } catch (const PrinterFailed& failure) {
             reportFailure(failure, font);

@@ -10,8 +10,8 @@ namespace ard {
 // Report Choices and the main window's repaint are the installed report windows
 // (report_choices.h); the notes go to the main window. Every caller passes 1 copy. A cancelled choice does
 // nothing. A run that is refused (a date outside the rate table, amounts too large to compute) prints nothing
-// and returns once its warning has been shown. "Printing Done" follows only a job that was sent; a printer
-// that fails is reported and the job dropped.
+// and returns once its warning has been shown. "Printing Done" follows only a job that was sent in full; a
+// printer that fails, or a file that cannot be written whole, is reported and the job dropped.
 void PrintMaster(Integer copies);
 
 // Forms the figures of the chosen reports of one engine run (and drops them), inside the

@@ -1,10 +1,14 @@
 #include "reports/gui/qt_printer.h"
 
 #include "platform/gui/single_byte_text.h"
+#include "case/safe_file.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <cmath>
@@ -29,7 +33,12 @@ QtPrinter::QtPrinter(QPrinter& printer) : printer_(printer), family_(familyFor(n
 }
 
 QtPrinter::~QtPrinter() {
-    if (painter_.isActive()) painter_.end();
+    if (!painter_.isActive()) return;
+    try {
+        finishDoc();
+    } catch (const PrinterFailed&) {
+        // nobody is left to tell, and a file that could not be written was not touched
+    }
 }
 
 void QtPrinter::applyMargins(QPrinter& printer) {
@@ -82,7 +91,7 @@ const QtPrinter::Metrics& QtPrinter::metrics() const {
     if (!metrics_) {
         Metrics m;
         m.font = font();
-        QFontMetricsF fm(m.font, &printer_);
+        QFontMetricsF fm(m.font, &device());
         m.ascent = fm.ascent();
         m.lineTwips = static_cast<int>(std::lround(fm.height() * 1440.0 / printer_.resolution()));
         metrics_ = std::move(m);
@@ -98,14 +107,34 @@ double QtPrinter::toDevice(double twips) const {
     return twips * resolution_ / 1440.0;
 }
 
+QPagedPaintDevice& QtPrinter::device() const {
+    if (pdf_) return *pdf_;
+    return printer_;
+}
+
+// Qt writes a printer's file as it goes and tells nothing of a write that fails, so the file
+// job is painted into memory, on the printer's page layout and resolution, and written out
+// whole at its end.
 void QtPrinter::beginJob() {
-    if (!painter_.begin(&printer_)) {
-        // With no printer set up the platform falls back to a PDF file without a name.
-        const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
-        if (toFile && printer_.outputFileName().isEmpty()) throw PrinterFailed("no printer is available");
+    fileName_ = printer_.outputFileName();
+    if (!fileName_.isEmpty()) {
+        fileBytes_ = std::make_unique<QBuffer>();
+        fileBytes_->open(QIODevice::WriteOnly);
+        pdf_ = std::make_unique<QPdfWriter>(fileBytes_.get());
+        pdf_->setPdfVersion(printer_.pdfVersion());
+        pdf_->setResolution(printer_.resolution());
+        pdf_->setPageLayout(printer_.pageLayout());
+        pdf_->setTitle(printer_.docName());
+        pdf_->setCreator(printer_.creator());
+    }
+    if (!painter_.begin(&device())) {
+        const bool toFile = pdf_ != nullptr;
+        dropFileJob();
         if (toFile)
-            throw PrinterFailed("the file " + printer_.outputFileName().toStdString() +
-                                " could not be written");
+            throw PrinterFailed("the file " + gui::toSingleByte(fileName_) +
+                                " could not be written: the PDF could not be begun");
+        // With no printer set up the platform falls back to a PDF file without a name.
+        if (printer_.outputFormat() == QPrinter::PdfFormat) throw PrinterFailed("no printer is available");
         throw PrinterFailed("the printer could not be opened");
     }
     y_ = 0;
@@ -137,7 +166,7 @@ void QtPrinter::writeLine(const std::string& text) {
 }
 
 void QtPrinter::nextSheet() {
-    if (!printer_.newPage()) throw PrinterFailed("the printer could not begin a new sheet");
+    if (!device().newPage()) throw PrinterFailed("the printer could not begin a new sheet");
     ++sheets_;
     y_ = 0;
     fontOnPainter_ = false;
@@ -148,16 +177,37 @@ void QtPrinter::finishDoc() {
     pendingPages_ = 0;
     jobPageHeight_.reset();
     if (!painter_.isActive()) return;
-    if (!painter_.end() || printer_.printerState() == QPrinter::Error)
+    const bool ended = painter_.end();
+    if (pdf_) {
+        writeFileJob(ended);
+        return;
+    }
+    if (!ended || printer_.printerState() == QPrinter::Error)
         throw PrinterFailed("the printer could not finish the job");
+}
+
+// The file is replaced only by the whole job: written beside it and renamed over it, so a
+// failure leaves neither a cut file nor a changed one.
+void QtPrinter::writeFileJob(bool ended) {
+    const QByteArray bytes = fileBytes_->data();
+    dropFileJob();
+    std::string reason = "the PDF could not be finished";
+    if (ended && ReplaceFile(QFile::encodeName(fileName_).toStdString(), bytes.toStdString(), reason)) return;
+    throw PrinterFailed("the file " + gui::toSingleByte(fileName_) + " could not be written: " + reason);
+}
+
+void QtPrinter::dropFileJob() {
+    pdf_.reset();
+    fileBytes_.reset();
 }
 
 void QtPrinter::discardDoc() {
     pendingPages_ = 0;
     jobPageHeight_.reset();
     if (!painter_.isActive()) return;
-    printer_.abort();
+    if (!pdf_) printer_.abort();
     painter_.end();
+    dropFileJob();
 }
 
 } // namespace ard

@@ -6,8 +6,12 @@
 #include <QFont>
 #include <QPainter>
 
+#include <memory>
 #include <optional>
 
+class QBuffer;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace ard {
@@ -15,7 +19,10 @@ namespace ard {
 class QtPrinter : public Printer {
   public:
     // Sets the printer's margins so the widest report fits on Letter and A4. The job begins
-    // with the first printed line; endDoc (or the end of this object) sends it.
+    // with the first printed line; endDoc (or the end of this object) sends it. A job for a
+    // printer that prints to a file is made whole in memory first and replaces the file only
+    // once every byte is written, so a file that cannot be written in full (a full disk) is
+    // never left cut, and the earlier file of that name stays as it was.
     explicit QtPrinter(QPrinter& printer);
     ~QtPrinter() override;
 
@@ -56,8 +63,17 @@ class QtPrinter : public Printer {
     int lineTwips() const { return metrics().lineTwips; }
     double toDevice(double twips) const;
     void beginJob();
+    // What the job paints on: the file job's PDF writer, else the printer.
+    QPagedPaintDevice& device() const;
+    // Writes the finished file job out, or says why it could not be.
+    void writeFileJob(bool ended);
+    void dropFileJob();
 
     QPrinter& printer_;
+    // The file job: its target, and the PDF it is painted into.
+    QString fileName_;
+    std::unique_ptr<QBuffer> fileBytes_;
+    std::unique_ptr<QPdfWriter> pdf_;
     QPainter painter_;
     std::string name_ = "Courier New";
     QString family_; // what name_ is drawn with

@@ -1,6 +1,10 @@
 // File > Print as the program wires it: RouteOutput(1) runs the print driver, whose job goes
 // to the program's printer (here a PDF file), and the main window's note ends "Printing Done".
+#include "file_size_limit.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -59,7 +63,7 @@ class TestPrintRoad : public QObject {
         setProgramEnd(nullptr);
     }
 
-    // A printer that cannot be opened (here a PDF file in a folder that does not exist): the
+    // A printer that cannot take the job (here a PDF file in a folder that does not exist): the
     // user is told, the note says so, the program goes on, and the next job prints.
     void aPrinterThatCannotBeOpenedIsReported() {
         inputsOnlyCase();
@@ -84,7 +88,8 @@ class TestPrintRoad : public QObject {
         QVERIFY(!ended);
         QCOMPARE(int(msgs.shown.size()), 1);
         QCOMPARE(QString::fromStdString(msgs.shown[0].text),
-                 QString("Printing failed: the file %1 could not be written.  The reports were not printed.")
+                 QString("Printing failed: the file %1 could not be written: No such file or directory.  The "
+                         "reports were not printed.")
                      .arg(unwritable));
         QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Failed - Nothing Printed"));
         QVERIFY(!QFileInfo::exists(unwritable));
@@ -95,6 +100,59 @@ class TestPrintRoad : public QObject {
         QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Done"));
         QVERIFY(QFileInfo(pdf).size() > 0);
         QCOMPARE(int(msgs.shown.size()), 1);
+        setProgramEnd(nullptr);
+    }
+
+    // A print whose file cannot be written in full (here past a file size limit, as on a full
+    // disk) is reported with the reason and claims nothing: no "Printing Done", no cut file,
+    // the earlier file of that name as it was. The next print, with room, writes it whole.
+    void aPrintThatCannotBeWrittenInFullIsReported() {
+        inputsOnlyCase();
+        ScriptedMessages msgs;
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("inputs.pdf");
+        const QByteArray earlier("the printout of last week\n");
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(earlier);
+        }
+        programPrinter().setOutputFormat(QPrinter::PdfFormat);
+        programPrinter().setOutputFileName(pdf);
+        gui::QtFileBoxes boxes;
+        ReportWindows windows(boxes);
+        ScriptedReportWindows choices;
+        choices.choose = [](bool) { return chooseInputs(); };
+        gMainWnd.note = "Before";
+
+        {
+            FileSizeLimit limit(8192);
+            RouteOutput(1);
+        }
+        QCOMPARE(int(msgs.shown.size()), 1);
+        QCOMPARE(
+            QString::fromStdString(msgs.shown[0].text),
+            QString("Printing failed: the file %1 could not be written: File too large.  The reports were "
+                    "not printed.")
+                .arg(pdf));
+        QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Failed - Nothing Printed"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{"inputs.pdf"});
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), earlier);
+        }
+
+        RouteOutput(1);
+        QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Done"));
+        QCOMPARE(int(msgs.shown.size()), 1);
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray written = f.readAll();
+        QVERIFY(written.size() > 8192);
+        QVERIFY(written.trimmed().endsWith("%%EOF"));
         setProgramEnd(nullptr);
     }
 };

@@ -8,6 +8,9 @@
 #include "reports/printer_font.h"
 #endif
 
+#include "file_size_limit.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -106,15 +109,16 @@ class TestQtPrinter : public QObject {
         }
     }
 
-    // A job that cannot be begun says why, past the printouts' error tails, and is dropped.
+    // A job that cannot be begun, or whose file cannot be written, says why, past the
+    // printouts' error tails, and is dropped.
     void aPrinterThatCannotBeOpenedSaysWhy() {
         struct Case {
             QString file;
             std::string reason;
         } cases[] = {
             {"", "no printer is available"}, // no printer set up: a PDF file without a name
-            {dir.filePath("missing/out.pdf"),
-             "the file " + dir.filePath("missing/out.pdf").toStdString() + " could not be written"},
+            {dir.filePath("missing/out.pdf"), "the file " + dir.filePath("missing/out.pdf").toStdString() +
+                                                  " could not be written: No such file or directory"},
         };
         for (const auto& c : cases) {
             QPrinter p(QPrinter::HighResolution);
@@ -124,6 +128,7 @@ class TestQtPrinter : public QObject {
             std::string reason;
             try {
                 printer.print({"a line"});
+                printer.endDoc();
             } catch (const PrinterFailed& f) {
                 reason = f.reason();
             }
@@ -131,6 +136,66 @@ class TestQtPrinter : public QObject {
             printer.abortDoc();
             QVERIFY(!printer.jobBegun());
             QCOMPARE(printer.page(), 1);
+        }
+    }
+
+    // A job whose file cannot be written in full (here past a file size limit, as on a full
+    // disk) fails at its end and says why; the file of that name stays as it was, or stays
+    // missing, and nothing else is left in its folder. Without the limit the same job writes
+    // the whole file.
+    void aFileThatCannotBeWrittenInFullIsNotLeft() {
+        for (const QByteArray& earlier : {QByteArray(), QByteArray("an earlier report\n")}) {
+            QTemporaryDir here;
+            const QString path = here.filePath("report.pdf");
+            if (!earlier.isEmpty()) {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(earlier);
+            }
+            QPrinter p(QPrinter::HighResolution);
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(path);
+            QtPrinter printer(p);
+            auto job = [&] {
+                for (int sheet = 0; sheet < 3; ++sheet) {
+                    if (sheet > 0) printer.newPage();
+                    for (int line = 0; line < 50; ++line)
+                        printer.print(
+                            {"Sheet " + std::to_string(sheet + 1) + ", line " + std::to_string(line + 1)});
+                }
+                printer.endDoc();
+            };
+            std::string reason;
+            {
+                FileSizeLimit limit(8192);
+                try {
+                    job();
+                } catch (const PrinterFailed& f) {
+                    reason = f.reason();
+                }
+            }
+            QCOMPARE(reason, "the file " + path.toStdString() + " could not be written: File too large");
+            QVERIFY(!printer.jobBegun());
+            const QStringList left = QDir(here.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            QCOMPARE(left, earlier.isEmpty() ? QStringList() : QStringList{"report.pdf"});
+            if (!earlier.isEmpty()) {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                QCOMPARE(f.readAll(), earlier);
+            }
+
+            job();
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray written = f.readAll();
+            QVERIFY(written.size() > 8192);
+            QVERIFY(written.startsWith("%PDF-"));
+            QVERIFY(written.trimmed().endsWith("%%EOF"));
+            QCOMPARE(static_cast<int>(written.count("/Type /Page\n") + written.count("/Type /Page/") +
+                                      written.count("/Type /Page>")),
+                     3);
+            QCOMPARE(QDir(here.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                     QStringList{"report.pdf"});
         }
     }
 
