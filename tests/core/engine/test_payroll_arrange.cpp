@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <numeric>
 #include <random>
 #include <set>
@@ -424,7 +425,8 @@ long daysBetween(Date from, Date to) {
 // money left the rest of the deposit is late until the stop date.
 int64_t orderPenalty(const std::vector<PmtRec>& pmts, const std::vector<int>& order,
                      const std::vector<DepRec>& deps, Date stop) {
-    std::vector<int64_t> left;
+    thread_local std::vector<int64_t> left; // kept, so that trying every order allocates once
+    left.clear();
     for (int i : order)
         left.push_back(pmts[static_cast<std::size_t>(i)].ToTax.raw());
     int64_t total = 0;
@@ -521,7 +523,9 @@ BruteForce bruteForce(const std::vector<PmtRec>& pmts, const std::vector<DepRec>
     } while (std::next_permutation(perm.begin(), perm.end()));
     out.first = cost[0];
     out.cheapest = std::count(cost.begin(), cost.end(), out.best);
-    const std::vector<int> table = arrangementOrder(n);
+    static std::map<int, std::vector<int>> tables;
+    if (!tables.count(n)) tables[n] = arrangementOrder(n);
+    const std::vector<int>& table = tables[n];
     for (long p = 0; p < out.orders; ++p) {
         const int* row = &table[static_cast<std::size_t>(p * n)];
         const long r = lexRank(row, n);
