@@ -51,21 +51,21 @@ TEST_F(DateChecks, DateValidConvertsOrWarnsAndGivesZero) {
     struct Case {
         const char* text;
         Date date;
-    } good[] = {{"3/5/2018", 43164},
-                {"03/05/2018", 43164},
-                {" 2/29/2016 ", DateSerial(2016, 2, 29)},
-                {"12/30/1899", 0},
-                {"4/14/1810", EmptyDate}};
+    } good[] = {{"3/5/2018", 43164},  {"03/05/2018", 43164},   {" 2/29/2016 ", DateSerial(2016, 2, 29)},
+                {"2/29/2000", 36585}, // a century year divisible by 400 is a leap year
+                {"12/30/1899", 0},    {"4/14/1810", EmptyDate}};
     for (const auto& c : good) {
         EXPECT_TRUE(DateValid(c.text, "Payment", d)) << c.text;
         EXPECT_EQ(d, c.date) << c.text;
     }
-    for (const char* bad : {"", "2/29/2018", "0/1/2018", "1/32/2018", "1/1", "a/b/c", "1/1/2018x"}) {
+    // Century years not divisible by 400 have no 29 February.
+    for (const char* bad :
+         {"", "2/29/2018", "0/1/2018", "1/32/2018", "1/1", "a/b/c", "1/1/2018x", "2/29/1900", "2/29/2100"}) {
         d = 5;
         EXPECT_FALSE(DateValid(bad, "Payment", d)) << bad;
         EXPECT_EQ(d, 0) << bad;
     }
-    EXPECT_TRUE(msgs.shown.size() == 7u);
+    EXPECT_TRUE(msgs.shown.size() == 9u);
 }
 
 TEST_F(DateChecks, RangeIsStrictlyBetweenStartAndStop) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace ard;
 
 TEST(Currency, FromDoubleRoundsHalfToEven) {
@@ -112,6 +114,34 @@ TEST(Date, SerialsAndFormats) {
     EXPECT_EQ(d, 43164);
     EXPECT_FALSE(ParseDateText("2/30/2018", d));
     EXPECT_FALSE(ParseDateText("__/__/____", d));
+}
+
+// Century years are leap years only when divisible by 400. The serials of 1 March are counted
+// from 12/30/1899 by a calendar outside the program.
+TEST(Date, LeapYearsAndCenturies) {
+    struct Case {
+        int year;
+        bool leap;
+        Date march1;
+        int days; // in the whole year
+    } cases[] = {{1600, true, -109511, 366}, {1900, false, 61, 365},    {2000, true, 36586, 366},
+                 {2016, true, 42430, 366},   {2018, false, 43160, 365}, {2100, false, 73110, 365}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        EXPECT_EQ(isLeapYear(c.year), c.leap);
+        EXPECT_EQ(daysInMonth(c.year, 2), c.leap ? 29 : 28);
+        EXPECT_EQ(DateSerial(c.year, 3, 1), c.march1);
+        EXPECT_EQ(DateSerial(c.year + 1, 1, 1) - DateSerial(c.year, 1, 1), c.days);
+        // The day before 1 March, read back as a calendar date.
+        int y = 0, m = 0, d = 0;
+        SplitDate(c.march1 - 1, y, m, d);
+        EXPECT_EQ(y, c.year);
+        EXPECT_EQ(m, 2);
+        EXPECT_EQ(d, c.leap ? 29 : 28);
+        EXPECT_EQ(AddMonths(DateSerial(c.year, 1, 31), 1), c.march1 - 1);
+        Date parsed = 0;
+        EXPECT_EQ(ParseDateText("2/29/" + std::to_string(c.year), parsed), c.leap);
+    }
 }
 
 TEST(CaseRecord, ClearInputs) {

@@ -451,3 +451,75 @@ TEST_F(FailFilePay, EveryRunStartsFromAnEmptyTable) {
     ResetGlobals();
     EXPECT_TRUE(gFailFilePay.empty());
 }
+
+// $10,000.00 due 4/15/2019, failure to file alone, so that the month's net is its gross: the
+// months fall on the 16th from 4/16/2019, and each month that counts is 5% of the initial
+// balance, $500.00, at most five of them. A month counts when its date is on or after the
+// extended due date, on or before the filing date and on or before the stop date; so the
+// expected totals are $500.00 times the months counted by hand from those three dates.
+TEST_F(FailFilePay, FailureToFileMonthsAtTheEdgesOfTheirDates) {
+    struct Case {
+        const char* name;
+        Date ext, filed, stop;
+        int months;
+        Date first; // the first month counted
+    } cases[] = {
+        {"extended to a month's date", D(6, 16, 2019), D(9, 20, 2019), D(12, 31, 2019), 4, D(6, 16, 2019)},
+        {"extended to the day before", D(6, 15, 2019), D(9, 20, 2019), D(12, 31, 2019), 4, D(6, 16, 2019)},
+        {"extended to the day after", D(6, 17, 2019), D(9, 20, 2019), D(12, 31, 2019), 3, D(7, 16, 2019)},
+        {"filed on a month's date", D(6, 16, 2019), D(9, 16, 2019), D(12, 31, 2019), 4, D(6, 16, 2019)},
+        {"filed the day before", D(6, 16, 2019), D(9, 15, 2019), D(12, 31, 2019), 3, D(6, 16, 2019)},
+        {"stopped on a month's date", D(6, 16, 2019), D(12, 31, 2019), D(8, 16, 2019), 3, D(6, 16, 2019)},
+        {"five months at most", D(6, 16, 2019), D(12, 31, 2019), D(12, 31, 2019), 5, D(6, 16, 2019)},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        ResetFailFilePay();
+        FtoCase k(D(4, 15, 2019), "10000", t.stop);
+        k.fileLate(t.ext, t.filed, t.stop);
+        k.run();
+        ASSERT_EQ(gFailFilePay.size(), static_cast<std::size_t>(t.months));
+        EXPECT_EQ(gFailFilePay[0].CompDate, t.first);
+        for (const auto& m : gFailFilePay)
+            EXPECT_EQ(m.NetFtoF, Cy("500"));
+        auto ffp = k.points("FFP ");
+        ASSERT_EQ(ffp.size(), 1u);
+        EXPECT_EQ(ffp[0].Penalty, Cy("500") * t.months);
+        EXPECT_EQ(ffp[0].PtDate, t.ext); // interest on it from the extended due date
+    }
+}
+
+// $10,000.00 due 4/15/2019, stopped 12/31/2019, failure to pay alone: nine months, 4/16 to
+// 12/16/2019, each 0.5% of $10,000.00, $50.00 (the Single 0.005 gives 49.99999888, which
+// converts to 50.0000). The months dated on or before the assessment date enter the balance
+// in one point on that date, so that point carries $50.00 times those months counted by hand;
+// every later month follows as its own point.
+TEST_F(FailFilePay, FailureToPayMonthOnTheAssessmentDate) {
+    struct Case {
+        const char* name;
+        Date assess;
+        int assessed; // months in the assessment's point
+    } cases[] = {
+        {"assessed on month 3's date", D(7, 16, 2019), 4},
+        {"assessed the day before", D(7, 15, 2019), 3},
+        {"assessed the day after", D(7, 17, 2019), 4},
+        {"assessed on the first month's date", D(4, 16, 2019), 1},
+        {"assessed on the last month's date", D(12, 16, 2019), 9},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        ResetFailFilePay();
+        FtoCase k(D(4, 15, 2019), "10000", D(12, 31, 2019));
+        k.payLate(t.assess);
+        k.run();
+        ASSERT_EQ(gFailFilePay.size(), 9u);
+        auto fpp = k.points("FPP ");
+        ASSERT_EQ(fpp.size(), static_cast<std::size_t>(1 + 9 - t.assessed));
+        EXPECT_EQ(fpp[0].PtDate, t.assess);
+        EXPECT_EQ(fpp[0].Penalty, Cy("50") * t.assessed);
+        for (std::size_t i = 1; i < fpp.size(); ++i) {
+            EXPECT_EQ(fpp[i].PtDate, AddMonths(D(4, 16, 2019), t.assessed + static_cast<int>(i) - 1)) << i;
+            EXPECT_EQ(fpp[i].Penalty, Cy("50")) << i;
+        }
+    }
+}
