@@ -56,6 +56,15 @@ struct Form {
     }
 };
 
+// A date check of the test's own while it lives; the dialogs' own check again after it.
+class ScopedDateCheck {
+  public:
+    explicit ScopedDateCheck(InputDialog::DateCheck check) { InputDialog::setDateCheck(std::move(check)); }
+    ~ScopedDateCheck() { InputDialog::setDateCheck(InputDialog::defaultDateCheck()); }
+    ScopedDateCheck(const ScopedDateCheck&) = delete;
+    ScopedDateCheck& operator=(const ScopedDateCheck&) = delete;
+};
+
 // Answers the next real message box with its first button once it is on screen.
 void answerBoxesWithOk(QtMessageSink& sink, int* shown) {
     sink.beforeExec = [shown](QMessageBox& box) {
@@ -553,7 +562,7 @@ class TestInputControls : public QObject {
         answerBoxesWithOk(sink, &boxes);
         int checks = 0;
         std::string checkedText, checkedLabel;
-        InputDialog::setDateCheck([&](const std::string& text, const std::string& label) {
+        const ScopedDateCheck check([&](const std::string& text, const std::string& label) {
             ++checks;
             checkedText = text;
             checkedLabel = label;
@@ -589,7 +598,6 @@ class TestInputControls : public QObject {
         QTest::qWait(100);
         QCOMPARE(checks, 1);
         QCOMPARE(dateFocus.count(), 2);
-        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
     // Clicking OK while a date box holds a bad date: the warning takes that click; OK runs
@@ -599,7 +607,7 @@ class TestInputControls : public QObject {
         int boxes = 0;
         answerBoxesWithOk(sink, &boxes);
         int checks = 0;
-        InputDialog::setDateCheck([&](const std::string& text, const std::string&) {
+        const ScopedDateCheck check([&](const std::string& text, const std::string&) {
             ++checks;
             MsgBox("The Payment date entered as " + text + " is not valid.");
         });
@@ -618,7 +626,7 @@ class TestInputControls : public QObject {
         QCOMPARE(checks, 1);
         // A check that closes its window: the click it was raised by never arrives, and the
         // next click is an ordinary one.
-        InputDialog::setDateCheck([&](const std::string&, const std::string&) {
+        const ScopedDateCheck closing([&](const std::string&, const std::string&) {
             MsgBox("Closing.");
             f.dlg.hide();
         });
@@ -634,7 +642,6 @@ class TestInputControls : public QObject {
         f.text->setFocus();
         QTest::mouseClick(f.ok, Qt::LeftButton);
         QCOMPARE(f.okClicks, 3);
-        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
     // The OK button's access key from a date box leaves the box first: its warning takes the
@@ -644,7 +651,7 @@ class TestInputControls : public QObject {
         int boxes = 0;
         bool boxUpAtClick = true;
         answerBoxesWithOk(sink, &boxes);
-        InputDialog::setDateCheck([&](const std::string&, const std::string&) { MsgBox("Not a date."); });
+        const ScopedDateCheck check([&](const std::string&, const std::string&) { MsgBox("Not a date."); });
         Form f;
         f.dlg.checkDateOnLeave(f.date, "Payment");
         QObject::connect(f.ok, &QPushButton::clicked,
@@ -664,7 +671,6 @@ class TestInputControls : public QObject {
         f.text->setFocus();
         QTest::keyClick(f.text->editor(), Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(f.okClicks, 2);
-        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
     // A check whose own warning moves the focus elsewhere does not start a second check.
@@ -676,7 +682,7 @@ class TestInputControls : public QObject {
         DateBox* second = new DateBox;
         f.dlg.layout()->addWidget(second);
         int checks = 0;
-        InputDialog::setDateCheck([&](const std::string&, const std::string&) {
+        const ScopedDateCheck check([&](const std::string&, const std::string&) {
             ++checks;
             // Moves through the second date box while this check runs: leaving it is no
             // second check.
@@ -692,19 +698,15 @@ class TestInputControls : public QObject {
         QTRY_COMPARE(boxes, 1);
         QTest::qWait(100);
         QCOMPARE(checks, 1);
-        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
     // A dialog opened from a field's leave handler is another window: leaving its own date
     // box runs its own check, while the outer field's leaving is still being handled.
     void dialogOpenedFromALeaveHandlerChecksItsOwnFields() {
         QStringList checked;
-        InputDialog::setDateCheck([&](const std::string& text, const std::string& label) {
+        const ScopedDateCheck check([&](const std::string& text, const std::string& label) {
             checked << QString::fromStdString(label + " " + text);
         });
-        struct Restore {
-            ~Restore() { InputDialog::setDateCheck(InputDialog::defaultDateCheck()); }
-        } restore;
         Form f;
         f.dlg.checkDateOnLeave(f.date, "Filed");
         InputDialog inner(&f.dlg);

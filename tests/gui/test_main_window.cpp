@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "tests/scoped_state.h"
+
 using namespace ard;
 using guitest::ShellTestHost;
 
@@ -51,6 +53,9 @@ class TestMainWindow : public QObject {
 
   private:
     QTemporaryDir dir;
+    // The per-user data folder of the start-up goes under the test's own folder.
+    testutil::ScopedEnv appData{"APPDATA", dir.filePath("appdata").toStdString()};
+    testutil::ScopedSeam<ProgramEnd> end{setProgramEnd, &EndThrows()};
     std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
     QStringList visibleButtons(MainWindow* w) const {
         QStringList keys;
@@ -65,9 +70,6 @@ class TestMainWindow : public QObject {
         QVERIFY(dir.isValid());
         for (const char* t : {"fed.tbl", "ca_pers.tbl"})
             QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/" + t, dir.filePath(t)));
-        setProgramEnd(&EndThrows());
-        // The per-user data folder of the start-up goes under the test's own folder.
-        qputenv("APPDATA", dir.filePath("appdata").toLocal8Bit());
     }
 
     void startUpShowsTheMainWindowInItsStartState() {
