@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "drain_events.h"
+
 using namespace ard;
 using namespace ard::gui;
 
@@ -65,11 +67,15 @@ class ScopedDateCheck {
     ScopedDateCheck& operator=(const ScopedDateCheck&) = delete;
 };
 
-// Answers the next real message box with its first button once it is on screen.
+// Answers the next real message box with its first button once it is on screen and active.
 void answerBoxesWithOk(QtMessageSink& sink, int* shown) {
     sink.beforeExec = [shown](QMessageBox& box) {
         ++*shown;
-        QTimer::singleShot(50, &box, [&box] { box.buttons().front()->click(); });
+        QTimer::singleShot(0, &box, [&box] {
+            const bool active = QTest::qWaitForWindowActive(&box);
+            box.buttons().front()->click(); // also when it never came up, so the test goes on
+            QVERIFY(active);
+        });
     };
 }
 
@@ -581,7 +587,7 @@ class TestInputControls : public QObject {
         QTRY_COMPARE(boxes, 1);
         QTRY_VERIFY(f.dlg.isActiveWindow());
         QTRY_VERIFY(f.text->editor()->hasFocus());
-        QTest::qWait(100);
+        guitest::drainEvents();
         QCOMPARE(checks, 1);
         QCOMPARE(checkedText, std::string("13/45/2018"));
         QCOMPARE(checkedLabel, std::string("Payment"));
@@ -595,7 +601,7 @@ class TestInputControls : public QObject {
         QTRY_COMPARE(boxes, 2);
         QTRY_VERIFY(f.dlg.isActiveWindow());
         QTRY_VERIFY(f.date->editor()->hasFocus());
-        QTest::qWait(100);
+        guitest::drainEvents();
         QCOMPARE(checks, 1);
         QCOMPARE(dateFocus.count(), 2);
     }
@@ -662,7 +668,7 @@ class TestInputControls : public QObject {
         QTest::keyClick(f.date->editor(), Qt::Key_O, Qt::AltModifier);
         QCOMPARE(boxes, 1);
         QTRY_VERIFY(f.dlg.isActiveWindow());
-        QTest::qWait(150);
+        guitest::drainEvents();
         QCOMPARE(f.okClicks, 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(f.okClicks, 1);
@@ -696,7 +702,7 @@ class TestInputControls : public QObject {
         f.date->setFocus();
         QTest::keyClick(f.date->editor(), Qt::Key_Tab);
         QTRY_COMPARE(boxes, 1);
-        QTest::qWait(100);
+        guitest::drainEvents();
         QCOMPARE(checks, 1);
     }
 
