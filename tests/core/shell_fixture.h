@@ -14,6 +14,7 @@
 #include "shell/file_commands.h"
 #include "shell/shell_host.h"
 #include "test_util.h"
+#include "tests/scoped_state.h"
 
 #include <deque>
 #include <functional>
@@ -83,7 +84,6 @@ class ShellTest : public ::testing::Test {
         ard::gProgramDir = dir.str();
         ard::gIniFile = dir.file("ardentry.INI");
         ard::setProgramEnd(&ard::EndThrows());
-        ::setenv("APPDATA", dir.sub("appdata").c_str(), 1);
         testutil::writeFile(
             dir.file("fed.tbl"),
             ard::EncodeRateTable({rate(ard::DateSerial(2000, 1, 1), ard::DateSerial(2018, 6, 30), 0.04f)}));
@@ -118,6 +118,7 @@ class ShellTest : public ::testing::Test {
     }
 
     testutil::TempDir dir;
+    testutil::ScopedEnv appData{"APPDATA", dir.sub("appdata")}; // the per-user data folder
     FakeHost host;
     ard::ScriptedMessages msgs;
     ard::ScriptedFileBoxes boxes;

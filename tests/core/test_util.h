@@ -1,5 +1,6 @@
-// Helpers of the core tests: a private folder per test, whole-file reads and writes, and a
-// byte buffer filled at explicit offsets (so layouts are checked apart from the program's writer).
+// Helpers of the core tests: a private folder per test, whole-file reads and writes, a byte
+// buffer filled at explicit offsets (so layouts are checked apart from the program's writer),
+// and the build's programs run with an argument list.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,8 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace testutil {
 
@@ -48,14 +49,6 @@ inline std::string readFile(const std::string& path) {
 inline void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// A word for the shell, whatever blanks or quotes it holds.
-inline std::string shellWord(const std::string& s) {
-    std::string q = "'";
-    for (const char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
 }
 
 // The folder of the running test program: the build's bin folder, wherever the build now lies.
@@ -102,30 +95,20 @@ struct Bytes {
     }
 };
 
-// casetool run on its own: exit status (-1 when it did not exit), standard output and error.
+// A program run on its own: exit status (-1 when it did not exit), standard output and error.
 struct ToolRun {
     int status = -1;
     std::string out;
     std::string err;
 };
 
-// args is given to the shell as it stands (quote paths that may hold blanks).
-inline ToolRun runCasetool(const std::string& args, const std::string& programDir) {
-    TempDir tmp;
-    const std::string errFile = tmp.file("stderr.txt");
-    const std::string cmd = shellWord(binDir() + "/casetool") + " " + args + " --program-dir " +
-                            shellWord(programDir) + " 2>" + shellWord(errFile);
-    ToolRun r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    const int st = ::pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = readFile(errFile);
-    return r;
-}
+// Runs program with args as its arguments, each passed as it stands (no shell between, so
+// blanks and quotes in paths need no care), its standard input empty. A program named
+// without a slash is looked for in PATH. A program that cannot be started gives status -1
+// and the reason in err.
+ToolRun runProgram(const std::string& program, const std::vector<std::string>& args);
+
+// casetool of this build, with --program-dir programDir after args.
+ToolRun runCasetool(std::vector<std::string> args, const std::string& programDir);
 
 } // namespace testutil

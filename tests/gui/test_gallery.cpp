@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "drain_events.h"
+
 using namespace ard;
 using namespace ard::gui;
 
@@ -134,7 +136,7 @@ class TestGallery : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         date->setFocus();
         QCOMPARE(notes->text(), QString("Enter the date the payment was received, as m/d/yyyy."));
-        QTest::qWait(20);
+        guitest::drainEvents();
         const QString out = folder + "/gallery.png";
         QVERIFY(dlg.grab().save(out));
         qInfo("gallery written to %s", qPrintable(out));
@@ -143,7 +145,7 @@ class TestGallery : public QObject {
         dlg.setAttribute(Qt::WA_KeyboardFocusChange); // as after moving with the keyboard
         yesNo->setFocus(Qt::TabFocusReason);
         QVERIFY(yesNo->hasFocus());
-        QTest::qWait(20);
+        guitest::drainEvents();
         QVERIFY(yesNo->grab().save(folder + "/gallery_option_focus.png"));
     }
 };

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "drain_events.h"
 #include "grid_pixels.h"
 
 using namespace ard::gui;
@@ -55,8 +56,9 @@ class TestGrid : public QObject {
         g.resize(300, 200);
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
-        QTest::qWait(20);
-        QVERIFY2(asked > 0 && asked < 60, qPrintable(QString::number(asked)));
+        QTRY_VERIFY(asked > 0);
+        guitest::drainEvents(); // every row the drawing asks for, asked
+        QVERIFY2(asked < 60, qPrintable(QString::number(asked)));
         QCOMPARE(g.text(1, 2), QString("10.00"));
         QCOMPARE(g.text(54321, 0), QString("54321"));
         QCOMPARE(g.text(54321, 1), QString("Payment"));
@@ -65,8 +67,9 @@ class TestGrid : public QObject {
         QCOMPARE(g.text(0, 0), QString()); // the title row is not the source's
         asked = 0;
         g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
-        QTest::qWait(20);
-        QVERIFY2(asked > 0 && asked < 60, qPrintable(QString::number(asked)));
+        QTRY_VERIFY(asked > 0);
+        guitest::drainEvents();
+        QVERIFY2(asked < 60, qPrintable(QString::number(asked)));
         QCOMPARE(g.model()->index(g.model()->rowCount() - 1, 0).data().toString(), QString("TOTALS"));
     }
 

@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "drain_events.h"
+
 using namespace ard;
 using namespace ard::gui;
 
@@ -56,11 +58,24 @@ struct Form {
     }
 };
 
-// Answers the next real message box with its first button once it is on screen.
+// A date check of the test's own while it lives; the dialogs' own check again after it.
+class ScopedDateCheck {
+  public:
+    explicit ScopedDateCheck(InputDialog::DateCheck check) { InputDialog::setDateCheck(std::move(check)); }
+    ~ScopedDateCheck() { InputDialog::setDateCheck(InputDialog::defaultDateCheck()); }
+    ScopedDateCheck(const ScopedDateCheck&) = delete;
+    ScopedDateCheck& operator=(const ScopedDateCheck&) = delete;
+};
+
+// Answers the next real message box with its first button once it is on screen and active.
 void answerBoxesWithOk(QtMessageSink& sink, int* shown) {
     sink.beforeExec = [shown](QMessageBox& box) {
         ++*shown;
-        QTimer::singleShot(50, &box, [&box] { box.buttons().front()->click(); });
+        QTimer::singleShot(0, &box, [&box] {
+            const bool active = QTest::qWaitForWindowActive(&box);
+            box.buttons().front()->click(); // also when it never came up, so the test goes on
+            QVERIFY(active);
+        });
     };
 }
 
@@ -553,7 +568,7 @@ class TestInputControls : public QObject {
         answerBoxesWithOk(sink, &boxes);
         int checks = 0;
         std::string checkedText, checkedLabel;
-        InputDialog::setDateCheck([&](const std::string& text, const std::string& label) {
+        const ScopedDateCheck check([&](const std::string& text, const std::string& label) {
             ++checks;
             checkedText = text;
             checkedLabel = label;
@@ -572,7 +587,7 @@ class TestInputControls : public QObject {
         QTRY_COMPARE(boxes, 1);
         QTRY_VERIFY(f.dlg.isActiveWindow());
         QTRY_VERIFY(f.text->editor()->hasFocus());
-        QTest::qWait(100);
+        guitest::drainEvents();
         QCOMPARE(checks, 1);
         QCOMPARE(checkedText, std::string("13/45/2018"));
         QCOMPARE(checkedLabel, std::string("Payment"));
@@ -586,10 +601,9 @@ class TestInputControls : public QObject {
         QTRY_COMPARE(boxes, 2);
         QTRY_VERIFY(f.dlg.isActiveWindow());
         QTRY_VERIFY(f.date->editor()->hasFocus());
-        QTest::qWait(100);
+        guitest::drainEvents();
         QCOMPARE(checks, 1);
         QCOMPARE(dateFocus.count(), 2);
-        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
     // Clicking OK while a date box holds a bad date: the warning takes that click; OK runs
@@ -599,7 +613,7 @@ class TestInputControls : public QObject {
         int boxes = 0;
         answerBoxesWithOk(sink, &boxes);
         int checks = 0;
-        InputDialog::setDateCheck([&](const std::string& text, const std::string&) {
+        const ScopedDateCheck check([&](const std::string& text, const std::string&) {
             ++checks;
             MsgBox("The Payment date entered as " + text + " is not valid.");
         });
@@ -618,7 +632,7 @@ class TestInputControls : public QObject {
         QCOMPARE(checks, 1);
         // A check that closes its window: the click it was raised by never arrives, and the
         // next click is an ordinary one.
-        InputDialog::setDateCheck([&](const std::string&, const std::string&) {
+        const ScopedDateCheck closing([&](const std::string&, const std::string&) {
             MsgBox("Closing.");
             f.dlg.hide();
         });
@@ -634,7 +648,6 @@ class TestInputControls : public QObject {
         f.text->setFocus();
         QTest::mouseClick(f.ok, Qt::LeftButton);
         QCOMPARE(f.okClicks, 3);
-        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
     // The OK button's access key from a date box leaves the box first: its warning takes the
@@ -644,7 +657,7 @@ class TestInputControls : public QObject {
         int boxes = 0;
         bool boxUpAtClick = true;
         answerBoxesWithOk(sink, &boxes);
-        InputDialog::setDateCheck([&](const std::string&, const std::string&) { MsgBox("Not a date."); });
+        const ScopedDateCheck check([&](const std::string&, const std::string&) { MsgBox("Not a date."); });
         Form f;
         f.dlg.checkDateOnLeave(f.date, "Payment");
         QObject::connect(f.ok, &QPushButton::clicked,
@@ -655,7 +668,7 @@ class TestInputControls : public QObject {
         QTest::keyClick(f.date->editor(), Qt::Key_O, Qt::AltModifier);
         QCOMPARE(boxes, 1);
         QTRY_VERIFY(f.dlg.isActiveWindow());
-        QTest::qWait(150);
+        guitest::drainEvents();
         QCOMPARE(f.okClicks, 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(f.okClicks, 1);
@@ -664,7 +677,6 @@ class TestInputControls : public QObject {
         f.text->setFocus();
         QTest::keyClick(f.text->editor(), Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(f.okClicks, 2);
-        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
     // A check whose own warning moves the focus elsewhere does not start a second check.
@@ -676,7 +688,7 @@ class TestInputControls : public QObject {
         DateBox* second = new DateBox;
         f.dlg.layout()->addWidget(second);
         int checks = 0;
-        InputDialog::setDateCheck([&](const std::string&, const std::string&) {
+        const ScopedDateCheck check([&](const std::string&, const std::string&) {
             ++checks;
             // Moves through the second date box while this check runs: leaving it is no
             // second check.
@@ -690,21 +702,17 @@ class TestInputControls : public QObject {
         f.date->setFocus();
         QTest::keyClick(f.date->editor(), Qt::Key_Tab);
         QTRY_COMPARE(boxes, 1);
-        QTest::qWait(100);
+        guitest::drainEvents();
         QCOMPARE(checks, 1);
-        InputDialog::setDateCheck(InputDialog::defaultDateCheck());
     }
 
     // A dialog opened from a field's leave handler is another window: leaving its own date
     // box runs its own check, while the outer field's leaving is still being handled.
     void dialogOpenedFromALeaveHandlerChecksItsOwnFields() {
         QStringList checked;
-        InputDialog::setDateCheck([&](const std::string& text, const std::string& label) {
+        const ScopedDateCheck check([&](const std::string& text, const std::string& label) {
             checked << QString::fromStdString(label + " " + text);
         });
-        struct Restore {
-            ~Restore() { InputDialog::setDateCheck(InputDialog::defaultDateCheck()); }
-        } restore;
         Form f;
         f.dlg.checkDateOnLeave(f.date, "Filed");
         InputDialog inner(&f.dlg);

@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "drain_events.h"
+
 using namespace ard;
 
 namespace {
@@ -370,7 +372,11 @@ class TestInputDialogs : public QObject {
             ++extOpened;
             if (!window) return;
             ExtDueDialog ext;
-            QTimer::singleShot(30, &ext, [&] { btn(&ext, "btnOK")->click(); });
+            QTimer::singleShot(0, &ext, [&] {
+                const bool active = QTest::qWaitForWindowActive(&ext);
+                btn(&ext, "btnOK")->click(); // also when it never came up, so the test goes on
+                QVERIFY(active);
+            });
             ext.exec();
         };
         FailFileDialog dlg;
@@ -380,7 +386,7 @@ class TestInputDialogs : public QObject {
         connect(btn(&dlg, "btnOK"), &QPushButton::clicked, this, [&] { ++clicks; });
         date(&dlg, "txtFiled")->editor()->setFocus();
         QTest::mouseClick(btn(&dlg, "btnOK"), Qt::LeftButton);
-        QTest::qWait(20);
+        guitest::drainEvents();
         QCOMPARE(extOpened, 1);
         QCOMPARE(clicks, 1);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));

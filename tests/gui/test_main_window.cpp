@@ -20,12 +20,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+
+#include "tests/scoped_state.h"
+
+#include <algorithm>
 
 using namespace ard;
 using guitest::ShellTestHost;
@@ -44,6 +49,77 @@ void fillInitialInputs(InitInputsDialog& dlg, const QString& name, const QString
     QTest::mouseClick(dlg.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
 }
 
+// Every item of every menu in its order, nesting shown by indentation: its name, its text with
+// the access key, its shortcut and its state at start-up, after New with the Initial Inputs
+// confirmed, and after Open of a stored case that has a payment, failure to file, negligence,
+// substantial understatement, a suspension and tax-motivated rates. A state is "on", "off"
+// (disabled) or "hidden" (hidden and disabled), with "checked" after it for a check mark.
+struct MenuRow {
+    const char* item;
+    const char* text;
+    const char* keys;
+    const char* atStart;
+    const char* afterNew;
+    const char* afterOpen;
+};
+const MenuRow kMenuRows[] = {
+    {"mnuFile", "&File", "", "on", "on", "on"},
+    {"  mnuFileNew", "&New...", "Ctrl+N", "on", "on", "on"},
+    {"  mnuFileOpen", "&Open...", "Ctrl+O", "on", "on", "on"},
+    {"  mnuFileSave", "&Save", "Ctrl+S", "on", "off", "on"},
+    {"  mnuFileSaveAs", "Save &As...", "F12", "on", "on", "on"},
+    {"  mnuFileSep1", "-", "", "on", "on", "on"},
+    {"  mnuFilePrint", "&Print...", "Ctrl+P", "off", "on", "on"},
+    {"  mnuFileSep2", "-", "", "on", "on", "on"},
+    {"  mnuFileExit", "E&xit", "", "on", "on", "on"},
+    {"mnuView", "&View", "", "on", "on", "on"},
+    {"  mnuViewReports", "&Reports...", "", "off", "on", "on"},
+    {"mnuInputs", "&Inputs", "", "on", "on", "on"},
+    {"  mnuInputsInitial", "&Initial Inputs...", "", "on", "on checked", "on checked"},
+    {"  mnuInputsPenalties", "&Penalties...", "", "on", "on", "on"},
+    {"    mnuPenFTPay", "Failure to &Pay", "", "on", "on", "on"},
+    {"    mnuPenFTFile", "&Failure to File", "", "on", "on", "on checked"},
+    {"    mnuPenAccuracy", "&Accuracy Related", "", "on", "on", "on"},
+    {"    mnuPenNeg", "&Negligence", "", "hidden", "hidden", "hidden checked"},
+    {"    mnuPenFraud", "F&raud", "", "hidden", "hidden", "hidden"},
+    {"    mnuPenSub", "&Substantial Underpayment", "", "hidden", "hidden", "hidden checked"},
+    {"    mnuPenOver", "&Overvaluation", "", "hidden", "hidden", "hidden"},
+    {"    mnuPenPR", "Payro&ll", "", "on", "on", "on"},
+    {"    mnuPenExtended", "&Extended Due Date", "", "on", "on", "on"},
+    {"  mnuInputsPayments", "P&ayments...", "", "on", "on", "on checked"},
+    {"  mnuInputsCharges", "&Other Charges...", "", "on", "on", "on"},
+    {"mnuOptions", "&Options", "", "on", "on", "on"},
+    {"  mnuOptionsInterest", "&Interest Rates...", "", "on", "on", "on checked"},
+    {"  mnuOptionsSuspend", "&Suspend Interest...", "", "on", "on", "on checked"},
+    {"  mnuOptionsDash1", "-", "", "on", "on", "on"},
+    {"  mnuShowToolBar", "Show Tool &Bar", "", "on", "on", "on"},
+    {"  mnuShowToolTips", "Show Tool &Tips", "", "on", "on", "on"},
+    {"mnuHelp", "&Help", "", "on", "on", "on"},
+    {"  mnuHelpContents", "&Contents...", "", "on", "on", "on"},
+    {"  mnuHelpOnHelp", "&Help on Help...", "", "on", "on", "on"},
+    {"  mnuHelpSep1", "-", "", "on", "on", "on"},
+    {"  mnuHelpAbout", "&About...", "", "on", "on", "on"},
+};
+
+QString menuRow(const QString& item, const QString& text, const QString& keys, const QString& state) {
+    return item + " | " + text + " | " + keys + " | " + state;
+}
+
+// The menus as the window holds them, in the rows' form.
+QStringList menuRows(const QList<QAction*>& actions, int depth = 0) {
+    QStringList rows;
+    for (const QAction* a : actions) {
+        QString state = !a->isVisible()  ? (a->isEnabled() ? "hidden, enabled" : "hidden")
+                        : a->isEnabled() ? "on"
+                                         : "off";
+        if (a->isChecked()) state += " checked";
+        rows << menuRow(QString(2 * depth, ' ') + a->objectName(), a->isSeparator() ? "-" : a->text(),
+                        QKeySequence::listToString(a->shortcuts(), QKeySequence::PortableText), state);
+        if (a->menu()) rows << menuRows(a->menu()->actions(), depth + 1);
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -51,6 +127,9 @@ class TestMainWindow : public QObject {
 
   private:
     QTemporaryDir dir;
+    // The per-user data folder of the start-up goes under the test's own folder.
+    testutil::ScopedEnv appData{"APPDATA", dir.filePath("appdata").toStdString()};
+    testutil::ScopedSeam<ProgramEnd> end{setProgramEnd, &EndThrows()};
     std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
     QStringList visibleButtons(MainWindow* w) const {
         QStringList keys;
@@ -65,9 +144,6 @@ class TestMainWindow : public QObject {
         QVERIFY(dir.isValid());
         for (const char* t : {"fed.tbl", "ca_pers.tbl"})
             QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/" + t, dir.filePath(t)));
-        setProgramEnd(&EndThrows());
-        // The per-user data folder of the start-up goes under the test's own folder.
-        qputenv("APPDATA", dir.filePath("appdata").toLocal8Bit());
     }
 
     void startUpShowsTheMainWindowInItsStartState() {
@@ -88,6 +164,57 @@ class TestMainWindow : public QObject {
         QCOMPARE(w->menuAction(Mnu::mnuFileSaveAs)->shortcut(), QKeySequence("F12"));
         QCOMPARE(w->menuAction(Mnu::mnuFileNew)->text(), QString("&New..."));
         QCOMPARE(w->toolButton("View")->toolTip(), QString("View Reports"));
+        QVERIFY(msgs.shown.empty());
+    }
+
+    void everyMenuItem_data() {
+        QTest::addColumn<int>("when");
+        QTest::newRow("at start-up") << 0;
+        QTest::newRow("after New, the Initial Inputs confirmed") << 1;
+        QTest::newRow("after Open of a stored case") << 2;
+    }
+    void everyMenuItem() {
+        QFETCH(int, when);
+        ShellTestHost host;
+        ScriptedMessages msgs;
+        ResetGlobals();
+        if (when == 2) {
+            ClearInputs(gPmts, gChrgs, gDeps, gInit);
+            gInit.Taxpayer = "Marked";
+            gInit.DueDate = gInit.StartPt.PtDate = DateSerial(2015, 4, 15);
+            gInit.StopPt.PtDate = DateSerial(2017, 12, 31);
+            gInit.StartPt.Tax = Currency::fromUnits(1000);
+            gPmts[0].PmtDate = DateSerial(2016, 1, 4);
+            gPmts[0].Amount = gPmts[0].ToTax = Currency::fromUnits(100);
+            gInit.nPmts = 1;
+            gInit.FtoFile = gInit.FlatNeg = gInit.SUP = gInit.TaxMotivated = kTrue;
+            gInit.SuspDate = DateSerial(2016, 6, 1);
+            QVERIFY(SaveData(path("marked.int")));
+            ResetGlobals();
+        }
+        Main(dir.path().toStdString(), "ardentry");
+        MainWindow* w = host.window;
+        QVERIFY(w);
+        if (when == 1) {
+            host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Smith"); };
+            w->menuAction(Mnu::mnuFileNew)->trigger();
+            QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Smith"));
+        } else if (when == 2) {
+            host.boxes.nextFileName(path("marked.int"));
+            w->menuAction(Mnu::mnuFileOpen)->trigger();
+            QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Marked"));
+        }
+        QStringList expected;
+        for (const MenuRow& r : kMenuRows)
+            expected << menuRow(r.item, r.text, r.keys,
+                                when == 0   ? r.atStart
+                                : when == 1 ? r.afterNew
+                                            : r.afterOpen);
+        // Row by row, so that a missing or added item names the first row it moves.
+        const QStringList actual = menuRows(w->menuBar()->actions());
+        for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
+            QCOMPARE(actual[i], expected[i]);
+        QCOMPARE(actual.size(), expected.size());
         QVERIFY(msgs.shown.empty());
     }
 

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "drain_events.h"
+
 using namespace ard;
 using namespace ard::gui;
 
@@ -155,10 +157,9 @@ class TestMessageBoxes : public QObject {
         sink.beforeExec = [&](QMessageBox& box) {
             QTimer::singleShot(0, &box, [&] {
                 box.button(QMessageBox::Help)->click();
-                QTimer::singleShot(20, &box, [&] {
-                    stillOpenAfterHelp = box.isVisible();
-                    box.button(QMessageBox::Ok)->click();
-                });
+                guitest::drainEvents(); // whatever the Help click set going has run
+                stillOpenAfterHelp = box.isVisible();
+                box.button(QMessageBox::Ok)->click();
             });
         };
         const MsgAnswer a =

@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include "grid_pixels.h"
+#include "tests/scoped_state.h"
 
 using namespace ard;
 
@@ -290,9 +291,10 @@ class TestPenaltyReportWindows : public QObject {
             // Print runs the printer road over the window, which stays.
             ScriptedReportWindows choices; // answers Cancel
             RecordingPrinter printer;
-            Printer* previous = setPrinter(&printer);
-            QTest::mouseClick(w->findChild<QPushButton*>("btnPrn"), Qt::LeftButton);
-            setPrinter(previous);
+            {
+                const testutil::ScopedSeam paper(setPrinter, &printer);
+                QTest::mouseClick(w->findChild<QPushButton*>("btnPrn"), Qt::LeftButton);
+            }
             QCOMPARE(choices.roads, std::vector<bool>{true}); // the printer road, Setup shown
             QVERIFY(QApplication::activeModalWidget() == w);
             seen = true;

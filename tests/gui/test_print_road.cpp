@@ -20,13 +20,13 @@
 #include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "reports/report_choices.h"
+#include "tests/scoped_state.h"
 
 using namespace ard;
 
-// A small case whose Inputs need no engine run, and the end of the program made observable.
+// A small case whose Inputs need no engine run.
 void inputsOnlyCase() {
     ResetGlobals();
-    setProgramEnd(&EndThrows());
     ClearInputs(gPmts, gChrgs, gDeps, gInit);
     gInit.Taxpayer = "Pat Example";
     gInit.DueDate = DateSerial(2017, 4, 15);
@@ -44,6 +44,7 @@ class TestPrintRoad : public QObject {
   private slots:
     void printsTheChosenReportsToTheProgramsPrinter() {
         inputsOnlyCase();
+        const testutil::ScopedSeam end(setProgramEnd, &EndThrows()); // the end made observable
         ScriptedMessages msgs;
 
         QTemporaryDir dir;
@@ -60,13 +61,13 @@ class TestPrintRoad : public QObject {
         QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Done"));
         QVERIFY(msgs.shown.empty());
         QVERIFY(QFileInfo(pdf).size() > 0);
-        setProgramEnd(nullptr);
     }
 
     // A printer that cannot take the job (here a PDF file in a folder that does not exist): the
     // user is told, the note says so, the program goes on, and the next job prints.
     void aPrinterThatCannotBeOpenedIsReported() {
         inputsOnlyCase();
+        const testutil::ScopedSeam end(setProgramEnd, &EndThrows()); // the end made observable
         ScriptedMessages msgs;
 
         QTemporaryDir dir;
@@ -100,7 +101,6 @@ class TestPrintRoad : public QObject {
         QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Printing Done"));
         QVERIFY(QFileInfo(pdf).size() > 0);
         QCOMPARE(int(msgs.shown.size()), 1);
-        setProgramEnd(nullptr);
     }
 
     // A print whose file cannot be written in full (here past a file size limit, as on a full

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/scoped_state.h"
+
 #include <memory>
 
 using namespace ard;
@@ -210,7 +212,7 @@ class TestQtPrinter : public QObject {
     void pagesOfAReportAndNoBlankSheetAtTheEnd() {
         auto p = pdf("report.pdf");
         QtPrinter printer(*p);
-        setPrinter(&printer);
+        const testutil::ScopedSeam installed(setPrinter, &printer);
         const int n = nLinesPerPage();
         QVERIFY(n > 40);
         // One line per group until the third page has begun, then the report's end.
@@ -221,7 +223,6 @@ class TestQtPrinter : public QObject {
         PrnManager2(-200, "", "", "");
         QCOMPARE(printer.page(), 4);
         PrnManager2(-100, "", "", "");
-        setPrinter(nullptr);
         QCOMPARE(printer.sheets(), 3); // no sheet was begun by the line count running over
         QCOMPARE(pdfPages("report.pdf"), 3);
     }
@@ -248,7 +249,7 @@ class TestQtPrinter : public QObject {
     void mixedSizesKeepToTheirSheets() {
         auto p = pdf("mixed.pdf", QPageSize::A4);
         QtPrinter printer(*p);
-        setPrinter(&printer);
+        const testutil::ScopedSeam installed(setPrinter, &printer);
         FontRec saved;
         SetNewFont("Courier New", 12, saved);
         for (int i = 0; i < 20; ++i) {
@@ -265,7 +266,6 @@ class TestQtPrinter : public QObject {
         SetOldFont(twelve);
         PrnManager2(-200, "", "", "");
         PrnManager2(-100, "", "", "");
-        setPrinter(nullptr);
         // Every sheet was begun by the page manager: none by a line running off the bottom.
         QCOMPARE(printer.sheets(), pages);
         QCOMPARE(pdfPages("mixed.pdf"), pages);

@@ -46,6 +46,7 @@
 #include "reports/summary.h"
 #include "shell/main_commands.h"
 #include "tests/rate_fixture.h"
+#include "tests/scoped_state.h"
 
 #include "grid_pixels.h"
 
@@ -562,7 +563,7 @@ class TestReportWindows : public QObject {
     // gone, so a run would warn), no window opens and no job is sent.
     void cancelInReportChoicesDoesNothingOnBothRoads() {
         RecordingPrinter printer;
-        Printer* savedPrinter = setPrinter(&printer);
+        const testutil::ScopedSeam paper(setPrinter, &printer);
         ScriptedReportWindows dialog;
         dialog.choose = ShowReportChoicesDialog;
         ScriptedMessages msgs;
@@ -609,14 +610,13 @@ class TestReportWindows : public QObject {
         QCOMPARE(QString::fromStdString(gMainWnd.note), QString("Unchanged"));
         QCOMPARE(gRptChoices, Long(1));
         QVERIFY(msgs.shown.empty());
-        setPrinter(savedPrinter);
     }
 
     void printInAModalWindowStartsThePrinterRoad() {
         // The real dialog over the modal detailed analysis; OK with nothing checked prints
         // nothing, and the report window is still open and modal afterwards.
         RecordingPrinter printer;
-        Printer* savedPrinter = setPrinter(&printer);
+        const testutil::ScopedSeam paper(setPrinter, &printer);
         ScriptedReportWindows dialog;
         dialog.choose = ShowReportChoicesDialog;
         gRptChoices = 0;
@@ -639,7 +639,6 @@ class TestReportWindows : public QObject {
         QVERIFY(stillModal);
         QCOMPARE(gRptChoices, 0);
         QVERIFY(printer.pages().empty());
-        setPrinter(savedPrinter);
     }
 
     void summaryWindow() {

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/scoped_state.h"
+
 using namespace ard;
 
 namespace {
@@ -91,7 +93,7 @@ class TestShellWindows : public QObject {
     void mainWindowAndInitialInputs() {
         QTemporaryDir dir;
         QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/fed.tbl", dir.filePath("fed.tbl")));
-        qputenv("APPDATA", dir.filePath("appdata").toLocal8Bit());
+        const testutil::ScopedEnv appData("APPDATA", dir.filePath("appdata").toStdString());
         guitest::ShellTestHost host;
         ScriptedMessages msgs;
         ResetGlobals();

@@ -9,10 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -35,7 +33,7 @@ std::vector<RateRec> federalFixture(bool allSimple) {
 using testutil::ToolRun;
 
 ToolRun casetool(const std::string& caseFile, const std::string& programDir) {
-    return testutil::runCasetool("interest '" + testutil::dataFile("interest/" + caseFile) + "'", programDir);
+    return testutil::runCasetool({"interest", testutil::dataFile("interest/" + caseFile)}, programDir);
 }
 
 std::string totalOf(const std::string& json) {

@@ -6,6 +6,7 @@
 #include "penalties/accuracy_related.h"
 
 #include "test_util.h"
+#include "tests/scoped_state.h"
 
 #include <gtest/gtest.h>
 
@@ -52,17 +53,14 @@ TEST(AccuracyRelated, UnsetExtendedDueDateDatesThePointAtTheDueDate) {
 
 TEST(AccuracyRelated, OverflowEndsInTheErrorReporter) {
     testutil::TempDir dir; // the error log and recovery copy go here
-    std::string oldDir = gProgramDir;
-    gProgramDir = dir.str();
+    const testutil::ScopedValue programDir(gProgramDir, dir.str());
     ScriptedMessages msgs;
     msgs.answer(MsgAnswer::No);
-    setProgramEnd(&EndThrows());
+    const testutil::ScopedSeam end(setProgramEnd, &EndThrows());
     FtoCase k(D(4, 15, 2011), "0", D(12, 31, 2012));
     k.c.AccRelAmt = Cy("900000000000000");
     k.c.AccRelRate = 20.0f;
     EXPECT_THROW(CalcAccRelPen(k.c, k.tl, k.ndx), ProgramEnded);
-    setProgramEnd(nullptr);
-    gProgramDir = oldDir;
     ASSERT_FALSE(msgs.shown.empty());
     EXPECT_NE(msgs.shown[0].text.find("CalcAccRelPen"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include "platform/documents.h"
 #include "platform/folders.h"
 #include "test_util.h"
+#include "tests/scoped_state.h"
 
 #include <gtest/gtest.h>
 
@@ -14,32 +15,6 @@
 #include <optional>
 
 using namespace ard;
-
-namespace {
-
-// Sets or removes an environment variable for the life of the object.
-class EnvVar {
-  public:
-    EnvVar(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvVar() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-} // namespace
 
 TEST(Folders, ProgramFolderAndName) {
     EXPECT_EQ(ExecutableName(), "core_tests");
@@ -60,7 +35,7 @@ TEST(Folders, FolderExists) {
 
 TEST(Folders, DataFolderUnderAppDataCreatedLevelByLevel) {
     testutil::TempDir tmp;
-    EnvVar app("APPDATA", tmp.str());
+    testutil::ScopedEnv app("APPDATA", tmp.str());
     const std::string p = GetWin7AppDataPath("VEXA");
     EXPECT_EQ(p, tmp.str() + "/Orbanel/VEXA");
     EXPECT_EQ(FolderExists(p), kTrue);
@@ -69,15 +44,15 @@ TEST(Folders, DataFolderUnderAppDataCreatedLevelByLevel) {
 
 TEST(Folders, DataFolderWithoutAppData) {
     testutil::TempDir tmp;
-    EnvVar app("APPDATA", std::nullopt);
+    testutil::ScopedEnv app("APPDATA", std::nullopt);
     {
-        EnvVar xdg("XDG_DATA_HOME", tmp.file("xdg"));
+        testutil::ScopedEnv xdg("XDG_DATA_HOME", tmp.file("xdg"));
         EXPECT_EQ(GetWin7AppDataPath("VEXA"), tmp.file("xdg") + "/Orbanel/VEXA");
     }
     {
-        EnvVar empty("APPDATA", std::string());
-        EnvVar xdg("XDG_DATA_HOME", std::string("relative/not/taken"));
-        EnvVar home("HOME", tmp.file("home"));
+        testutil::ScopedEnv empty("APPDATA", std::string());
+        testutil::ScopedEnv xdg("XDG_DATA_HOME", std::string("relative/not/taken"));
+        testutil::ScopedEnv home("HOME", tmp.file("home"));
         EXPECT_EQ(GetWin7AppDataPath("VEXA"), tmp.file("home") + "/.local/share/Orbanel/VEXA");
         EXPECT_EQ(FolderExists(tmp.file("home") + "/.local/share/Orbanel/VEXA"), kTrue);
     }
@@ -88,12 +63,13 @@ TEST(Folders, DataFolderThatCannotBeMadeIsReported) {
     ResetGlobals();
     gProgramDir = tmp.sub("prog");
     testutil::writeFile(tmp.file("afile"), "x");
-    EnvVar app("APPDATA", tmp.file("afile"));
+    testutil::ScopedEnv app("APPDATA", tmp.file("afile"));
     ScriptedMessages msgs;
     msgs.answer(MsgAnswer::No);
-    setProgramEnd(&EndThrows());
-    EXPECT_THROW(GetWin7AppDataPath("VEXA"), ProgramEnded);
-    setProgramEnd(nullptr);
+    {
+        const testutil::ScopedSeam end(setProgramEnd, &EndThrows());
+        EXPECT_THROW(GetWin7AppDataPath("VEXA"), ProgramEnded);
+    }
     ASSERT_FALSE(msgs.shown.empty());
     EXPECT_NE(msgs.shown.front().text.find("Location of error: Windows7.GetWin7AppDataPath."),
               std::string::npos);

@@ -1,4 +1,5 @@
 #include "print_fixture.h"
+#include "tests/scoped_state.h"
 
 #include "reports/printer_font.h"
 
@@ -168,7 +169,7 @@ TEST_F(PageManager, MixedSizesNeverRunOffTheSheet) {
         RecordingPrinter rec(14400);
         rec.setLineHeight(12, 240);
         rec.setLineHeight(8, 160);
-        setPrinter(&rec);
+        const testutil::ScopedSeam paper(setPrinter, &rec);
         PrnManager2(-400, "", "", "");
         for (const auto& step : runs[r]) {
             rec.setFontSize(step.size);
@@ -185,7 +186,6 @@ TEST_F(PageManager, MixedSizesNeverRunOffTheSheet) {
             EXPECT_EQ(pg.back().text.rfind("   Page ", 0), 0u) << "run " << r;
         }
     }
-    setPrinter(&printer);
 }
 
 TEST_F(PageManager, EightPointLinesAfterTwelvePointBreakWhereTheSpaceEnds) {
@@ -230,7 +230,7 @@ TEST_F(PageManager, PageNumberKeepsABlankLineAboveItOnMixedPages) {
         RecordingPrinter rec(14400);
         rec.setLineHeight(12, 240);
         rec.setLineHeight(8, 160);
-        setPrinter(&rec);
+        const testutil::ScopedSeam paper(setPrinter, &rec);
         PrnManager2(-400, "", "", "");
         for (const auto& step : c.steps) {
             rec.setFontSize(step.size);
@@ -257,11 +257,10 @@ TEST_F(PageManager, PageNumberKeepsABlankLineAboveItOnMixedPages) {
         }
         EXPECT_EQ(rec.linesOffSheet(), 0);
     }
-    setPrinter(&printer);
 }
 
 TEST_F(PageManager, ErrorsEndInTheErrorTail) {
-    setPrinter(nullptr);
+    const testutil::ScopedSeam noPrinter(setPrinter, nullptr);
     try {
         PrnManager2(1, "", "", "");
         FAIL();
@@ -271,7 +270,6 @@ TEST_F(PageManager, ErrorsEndInTheErrorTail) {
     EXPECT_NE(
         msgs->shown[0].text.find("Error 482, Printer error, encountered.  Location of error: PrnManager2()."),
         std::string::npos);
-    setPrinter(&printer);
 }
 
 TEST_F(PageManager, FontsAreSavedAndRestored) {

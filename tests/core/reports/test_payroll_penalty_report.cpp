@@ -1,4 +1,5 @@
 #include "penalty_report_fixture.h"
+#include "tests/scoped_state.h"
 
 #include "reports/penalty_reports.h"
 #include "reports/report_choices.h"
@@ -140,9 +141,10 @@ TEST_F(PayrollReport, DaysLateAreShownWhole) {
         EXPECT_EQ(lines[9], expected);
 
         RecordingPrinter paper;
-        setPrinter(&paper);
-        print();
-        setPrinter(&printer);
+        {
+            const testutil::ScopedSeam onPaper(setPrinter, &paper);
+            print();
+        }
         ASSERT_EQ(paper.pages().size(), 1u);
         EXPECT_EQ(paper.pages()[0].at(6 + 4 + 2).text, expected);
     }

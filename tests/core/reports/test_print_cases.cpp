@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 using testutil::ToolRun;
 
-ToolRun casetool(const std::string& args, const std::string& programDir) {
+ToolRun casetool(const std::vector<std::string>& args, const std::string& programDir) {
     return testutil::runCasetool(args, programDir);
 }
 
@@ -27,7 +27,7 @@ class PrintedCases : public ::testing::TestWithParam<const char*> {
 
 TEST_P(PrintedCases, InputsAndDetailedAnalysis) {
     for (const char* report : {"inputs", "detail"}) {
-        ToolRun r = casetool("print " + base() + ".int --" + report + " --text", dir.str());
+        ToolRun r = casetool({"print", base() + ".int", std::string("--") + report, "--text"}, dir.str());
         ASSERT_EQ(r.status, 0) << report;
         EXPECT_EQ(r.out, testutil::readFile(base() + "." + report + ".printed.txt")) << report;
     }
@@ -35,7 +35,7 @@ TEST_P(PrintedCases, InputsAndDetailedAnalysis) {
 
 // The Inputs come first, then the summary and the detailed analysis, their pages numbered on.
 TEST_P(PrintedCases, WholeChoiceInTheDriversOrder) {
-    ToolRun all = casetool("print " + base() + ".int --all --text", dir.str());
+    ToolRun all = casetool({"print", base() + ".int", "--all", "--text"}, dir.str());
     ASSERT_EQ(all.status, 0);
     const std::string inputs = testutil::readFile(base() + ".inputs.printed.txt");
     ASSERT_GE(all.out.size(), inputs.size());
@@ -46,7 +46,8 @@ TEST_P(PrintedCases, WholeChoiceInTheDriversOrder) {
     EXPECT_NE(detail, std::string::npos);
 
     // The same three reports chosen one by one give the same pages.
-    ToolRun three = casetool("print " + base() + ".int --detail --inputs --summary --text", dir.str());
+    ToolRun three =
+        casetool({"print", base() + ".int", "--detail", "--inputs", "--summary", "--text"}, dir.str());
     ASSERT_EQ(three.status, 0);
     EXPECT_EQ(all.out.substr(0, three.out.size()), three.out);
     int pages = 1;
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintedCases, ::testing::Values("summary_all_pen
 TEST_P(PrintedCases, PdfIsMadeBesideTheToolOrRefusedWithoutIt) {
     // casetool itself loads no Qt: the PDF comes from casetool-pdf, built with the windows.
     const std::string pdf = dir.file("out.pdf");
-    ToolRun r = casetool("print " + base() + ".int --all --pdf '" + pdf + "'", dir.str());
+    ToolRun r = casetool({"print", base() + ".int", "--all", "--pdf", pdf}, dir.str());
     if (std::filesystem::exists(testutil::binDir() + "/casetool-pdf")) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(testutil::readFile(pdf).substr(0, 5), "%PDF-");
@@ -75,10 +76,10 @@ TEST_P(PrintedCases, PdfIsMadeBesideTheToolOrRefusedWithoutIt) {
 TEST(PrintCommand, RefusedCaseAndBadArguments) {
     testutil::TempDir dir; // no rate table beside the tool: the engine refuses every run
     const std::string file = testutil::dataFile("cases/summary_worked.int");
-    ToolRun r = casetool("print " + file + " --detail --text", dir.str());
+    ToolRun r = casetool({"print", file, "--detail", "--text"}, dir.str());
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.empty());
-    r = casetool("print " + file + " --text", dir.str());
+    r = casetool({"print", file, "--text"}, dir.str());
     EXPECT_EQ(r.status, 2);
 }
 

@@ -2,6 +2,7 @@
 // column headings repeated, the total between rules, fonts, and the error tail.
 #include "print_fixture.h"
 #include "test_util.h"
+#include "tests/scoped_state.h"
 
 #include "case/date.h"
 #include "reports/detail_cells.h"
@@ -237,12 +238,11 @@ TEST_F(PrintDetailTest, TotalOnAPageOfItsOwnHasNoColumnHeadings) {
     printer.endDoc();
     RecordingPrinter second;
     second.setLineHeight(8, 160);
-    setPrinter(&second);
+    const testutil::ScopedSeam paper(setPrinter, &second);
     lines.redimPreserve(69);
     PrintDetail(lines);
     second.endDoc();
     EXPECT_EQ(second.pages().size(), 1u);
-    setPrinter(&printer);
 }
 
 TEST_F(PrintDetailTest, OtherErrorsEndTheProgramWithTheLocation) {

@@ -2,6 +2,7 @@
 // tables with their fonts and columns, a payments table across pages, and its error tails.
 #include "print_fixture.h"
 #include "test_util.h"
+#include "tests/scoped_state.h"
 
 #include "case/date.h"
 #include "reports/print_inputs.h"
@@ -208,8 +209,8 @@ TEST_F(PrintInputsTest, ConditionalGroupsAndValueTexts) {
     };
     for (const auto& c : cases) {
         RecordingPrinter rec;
-        setPrinter(&rec);
-        const InitRec saved = gInit;
+        const testutil::ScopedSeam paper(setPrinter, &rec);
+        const testutil::ScopedValue keep(gInit);
         c.set(gInit);
         PrintInputs();
         rec.endDoc();
@@ -221,9 +222,7 @@ TEST_F(PrintInputsTest, ConditionalGroupsAndValueTexts) {
             EXPECT_NE(std::find(all.begin(), all.end(), l), all.end()) << c.name << ": " << l;
         for (const auto& l : c.absent)
             EXPECT_EQ(std::find(all.begin(), all.end(), l), all.end()) << c.name << ": " << l;
-        gInit = saved;
     }
-    setPrinter(&printer);
 }
 
 TEST(PrintInputsValues, TheRatePattern) {

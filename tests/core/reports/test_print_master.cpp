@@ -3,6 +3,7 @@
 #include "print_fixture.h"
 #include "test_util.h"
 #include "tests/rate_fixture.h"
+#include "tests/scoped_state.h"
 
 #include "case/case_file.h"
 #include "case/date.h"
@@ -286,7 +287,7 @@ TEST_F(PrintMasterTest, InvalidPropertyValueIsPassedOver) {
     struct Refusing : MainWindowView {
         void mainStateChanged() override { raiseError(380); }
     } refusing;
-    setMainWindowView(&refusing);
+    const testutil::ScopedSeam view(setMainWindowView, &refusing);
     nextChoice = 1;
     EXPECT_NO_THROW(PrintMaster(1));
     EXPECT_EQ(titles(), Lines{"   Inputs"});
@@ -362,7 +363,7 @@ TEST_F(PrintMasterTest, FailingPrinterIsReportedAndClaimsNothing) {
         failing.failAtLine(c.failAtLine);
         failing.setFontName("Arial");
         failing.setFontSize(10);
-        setPrinter(&failing);
+        const testutil::ScopedSeam paper(setPrinter, &failing);
         msgs->shown.clear();
         window.shown.clear();
         gMainWnd.note.clear();
@@ -389,6 +390,5 @@ TEST_F(PrintMasterTest, FailingPrinterIsReportedAndClaimsNothing) {
         ASSERT_GT(failing.pages().size(), before);
         EXPECT_EQ(failing.pages()[before].at(4).text, "   Inputs");
         EXPECT_EQ(failing.pages()[before].back().text, "   Page  1 ");
-        setPrinter(&printer);
     }
 }

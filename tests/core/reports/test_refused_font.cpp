@@ -8,6 +8,7 @@
 #include "reports/print_detail.h"
 #include "reports/print_inputs.h"
 #include "reports/summary.h"
+#include "tests/scoped_state.h"
 
 #include <functional>
 
@@ -67,18 +68,21 @@ TEST_F(RefusedFont, EachPrintoutPassesItOverAndKeepsTheFontItFound) {
         SCOPED_TRACE(k.name);
         RecordingPrinter granted; // the same size found, so pages ended in it read alike
         granted.setFontSize(10);
-        setPrinter(&granted);
-        k.print();
-        granted.endDoc();
+        {
+            const testutil::ScopedSeam paper(setPrinter, &granted);
+            k.print();
+            granted.endDoc();
+        }
 
         RecordingPrinter refusing;
         refusing.setFontName("Arial");
         refusing.setFontSize(10);
         refusing.refuseFont("Courier New");
-        setPrinter(&refusing);
-        EXPECT_NO_THROW(k.print());
-        refusing.endDoc();
-        setPrinter(&printer);
+        {
+            const testutil::ScopedSeam paper(setPrinter, &refusing);
+            EXPECT_NO_THROW(k.print());
+            refusing.endDoc();
+        }
 
         EXPECT_TRUE(msgs->shown.empty());
         EXPECT_EQ(refusing.text(), granted.text());

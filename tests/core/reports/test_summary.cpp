@@ -1,6 +1,7 @@
 #include "print_fixture.h"
 
 #include "reports/summary.h"
+#include "tests/scoped_state.h"
 
 using namespace ard;
 
@@ -284,11 +285,10 @@ TEST_F(PrintedSummary, ClosingLinesStayTogether) {
 }
 
 TEST_F(PrintedSummary, OtherErrorsEndInItsErrorTail) {
-    setPrinter(nullptr);
+    const testutil::ScopedSeam noPrinter(setPrinter, nullptr);
     EXPECT_THROW(PrnSummary(timeLine({point("0BT ", "100")}), baseCase(), cy("1")), ProgramEnded);
     ASSERT_EQ(msgs->shown.size(), 1u);
     EXPECT_NE(
         msgs->shown[0].text.find("Error 482, Printer error, encountered.  Location of error: PrnSummary."),
         std::string::npos);
-    setPrinter(&printer);
 }

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 using testutil::ToolRun;
 
-ToolRun casetool(const std::string& args, const std::string& programDir) {
+ToolRun casetool(const std::vector<std::string>& args, const std::string& programDir) {
     return testutil::runCasetool(args, programDir);
 }
 
@@ -26,10 +26,10 @@ class SummaryCases : public ::testing::TestWithParam<const char*> {
 
 TEST_P(SummaryCases, ScreenAndPaper) {
     const std::string base = testutil::dataFile(std::string("cases/") + GetParam());
-    ToolRun screen = casetool("report " + base + ".int --summary", dir.str());
+    ToolRun screen = casetool({"report", base + ".int", "--summary"}, dir.str());
     ASSERT_EQ(screen.status, 0);
     EXPECT_EQ(screen.out, testutil::readFile(base + ".screen.txt"));
-    ToolRun paper = casetool("print " + base + ".int --summary --text", dir.str());
+    ToolRun paper = casetool({"print", base + ".int", "--summary", "--text"}, dir.str());
     ASSERT_EQ(paper.status, 0);
     EXPECT_EQ(paper.out, testutil::readFile(base + ".printed.txt"));
 }
@@ -42,7 +42,7 @@ TEST(SummaryCase, WorkedExampleReadsAsLaidOut) {
     testutil::TempDir dir;
     std::filesystem::copy_file(testutil::binDir() + "/fed.tbl", dir.file("fed.tbl"));
     ToolRun screen =
-        casetool("report " + testutil::dataFile("cases/summary_worked.int") + " --summary", dir.str());
+        casetool({"report", testutil::dataFile("cases/summary_worked.int"), "--summary"}, dir.str());
     ASSERT_EQ(screen.status, 0);
     EXPECT_EQ(screen.out, "Worked Example Taxpayer\r\n"
                           "Form 1040, 2009\r\n"
@@ -60,14 +60,14 @@ TEST(SummaryCase, WorkedExampleReadsAsLaidOut) {
 
 TEST(SummaryCase, UnreadableCaseOrRefusedRunFails) {
     testutil::TempDir dir;
-    ToolRun r = casetool("report " + dir.file("none.int") + " --summary", dir.str());
+    ToolRun r = casetool({"report", dir.file("none.int"), "--summary"}, dir.str());
     EXPECT_NE(r.status, 0);
     EXPECT_TRUE(r.out.empty());
     // No rate table beside the tool: the engine refuses the case and nothing is printed.
     for (const char* cmd : {"report", "print"}) {
-        r = casetool(std::string(cmd) + " " + testutil::dataFile("cases/summary_worked.int") + " --summary" +
-                         (cmd[0] == 'p' ? " --text" : ""),
-                     dir.str());
+        std::vector<std::string> args = {cmd, testutil::dataFile("cases/summary_worked.int"), "--summary"};
+        if (cmd[0] == 'p') args.push_back("--text");
+        r = casetool(args, dir.str());
         EXPECT_EQ(r.status, 1) << cmd;
         EXPECT_TRUE(r.out.empty()) << cmd;
     }

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using testutil::dataFile;
@@ -19,7 +19,7 @@ using testutil::readFile;
 
 namespace {
 
-testutil::ToolRun casetool(const std::string& args, const testutil::TempDir& dir) {
+testutil::ToolRun casetool(const std::vector<std::string>& args, const testutil::TempDir& dir) {
     return testutil::runCasetool(args, dir.str());
 }
 
@@ -36,7 +36,7 @@ class Casetool : public ::testing::Test {
 TEST_F(Casetool, DumpPrintsEveryFieldOfEachLayout) {
     for (const char* name : {"current", "cleared", "pre2000", "v2005"}) {
         SCOPED_TRACE(name);
-        testutil::ToolRun r = casetool("dump " + dataFile(std::string("cases/") + name + ".int"), tmp);
+        testutil::ToolRun r = casetool({"dump", dataFile(std::string("cases/") + name + ".int")}, tmp);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out, readFile(dataFile(std::string("cases/") + name + ".json")));
         EXPECT_EQ(r.err, "");
@@ -46,43 +46,58 @@ TEST_F(Casetool, DumpPrintsEveryFieldOfEachLayout) {
 TEST_F(Casetool, ResaveWritesTheCurrentLayout) {
     // The current layout comes back byte for byte.
     std::string out = tmp.file("out.int");
-    ASSERT_EQ(casetool("resave " + dataFile("cases/current.int") + " " + out, tmp).status, 0);
+    ASSERT_EQ(casetool({"resave", dataFile("cases/current.int"), out}, tmp).status, 0);
     EXPECT_EQ(readFile(out), readFile(dataFile("cases/current.int")));
 
     // An older one comes back in the current layout, the same case apart from tag and layout.
-    ASSERT_EQ(casetool("resave " + dataFile("cases/pre2000.int") + " " + out, tmp).status, 0);
+    ASSERT_EQ(casetool({"resave", dataFile("cases/pre2000.int"), out}, tmp).status, 0);
     EXPECT_EQ(readFile(out).size(), 514u + 57);
-    std::string before = casetool("dump " + dataFile("cases/pre2000.int"), tmp).out;
-    std::string after = casetool("dump " + out, tmp).out;
+    std::string before = casetool({"dump", dataFile("cases/pre2000.int")}, tmp).out;
+    std::string after = casetool({"dump", out}, tmp).out;
     auto strip = [](std::string s) { return s.substr(s.find("\"init\"")); };
     EXPECT_EQ(strip(after), strip(before));
     EXPECT_NE(after.find("\"layout\": 488"), std::string::npos);
 }
 
+// Paths reach the tool as they stand, whatever blanks and quotes their folders hold.
+TEST_F(Casetool, PathsWithBlanksAndQuotesReachItWhole) {
+    const std::string folder = tmp.sub("cases 'of' \"2010\"");
+    const std::string programDir = tmp.sub("program folder");
+    std::filesystem::copy_file(tmp.file("fed.tbl"), programDir + "/fed.tbl");
+    const std::string in = folder + "/current case.int";
+    const std::string out = folder + "/saved again.int";
+    std::filesystem::copy_file(dataFile("cases/current.int"), in);
+    const testutil::ToolRun dump = testutil::runCasetool({"dump", in}, programDir);
+    EXPECT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.out, readFile(dataFile("cases/current.json")));
+    ASSERT_EQ(testutil::runCasetool({"resave", in, out}, programDir).status, 0);
+    EXPECT_EQ(readFile(out), readFile(in));
+}
+
 // A case too large to compute ends the tool with the program's warning, not its error report.
 TEST_F(Casetool, AmountsTooLargeExitWithTheWarning) {
-    testutil::ToolRun r = casetool("report " + dataFile("cases/too_large.int") + " --summary", tmp);
+    testutil::ToolRun r = casetool({"report", dataFile("cases/too_large.int"), "--summary"}, tmp);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err,
               "WARNING: The amounts of this case are too large to compute.  Nothing was computed; please "
               "check the amounts and rates entered.\n");
-    EXPECT_EQ(casetool("interest " + dataFile("cases/too_large.int"), tmp).status, 0);
+    EXPECT_EQ(casetool({"interest", dataFile("cases/too_large.int")}, tmp).status, 0);
 }
 
 TEST_F(Casetool, UnreadableFilesExitWithTheProgramsMessage) {
-    testutil::ToolRun r = casetool("dump " + tmp.file("missing.int"), tmp);
+    testutil::ToolRun r = casetool({"dump", tmp.file("missing.int")}, tmp);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("does not exist.Please verify the file is in the correct directory."),
               std::string::npos);
 
     testutil::writeFile(tmp.file("short.int"), readFile(dataFile("cases/current.int")).substr(0, 600));
-    r = casetool("dump " + tmp.file("short.int"), tmp);
+    r = casetool({"dump", tmp.file("short.int")}, tmp);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Retrieve (Open) Error: Input past end of file"), std::string::npos);
 
-    r = casetool("resave " + dataFile("cases/current.int") + " " + tmp.str() + "/gone/out.int", tmp);
+    r = casetool({"resave", dataFile("cases/current.int"), tmp.str() + "/gone/out.int"}, tmp);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("gone/out.int"), std::string::npos);
 }
@@ -97,20 +112,20 @@ TEST_F(Casetool, ReadingCommandsWriteNothingIntoTheProgramFolder) {
     // left behind.
     const bool pdfTool = std::filesystem::exists(testutil::binDir() + "/casetool-pdf");
     struct Run {
-        std::string args;
+        std::vector<std::string> args;
         int status;
     } runs[] = {
-        {"interest " + worked, 0},
-        {"arrange " + payroll, 0},
-        {"report " + worked + " --summary", 0},
-        {"print " + worked + " --all --text", 0},
-        {"print " + worked + " --all --pdf " + out.file("worked.pdf"), pdfTool ? 0 : 2},
-        {"print " + worked + " --all --pdf " + out.file("missing/worked.pdf"),
+        {{"interest", worked}, 0},
+        {{"arrange", payroll}, 0},
+        {{"report", worked, "--summary"}, 0},
+        {{"print", worked, "--all", "--text"}, 0},
+        {{"print", worked, "--all", "--pdf", out.file("worked.pdf")}, pdfTool ? 0 : 2},
+        {{"print", worked, "--all", "--pdf", out.file("missing/worked.pdf")},
          pdfTool ? 1 : 2}, // cannot be written
-        {"dump " + worked, 0},
+        {{"dump", worked}, 0},
     };
     for (const auto& run : runs) {
-        SCOPED_TRACE(run.args);
+        SCOPED_TRACE(::testing::PrintToString(run.args));
         testutil::ToolRun r = casetool(run.args, tmp);
         EXPECT_EQ(r.status, run.status) << r.err;
         std::vector<std::string> left;
@@ -148,8 +163,13 @@ class CasetoolAllocate : public ::testing::Test {
         ResetGlobals();
     }
     std::string caseFile() const { return tmp.file("case.int"); }
+    // The words after the case file, as blanks part them in args.
     testutil::ToolRun allocate(const std::string& args) {
-        return testutil::runCasetool("allocate '" + caseFile() + "' " + args, tmp.str());
+        std::vector<std::string> words = {"allocate", caseFile()};
+        std::istringstream in(args);
+        for (std::string w; in >> w;)
+            words.push_back(w);
+        return testutil::runCasetool(words, tmp.str());
     }
     testutil::TempDir tmp;
 };

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -23,7 +22,7 @@ Date D(int m, int d, int y) {
 }
 
 std::string runInterest(const std::string& caseFile, const std::string& programDir, int& status) {
-    testutil::ToolRun r = testutil::runCasetool("interest '" + caseFile + "'", programDir);
+    testutil::ToolRun r = testutil::runCasetool({"interest", caseFile}, programDir);
     status = r.status;
     return r.out;
 }

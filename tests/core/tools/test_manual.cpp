@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -38,13 +37,9 @@ class Manual : public ::testing::Test {
     void SetUp() override {
         if (!fs::exists(kManual)) GTEST_SKIP() << "the manual is built only with the windows";
         // One line of the PDF per printed line, so the columns of a table stay on theirs.
-        FILE* p =
-            ::popen(("pdftotext -layout " + testutil::shellWord(kManual) + " - 2>/dev/null").c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-            text.append(buf, n);
-        ASSERT_EQ(::pclose(p), 0) << "pdftotext (poppler-utils) is needed";
+        const testutil::ToolRun pdf = testutil::runProgram("pdftotext", {"-layout", kManual, "-"});
+        ASSERT_EQ(pdf.status, 0) << "pdftotext (poppler-utils) is needed: " << pdf.err;
+        text = pdf.out;
         for (const auto& e : fs::directory_iterator(testutil::binDir()))
             if (e.path().extension() == ".tbl") fs::copy_file(e.path(), programDir.file(e.path().filename()));
         ResetGlobals();

@@ -4,9 +4,7 @@
 
 #include "case/case_file.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 using namespace payrolltest;
 
@@ -27,7 +25,7 @@ class PayrollCasetool : public PayrollTest {
         EXPECT_TRUE(SaveData(file));
         std::filesystem::copy_file(testutil::binDir() + "/fed.tbl", tmp.file("fed.tbl"),
                                    std::filesystem::copy_options::overwrite_existing);
-        return testutil::runCasetool(command + " '" + file + "'", tmp.str());
+        return testutil::runCasetool({command, file}, tmp.str());
     }
     testutil::TempDir tmp;
 };

@@ -3,23 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
-
 using testutil::Bytes;
 using testutil::readFile;
 using testutil::writeFile;
 
 namespace {
 
-int ratetbl(const std::string& src, const std::string& out, std::string& err, const testutil::TempDir& tmp) {
-    std::string errFile = tmp.file("err.txt");
-    using testutil::shellWord;
-    const std::string cmd = shellWord(testutil::binDir() + "/../tools/ratetbl") + " " + shellWord(src) + " " +
-                            shellWord(out) + " 2>" + shellWord(errFile);
-    int st = std::system(cmd.c_str());
-    err = readFile(errFile);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+int ratetbl(const std::string& src, const std::string& out, std::string& err) {
+    const testutil::ToolRun r = testutil::runProgram(testutil::binDir() + "/../tools/ratetbl", {src, out});
+    err = r.err;
+    return r.status;
 }
 
 } // namespace
@@ -34,7 +27,7 @@ TEST(Ratetbl, WritesCompleteTablesOnly) {
                                     "2000-01-01,2000-12-31,8,,S\n");
     writeFile(out + "/ca_pers.tbl", "stale table of an earlier build");
     std::string err;
-    EXPECT_EQ(ratetbl(src, out, err, tmp), 0);
+    EXPECT_EQ(ratetbl(src, out, err), 0);
 
     Bytes f{readFile(out + "/fed.tbl")};
     ASSERT_EQ(f.b.size(), 10u + 2 * 29);
@@ -77,7 +70,7 @@ TEST(Ratetbl, MalformedDataFailsTheBuild) {
         std::string src = tmp.sub("src"), out = tmp.sub("out");
         writeFile(src + "/fed.csv", c.csv);
         std::string err;
-        EXPECT_EQ(ratetbl(src, out, err, tmp), 1) << c.message;
+        EXPECT_EQ(ratetbl(src, out, err), 1) << c.message;
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_FALSE(std::filesystem::exists(out + "/fed.tbl"));
     }
