@@ -4,30 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
+#include <string>
+#include <vector>
 
 using testutil::dataFile;
 using testutil::readFile;
-using testutil::shellWord;
 
 namespace {
 
-// The tool run with its standard error on standard output, after the shell's prefix.
-testutil::ToolRun casetoolAfter(const std::string& prefix, const std::string& args,
+// The tool run after the shell's prefix, with its standard error on standard output; the
+// paths reach it as arguments, never through the shell's words.
+testutil::ToolRun casetoolAfter(const std::string& prefix, std::vector<std::string> args,
                                 const std::string& programDir) {
-    const std::string cmd = prefix + shellWord(testutil::binDir() + "/casetool") + " " + args +
-                            " --program-dir " + shellWord(programDir) + " 2>&1";
-    testutil::ToolRun r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.err.append(buf, n);
-    const int st = ::pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    args.insert(args.begin(), {"-c", prefix + "exec \"$0\" \"$@\" 2>&1", testutil::binDir() + "/casetool"});
+    args.push_back("--program-dir");
+    args.push_back(programDir);
+    testutil::ToolRun r = testutil::runProgram("/bin/sh", args);
+    r.err = r.out + r.err;
     return r;
 }
 
@@ -47,7 +41,7 @@ TEST(CasetoolPdf, AFileThatCannotBeWrittenInFullIsReportedAndNotLeft) {
         const std::string pdf = out.file("worked.pdf");
         std::filesystem::remove(pdf);
         if (!earlier.empty()) testutil::writeFile(pdf, earlier);
-        const std::string args = "print " + shellWord(worked) + " --all --pdf " + shellWord(pdf);
+        const std::vector<std::string> args = {"print", worked, "--all", "--pdf", pdf};
 
         testutil::ToolRun r = casetoolAfter("trap '' XFSZ; ulimit -f 16; ", args, program.str());
         EXPECT_EQ(r.status, 1);
