@@ -33,9 +33,9 @@ class ShellSaveAs : public SaveAsCommand {
 // "File ... has not been saved.  Do you want to save your data before " + action + "?"
 MsgAnswer AskSaveBefore(const std::string& action, MsgButtons buttons);
 
-// Before New or Open replaces an unsaved case, or Exit leaves it: Yes saves it first (Save As), No goes on,
-// Cancel keeps it. False when the command must stop: Cancel, or a Save As that was cancelled
-// or failed. action completes "... before " ("starting a new case").
+// Before New or Open replaces an unsaved case, or Exit leaves it: Yes saves it first (Save
+// As), No goes on, Cancel keeps it. False when the command must stop: Cancel, or a Save As
+// that was cancelled or failed. action completes "... before " ("starting a new case").
 bool SaveBeforeReplacing(const std::string& action);
 
 // The commands of the main window.
