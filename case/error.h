@@ -38,11 +38,11 @@ int errorNumberOf(const std::exception& e);
 [[noreturn]] void ErrorHandler(int16_t errNum, const std::string& location);
 
 // What the error reporter runs when the user wants to save before the end: the shell's Save As
-// (SaveAsData). Its failures are passed over, as a cancelled Save As is.
+// (SaveAsData). True when the case was written; a cancelled or failed one asks again.
 class SaveAsCommand {
   public:
     virtual ~SaveAsCommand() = default;
-    virtual void saveAs() = 0;
+    virtual bool saveAs() = 0;
 };
 SaveAsCommand* setSaveAsCommand(SaveAsCommand* command); // returns the previous one
 

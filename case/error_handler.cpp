@@ -74,14 +74,17 @@ void ErrorHandler(int16_t errNum, const std::string& location) {
     } reset;
 
     SaveDebug();
-    if (MsgBox(ErrorQuestion(errNum, location), MsgIcon::Exclamation, MsgButtons::YesNo, "WARNING!") ==
-            MsgAnswer::Yes &&
-        gSaveAs) {
+    // A Yes is held to: a Save As that is cancelled or fails asks again, so the case is given
+    // up only by an explicit No.
+    while (MsgBox(ErrorQuestion(errNum, location), MsgIcon::Exclamation, MsgButtons::YesNo, "WARNING!") ==
+               MsgAnswer::Yes &&
+           gSaveAs) {
+        bool saved = false;
         try {
-            gSaveAs->saveAs();
+            saved = gSaveAs->saveAs();
         } catch (const std::exception&) {
-            // a failed Save As returns quietly
         }
+        if (saved) break;
     }
     appendLog(ErrorLogLine(errNum, location, Today()));
     adviseOn(errNum);

@@ -2,6 +2,7 @@
 
 #include "case/error.h"
 #include "case/globals.h"
+#include "case/messages.h"
 
 #include <filesystem>
 
@@ -33,8 +34,15 @@ void ShowPDFHelp() {
     withErrorTail("ShowPDFHelp", [&] {
         const std::string file = helpFile();
         std::error_code ec;
-        if (!gOpener || !std::filesystem::is_regular_file(file, ec)) return;
-        gOpener->openFile(file, gProgramDir);
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            MsgBox("The manual could not be opened: " + file + "\n\nThe file was not found.",
+                   MsgIcon::Information, MsgButtons::Ok, kProgramTitle);
+            return;
+        }
+        if (gOpener && gOpener->openFile(file, gProgramDir)) return;
+        MsgBox("The manual could not be opened: " + file +
+                   "\n\nNo program is set up to show PDF files; open the file with a PDF reader.",
+               MsgIcon::Information, MsgButtons::Ok, kProgramTitle);
     });
 }
 
@@ -65,8 +73,9 @@ RecordingOpener::RecordingOpener() : previous_(setDocumentOpener(this)) {}
 RecordingOpener::~RecordingOpener() {
     setDocumentOpener(previous_);
 }
-void RecordingOpener::openFile(const std::string& path, const std::string&) {
+bool RecordingOpener::openFile(const std::string& path, const std::string&) {
     files.push_back(path);
+    return opens;
 }
 void RecordingOpener::openUrl(const std::string& url) {
     urls.push_back(url);

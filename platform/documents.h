@@ -10,7 +10,8 @@ namespace ard {
 class DocumentOpener {
   public:
     virtual ~DocumentOpener() = default;
-    virtual void openFile(const std::string& path, const std::string& workingFolder) = 0;
+    // False when nothing could open it (no program is set up for its kind of file).
+    virtual bool openFile(const std::string& path, const std::string& workingFolder) = 0;
     virtual void openUrl(const std::string& url) = 0;
 };
 
@@ -21,7 +22,8 @@ DocumentOpener* documentOpener();
 void setHelpFile(const std::string& path);
 std::string helpFile();
 
-// Opens the manual. A missing manual (or no opener) opens nothing and says nothing.
+// Opens the manual. When it is missing or nothing opens it, an information box names its
+// full path, so that it can be opened another way.
 void ShowPDFHelp();
 
 // Only http and https addresses are opened; anything else is refused (false).
@@ -32,9 +34,10 @@ class RecordingOpener : public DocumentOpener {
   public:
     RecordingOpener();
     ~RecordingOpener() override;
-    void openFile(const std::string& path, const std::string& workingFolder) override;
+    bool openFile(const std::string& path, const std::string& workingFolder) override;
     void openUrl(const std::string& url) override;
 
+    bool opens = true; // false: as a desktop with no program for the file
     std::vector<std::string> files;
     std::vector<std::string> urls;
 

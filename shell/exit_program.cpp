@@ -25,12 +25,18 @@ Long SecondsSinceMidnight() {
     return static_cast<Long>(std::lround(secs)) % 86400;
 }
 
-void QuerySave() {
-    if (gSaved == kTrue) return;
-    MsgAnswer a =
-        MsgBox("File " + gFileName + " has not been saved.  Do you want to save your data before exiting?",
-               MsgIcon::None, MsgButtons::YesNo, "Warning");
-    if (a == MsgAnswer::Yes) SaveAsData();
+bool QuerySave() {
+    return SaveBeforeReplacing("exiting");
+}
+
+void SaveBeforeTheEnd(bool saveFirst) {
+    if (saveFirst) {
+        if (SaveAsData()) return;
+    } else if (gSaved == kTrue) {
+        return;
+    }
+    while (AskSaveBefore("exiting", MsgButtons::YesNo) == MsgAnswer::Yes)
+        if (SaveAsData()) return;
 }
 
 Long SecondsSpent(Long start, Long end) {
@@ -93,7 +99,7 @@ void EndProgram(bool saveFirst) {
     step([] { shellHost().closeReportWindows(); });
     step([] { shellHost().hideMainWindow(); });
     step([&] {
-        if (saveFirst) SaveAsData();
+        if (saveFirst) SaveBeforeTheEnd(true);
     });
     step([] { ShowFinal(SecondsSpent(gStartTime, gEndTime)); });
     EndProgramNow(0);

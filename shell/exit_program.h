@@ -12,8 +12,15 @@ namespace ard {
 // Whole seconds since midnight, rounded.
 Long SecondsSinceMidnight();
 
-// Asked when the case is unsaved; Yes runs Save As. Never refuses the close.
-void QuerySave();
+// The close request: an unsaved case asks first (Yes saves it with Save As, No goes on, Cancel
+// keeps it). False when the close must not go on: Cancel, or a Save As that was cancelled or
+// failed; the case, its file name and its saved mark are then as they were.
+bool QuerySave();
+
+// Before an end the user cannot refuse: the case is kept only by a Save As that succeeds, so
+// one that is cancelled or fails asks again (Yes/No) until a save succeeds or the answer is
+// No. saveFirst starts with the Save As; else the question comes first, for an unsaved case.
+void SaveBeforeTheEnd(bool saveFirst);
 
 // Settings keys, end time, main window hidden, optional Save As, closing screen, end.
 [[noreturn]] void EndProgram(bool saveFirst);

@@ -113,11 +113,15 @@ void OpenData(const std::string& previousFileName) {
     SetNote(kNextStepNote);
 }
 
+MsgAnswer AskSaveBefore(const std::string& action, MsgButtons buttons) {
+    return MsgBox("File " + gFileName + " has not been saved.  Do you want to save your data before " +
+                      action + "?",
+                  MsgIcon::None, buttons, "Warning");
+}
+
 bool SaveBeforeReplacing(const std::string& action) {
     if (gSaved == kTrue) return true;
-    switch (MsgBox("File " + gFileName + " has not been saved.  Do you want to save your data before " +
-                       action + "?",
-                   MsgIcon::None, MsgButtons::YesNoCancel, "Warning")) {
+    switch (AskSaveBefore(action, MsgButtons::YesNoCancel)) {
     case MsgAnswer::Yes:
         return SaveAsData();
     case MsgAnswer::No:
@@ -177,8 +181,8 @@ ShellSaveAs::~ShellSaveAs() {
     setSaveAsCommand(previous_);
 }
 
-void ShellSaveAs::saveAs() {
-    SaveAsData();
+bool ShellSaveAs::saveAs() {
+    return SaveAsData();
 }
 
 } // namespace ard

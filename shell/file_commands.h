@@ -3,6 +3,7 @@
 
 #include "case/case_record.h"
 #include "case/error.h"
+#include "case/messages.h"
 
 #include <string>
 
@@ -23,15 +24,18 @@ class ShellSaveAs : public SaveAsCommand {
   public:
     ShellSaveAs();
     ~ShellSaveAs() override;
-    void saveAs() override;
+    bool saveAs() override;
 
   private:
     SaveAsCommand* previous_;
 };
 
-// Before New or Open replaces an unsaved case: Yes saves it first (Save As), No goes on,
-// Cancel keeps it. False when the command must stop: Cancel, or a Save As that was cancelled
-// or failed. action completes "... before " ("starting a new case").
+// "File ... has not been saved.  Do you want to save your data before " + action + "?"
+MsgAnswer AskSaveBefore(const std::string& action, MsgButtons buttons);
+
+// Before New or Open replaces an unsaved case, or Exit leaves it: Yes saves it first (Save
+// As), No goes on, Cancel keeps it. False when the command must stop: Cancel, or a Save As
+// that was cancelled or failed. action completes "... before " ("starting a new case").
 bool SaveBeforeReplacing(const std::string& action);
 
 // The commands of the main window.

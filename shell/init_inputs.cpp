@@ -9,6 +9,7 @@
 #include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "case/rate_tables.h"
+#include "shell/exit_program.h"
 #include "shell/file_commands.h"
 #include "shell/rate_horizon.h"
 
@@ -153,7 +154,7 @@ bool InitDlgController::SetInit() {
                    "you press the NO button, the program will save your data and exit afterwards. Continue?",
                MsgIcon::Critical, MsgButtons::YesNo, "State Rate Table Problem");
     if (a == MsgAnswer::Yes) return true;
-    SaveAsData();
+    SaveBeforeTheEnd(true);
     EndProgramNow(0);
 }
 

@@ -131,8 +131,8 @@ void MenuCommand(Mnu item) {
     }
 }
 
-void MainWindowClosing() {
-    QuerySave();
+bool MainWindowClosing() {
+    if (!QuerySave()) return false;
     EndProgram(false);
 }
 

@@ -30,7 +30,8 @@ bool PayrollAllowed();
 // A menu item's command (the dialogs through their hooks, the file and help commands).
 void MenuCommand(Mnu item);
 
-// The window's close request and its unload.
-void MainWindowClosing();
+// The window's close request and its unload. False when the close was cancelled (the window
+// stays open with the case); otherwise the program ends inside.
+bool MainWindowClosing();
 
 } // namespace ard

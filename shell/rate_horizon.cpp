@@ -36,7 +36,7 @@ void CheckRateHorizon(const std::string& stopText, double stopValue) {
     message += std::string(kEstimatedLong) + ", the program can not continue.  ";
     shellHost().showUpdateAlert(message, true);
     // The end still offers to keep the work done since the last save.
-    QuerySave();
+    SaveBeforeTheEnd(false);
     EndProgramNow(0);
 }
 

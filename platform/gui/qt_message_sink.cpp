@@ -74,6 +74,9 @@ MsgAnswer QtMessageSink::show(const MsgRequest& request) {
     }
     box.setStandardButtons(buttons);
     box.setDefaultButton(first);
+    // Yes and No come with their access keys; Cancel gets one too, so that every answer of a
+    // save question can be given from the keyboard.
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText("&Cancel");
     if (request.helpButton) {
         QPushButton* help = box.addButton(QMessageBox::Help);
         // The box closes on any of its buttons; Help must leave it open.

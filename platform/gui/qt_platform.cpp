@@ -15,8 +15,9 @@ QtDocumentOpener::~QtDocumentOpener() {
     setDocumentOpener(previous_);
 }
 
-void QtDocumentOpener::openFile(const std::string& path, const std::string&) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fromSingleByte(path)));
+bool QtDocumentOpener::openFile(const std::string& path, const std::string&) {
+    // False when the desktop has no program to hand the file to.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fromSingleByte(path)));
 }
 
 void QtDocumentOpener::openUrl(const std::string& url) {

@@ -15,7 +15,7 @@ class QtDocumentOpener : public DocumentOpener {
   public:
     QtDocumentOpener();
     ~QtDocumentOpener() override;
-    void openFile(const std::string& path, const std::string& workingFolder) override;
+    bool openFile(const std::string& path, const std::string& workingFolder) override;
     void openUrl(const std::string& url) override;
 
   private:

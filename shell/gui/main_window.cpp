@@ -174,15 +174,23 @@ void MainWindow::mainStateChanged() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The closing request is never refused; the exit ends the program inside.
-    event->accept();
-    if (closing_) return;
+    // The exit ends the program inside; while its question is open, it alone decides.
+    if (closing_) {
+        event->setAccepted(exitRan_);
+        return;
+    }
     closing_ = true;
     try {
-        MainWindowClosing();
+        if (!MainWindowClosing()) {
+            // Cancelled, or the case could not be saved: the window stays with the case.
+            closing_ = false;
+            event->ignore();
+            return;
+        }
     } catch (const ProgramEnded&) {
         exitRan_ = true;
     }
+    event->accept();
 }
 
 } // namespace ard

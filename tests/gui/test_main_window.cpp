@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,6 +342,104 @@ class TestMainWindow : public QObject {
         QCOMPARE(host.log, std::vector<std::string>{"final"});
         QVERIFY(host.finalText.starts_with("You have spent "));
         QCOMPARE(ReadProfileValue("Options", "ToolTips", gIniFile).value_or(""), std::string("False"));
+    }
+
+    // Cancel, or Yes and a Save As whose box is cancelled, leaves the window open with the
+    // case, its caption and its mark; the close box's request is refused, as the window system
+    // sends it. The window is not left half closed: the next Exit runs to its end.
+    void cancelledCloseKeepsTheWindowAndTheCase_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("yesThenBoxCancelled");
+        for (const char* way : {"menu", "toolbar", "close box"}) {
+            QTest::newRow(qPrintable(QString(way) + ", Cancel")) << way << false;
+            QTest::newRow(qPrintable(QString(way) + ", Yes and the box cancelled")) << way << true;
+        }
+    }
+    void cancelledCloseKeepsTheWindowAndTheCase() {
+        QFETCH(QString, way);
+        QFETCH(bool, yesThenBoxCancelled);
+        ShellTestHost host;
+        ScriptedMessages msgs;
+        ResetGlobals();
+        Main(dir.path().toStdString(), "ardentry");
+        MainWindow* w = host.window;
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Kept"); };
+        w->menuAction(Mnu::mnuInputsInitial)->trigger();
+        const QString caption = w->windowTitle();
+        QVERIFY(caption.endsWith("UNTITLED.INT*"));
+        host.log.clear();
+        if (yesThenBoxCancelled) {
+            msgs.answer(MsgAnswer::Yes);
+            host.boxes.nextCancel();
+        } else {
+            msgs.answer(MsgAnswer::Cancel);
+        }
+
+        if (way == "menu") {
+            w->menuAction(Mnu::mnuFileExit)->trigger();
+        } else if (way == "toolbar") {
+            w->toolButton("Exit")->trigger();
+        } else {
+            QCloseEvent request;
+            QApplication::sendEvent(w->windowHandle(), &request);
+            QVERIFY(!request.isAccepted());
+        }
+        QCOMPARE(msgs.shown.size(), std::size_t(1));
+        QCOMPARE(msgs.shown[0].buttons, MsgButtons::YesNoCancel);
+        QVERIFY(host.boxes.names.empty());
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->exitRan());
+        QVERIFY(host.log.empty()); // not hidden, no closing screen
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Kept"));
+        QCOMPARE(gSaved, kFalse);
+
+        msgs.answer(MsgAnswer::No);
+        QVERIFY(w->close());
+        QVERIFY(w->exitRan());
+        QVERIFY(!w->isVisible());
+        QVERIFY(host.logged("final"));
+    }
+
+    // Help > Contents and the toolbar's Help say when the manual cannot be opened, with its
+    // full path: when it is missing, and when nothing on the desktop opens it.
+    void helpSaysWhenTheManualCannotBeOpened_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("there");
+        for (const char* road : {"Help > Contents", "toolbar Help"}) {
+            QTest::newRow(qPrintable(QString(road) + ", missing")) << road << false;
+            QTest::newRow(qPrintable(QString(road) + ", nothing opens it")) << road << true;
+        }
+    }
+    void helpSaysWhenTheManualCannotBeOpened() {
+        QFETCH(QString, road);
+        QFETCH(bool, there);
+        ShellTestHost host;
+        ScriptedMessages msgs;
+        ResetGlobals();
+        Main(dir.path().toStdString(), "ardentry");
+        MainWindow* w = host.window;
+        const QString manual = dir.filePath("manvexa.pdf");
+        QFile::remove(manual);
+        if (there) {
+            QFile f(manual);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            host.opener.opens = false;
+        }
+        if (road == "toolbar Help")
+            w->toolButton("Help")->trigger();
+        else
+            w->menuAction(Mnu::mnuHelpContents)->trigger();
+        QFile::remove(manual);
+        QCOMPARE(host.opener.files.size(), std::size_t(there ? 1 : 0));
+        QCOMPARE(msgs.shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(msgs.shown[0].text)
+                    .startsWith("The manual could not be opened: " +
+                                QDir(dir.path()).absoluteFilePath("manvexa.pdf")));
+        QCOMPARE(msgs.shown[0].icon, MsgIcon::Information);
+        QCOMPARE(msgs.shown[0].title, std::string("OBN Ardentry"));
+        QVERIFY(w->isVisible());
     }
 
     // The report windows show the case being left: New, a successful Open and Exit close

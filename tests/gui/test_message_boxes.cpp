@@ -169,6 +169,37 @@ class TestMessageBoxes : public QObject {
         QCOMPARE(a, MsgAnswer::Ok);
     }
 
+    // Every answer of a save question has its own access key, and its letter alone answers.
+    void saveQuestionAnswersFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(Qt::Key_Y) << int(MsgAnswer::Yes);
+        QTest::newRow("No") << int(Qt::Key_N) << int(MsgAnswer::No);
+        QTest::newRow("Cancel") << int(Qt::Key_C) << int(MsgAnswer::Cancel);
+    }
+    void saveQuestionAnswersFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        QtMessageSink sink;
+        QStringList keys;
+        // A key that presses nothing leaves the box to be answered with another button.
+        const auto other = MsgAnswer(answer) == MsgAnswer::Yes ? QMessageBox::No : QMessageBox::Yes;
+        sink.beforeExec = [&](QMessageBox& box) {
+            for (QAbstractButton* b : box.buttons())
+                keys << QKeySequence::mnemonic(b->text()).toString();
+            QTimer::singleShot(0, &box, [&box, key] { QTest::keyClick(&box, Qt::Key(key)); });
+            QTimer::singleShot(1000, &box, [&box, other] {
+                if (box.isVisible()) box.button(other)->click();
+            });
+        };
+        const MsgAnswer a = MsgBox("File UNTITLED.INT has not been saved.  Do you want to save your data "
+                                   "before exiting?",
+                                   MsgIcon::None, MsgButtons::YesNoCancel, "Warning");
+        QCOMPARE(int(a), answer);
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"Alt+C", "Alt+N", "Alt+Y"}));
+    }
+
     void closedWithoutAButton() {
         QtMessageSink sink;
         sink.beforeExec = [](QMessageBox& box) { QTimer::singleShot(0, &box, [&box] { box.reject(); }); };

@@ -2,6 +2,9 @@
 #include "platform/gui/qt_platform.h"
 #include "platform/window_events.h"
 
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -43,6 +46,19 @@ class TestPlatform : public QObject {
         QCOMPARE(ran, 1);
         QCoreApplication::processEvents();
         QCOMPARE(ran, 2);
+    }
+
+    // The desktop opener says when nothing opened the file, so that Help can say so; the
+    // offscreen platform has no program for any file.
+    void desktopOpenerSaysWhenNothingOpensTheFile() {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("only the offscreen platform is sure to open nothing");
+        QtPlatform p;
+        QTemporaryDir dir;
+        QFile pdf(dir.filePath("manvexa.pdf"));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.close();
+        QVERIFY(!p.documents.openFile(pdf.fileName().toStdString(), dir.path().toStdString()));
     }
 
     // Web pages go to the desktop only with http or https; the test seam stands in for it.

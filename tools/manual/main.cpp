@@ -6,6 +6,7 @@
 // manualpdf --source DIR --readme FILE --bin DIR --examples DIR --work DIR --out FILE
 #include "manual_parts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -13,14 +14,17 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -41,6 +45,10 @@ QString readText(const QString& path) {
 const char* const kBodyFont = "Liberation Sans";
 const char* const kFixedFont = "Liberation Mono";
 
+bool isContentsHeading(const QTextBlock& block) {
+    return block.blockFormat().headingLevel() == 2 && block.text().trimmed() == QLatin1String("Contents");
+}
+
 void styleDocument(QTextDocument& doc) {
     // Formats are changed after the walk: changing them during it merges and splits the
     // fragments being walked.
@@ -51,6 +59,7 @@ void styleDocument(QTextDocument& doc) {
     std::vector<Change> changes;
     QTextCursor cursor(&doc);
     bool firstChapter = true;
+    bool inContents = false;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat bf = block.blockFormat();
         const bool code = bf.hasProperty(QTextFormat::BlockCodeFence);
@@ -58,6 +67,12 @@ void styleDocument(QTextDocument& doc) {
             // Each chapter starts on its own page.
             if (!firstChapter) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             firstChapter = false;
+        }
+        if (bf.headingLevel() > 0) inContents = isContentsHeading(block);
+        if (inContents && block.textList()) {
+            // The list is read as lines of one table of contents, not as paragraphs.
+            bf.setTopMargin(1);
+            bf.setBottomMargin(1);
         }
         if (code) {
             bf.setBackground(QColor(0xf2, 0xf2, 0xf2));
@@ -118,6 +133,47 @@ void insertPictures(QTextDocument& doc, const manual::Pictures& pictures, qreal 
             c.setBlockFormat(f);
         }
     }
+}
+
+// A table of contents is read as one: when the page it starts on cannot hold all of it, it
+// starts on the next page rather than leave its last lines alone there.
+void keepContentsTogether(QTextDocument& doc, QPdfWriter& pdf) {
+    QTextBlock heading, last;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (!heading.isValid()) {
+            if (isContentsHeading(b)) heading = b;
+        } else if (b.blockFormat().headingLevel() > 0) {
+            break;
+        } else if (b.textList()) {
+            last = b;
+        }
+    }
+    if (!last.isValid()) return;
+    // The pages as print() makes them: it lays out a copy of the document with the writer as
+    // its device and its page as the page, inside margins of 2 cm at the screen's density.
+    std::unique_ptr<QTextDocument> copy(doc.clone());
+    copy->documentLayout()->setPaintDevice(&pdf);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int margin = int(2 / 2.54 * (screen ? qRound(screen->logicalDotsPerInchY()) : 96));
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setLeftMargin(margin);
+    frame.setRightMargin(margin);
+    frame.setTopMargin(margin);
+    frame.setBottomMargin(margin);
+    copy->rootFrame()->setFrameFormat(frame);
+    copy->setPageSize(QSizeF(pdf.width(), pdf.height()));
+    copy->pageCount(); // lays it out
+    // The page of a block's first line: a line that would cross the foot of a page is moved
+    // to the next one inside its block, which keeps its place.
+    const auto page = [&](const QTextBlock& b) {
+        const QTextLayout* l = copy->findBlockByNumber(b.blockNumber()).layout();
+        const qreal top = l->position().y() + (l->lineCount() > 0 ? l->lineAt(0).y() : 0);
+        return int(top / copy->pageSize().height());
+    };
+    if (page(heading) == page(last)) return;
+    QTextBlockFormat f = heading.blockFormat();
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(heading).setBlockFormat(f);
 }
 
 // The Markdown reader makes two empty lines of each empty line of a code block; one blank
@@ -194,6 +250,7 @@ int main(int argc, char** argv) {
         pdf.setCreator("Ardentry");
         pdf.setPageSize(QPageSize(QPageSize::Letter));
         pdf.setResolution(300);
+        keepContentsTogether(doc, pdf);
         doc.print(&pdf);
     }
     QFile::remove(out);

@@ -12,11 +12,13 @@ using testutil::readFile;
 
 namespace {
 
-// The shell's Save As, as each test scripts it.
+// The shell's Save As, as each test scripts it: it runs f, then answers saves (unless f threw).
 struct ScriptedSaveAs : SaveAsCommand {
     std::function<void()> f;
-    void saveAs() override {
+    bool saves = true;
+    bool saveAs() override {
         if (f) f();
+        return saves;
     }
 };
 
@@ -97,7 +99,8 @@ TEST_F(ErrorReporter, AnsweringNoStillWritesRecoveryCopyLogAndAdvice) {
     EXPECT_EQ(readFile(gProgramDir + "/vexaerr.log"), ErrorLogLine(9, "GetInterest", Today()));
 }
 
-TEST_F(ErrorReporter, YesRunsSaveAsAndItsFailureIsPassedOver) {
+// Yes, then a Save As that fails: the question again, and only No (or a save) ends the run.
+TEST_F(ErrorReporter, YesRunsSaveAsAndAFailedOneAsksAgain) {
     std::vector<std::string> order;
     saveAs_.f = [&] {
         order.push_back("save as");
@@ -105,10 +108,14 @@ TEST_F(ErrorReporter, YesRunsSaveAsAndItsFailureIsPassedOver) {
         EXPECT_FALSE(std::filesystem::exists(gProgramDir + "/vexaerr.log"));
         raiseError(75);
     };
+    msgs.answer(MsgAnswer::Yes);
+    msgs.answer(MsgAnswer::No);
     expectEnd("ReadCase", [] { raiseError(321); });
     EXPECT_EQ(order.size(), 1u);
-    ASSERT_EQ(msgs.shown.size(), 2u);
-    EXPECT_EQ(msgs.shown[1].text, kAdvice321);
+    ASSERT_EQ(msgs.shown.size(), 3u);
+    EXPECT_EQ(msgs.shown[1].text, msgs.shown[0].text);
+    EXPECT_EQ(msgs.shown[1].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(msgs.shown[2].text, kAdvice321);
     EXPECT_NE(readFile(gProgramDir + "/vexaerr.log").find("Error 321, Invalid file format"),
               std::string::npos);
 }

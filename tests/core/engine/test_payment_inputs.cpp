@@ -3,6 +3,7 @@
 #include "case/amount_text.h"
 #include "engine/pmt_allocation.h"
 #include "payroll_fixture.h"
+#include "platform/documents.h"
 #include "reports/amount_format.h"
 
 using namespace listtest;
@@ -582,12 +583,14 @@ TEST_F(PmtListTest, CloseWritesTheRecoveryCopyAndClearsTheArrangementFlag) {
     EXPECT_TRUE(view.progressShown.empty());
 }
 
+// The manual is not there: after the hint, the box that names where it should be.
 TEST_F(PmtListTest, HintTellsWhatToSearchFor) {
     list.HintClicked();
-    ASSERT_EQ(msgs.shown.size(), 1u);
+    ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[0].text, "When the help file comes up, search for MATCH PAYROLL.");
     EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Information);
     EXPECT_EQ(msgs.shown[0].title, kProgramTitle);
+    EXPECT_EQ(msgs.shown[1].text.rfind("The manual could not be opened: " + helpFile(), 0), 0u);
 }
 
 class PmtArrangeCloseTest : public payrolltest::PayrollTest {

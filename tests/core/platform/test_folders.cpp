@@ -76,18 +76,51 @@ TEST(Folders, DataFolderThatCannotBeMadeIsReported) {
     ResetGlobals();
 }
 
-TEST(Documents, ManualOpensOnlyWhenItIsThere) {
+// A manual that is missing, or that nothing on the desktop opens, is named in an information
+// box with its full path, so that it can be opened another way.
+TEST(Documents, ManualThatCannotBeOpenedIsNamed) {
+    struct Case {
+        const char* name;
+        bool there;
+        bool opener;
+        bool opens;
+        const char* says; // nullptr: no box
+    } cases[] = {
+        {"there, opened", true, true, true, nullptr},
+        {"missing", false, true, true, "The file was not found."},
+        {"there, no program for it", true, true, false, "No program is set up to show PDF files"},
+        {"there, no opener at all", true, false, false, "No program is set up to show PDF files"},
+    };
     testutil::TempDir tmp;
     ResetGlobals();
     gProgramDir = tmp.str();
-    RecordingOpener opener;
-    EXPECT_EQ(helpFile(), tmp.str() + "/manvexa.pdf");
-    ShowPDFHelp(); // missing: nothing opens, nothing is said
-    EXPECT_TRUE(opener.files.empty());
-    testutil::writeFile(tmp.file("manvexa.pdf"), "%PDF-1.4");
-    ShowPDFHelp();
-    ASSERT_EQ(opener.files.size(), 1u);
-    EXPECT_EQ(opener.files[0], tmp.str() + "/manvexa.pdf");
+    const std::string manual = tmp.str() + "/manvexa.pdf";
+    EXPECT_EQ(helpFile(), manual);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages msgs;
+        std::optional<RecordingOpener> opener;
+        if (c.opener) {
+            opener.emplace();
+            opener->opens = c.opens;
+        }
+        std::filesystem::remove(manual);
+        if (c.there) testutil::writeFile(manual, "%PDF-1.4");
+        ShowPDFHelp();
+        if (opener) {
+            EXPECT_EQ(opener->files, c.there ? std::vector<std::string>{manual} : std::vector<std::string>{});
+        }
+        if (!c.says) {
+            EXPECT_TRUE(msgs.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text.rfind("The manual could not be opened: " + manual + "\n\n", 0), 0u);
+        EXPECT_NE(msgs.shown[0].text.find(c.says), std::string::npos);
+        EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Information);
+        EXPECT_EQ(msgs.shown[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(msgs.shown[0].title, kProgramTitle);
+    }
     ResetGlobals();
 }
 

@@ -69,46 +69,134 @@ TEST_F(ExitProgram, UnsavedCaseAsksAndYesSavesBeforeTheEnd) {
     EXPECT_TRUE(host.logged("final"));
 }
 
-// Yes, then a Save As that is cancelled or fails: the exit and the error reporter go on to
-// the end; nothing is written and the case keeps its file name.
-TEST_F(ExitProgram, CancelledOrFailedSaveAsDoesNotStopTheEnd) {
+// The exit's question: No ends without saving, Yes ends after a save that was made. Cancel,
+// and a Save As that is cancelled or fails after Yes, leave the program running with the case,
+// its caption and its saved mark as they were, and nothing of the exit done.
+TEST_F(ExitProgram, ExitNeverLosesTheCase) {
+    enum class Box { None, Name, Cancel, Blocked };
+    struct Case {
+        const char* name;
+        MsgAnswer answer;
+        Box box;
+        bool ends;
+    } cases[] = {
+        {"No", MsgAnswer::No, Box::None, true},
+        {"Cancel", MsgAnswer::Cancel, Box::None, false},
+        {"Yes and saved", MsgAnswer::Yes, Box::Name, true},
+        {"Yes and the box cancelled", MsgAnswer::Yes, Box::Cancel, false},
+        {"Yes and the save failed", MsgAnswer::Yes, Box::Blocked, false},
+    };
+    const std::string current = dir.file("current.int");
+    const std::string saved = dir.file("saved.int");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearInputs(gPmts, gChrgs, gDeps, gInit);
+        gInit.Taxpayer = "Current";
+        gFileName = current;
+        gSaved = kFalse;
+        SetCaption();
+        std::filesystem::remove(saved);
+        std::filesystem::remove(gIniFile);
+        const std::string caseBytes = EncodeCase();
+        msgs.shown.clear();
+        host.log.clear();
+        if (c.box == Box::Name) boxes.nextFileName(saved);
+        if (c.box == Box::Cancel) boxes.nextCancel();
+        if (c.box == Box::Blocked) boxes.nextBlockedName(dir.str());
+        msgs.answer(c.answer);
+
+        bool ended = false;
+        try {
+            EXPECT_FALSE(MainWindowClosing());
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+
+        EXPECT_EQ(ended, c.ends);
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown[0].text,
+                  "File " + current + " has not been saved.  Do you want to save your data before exiting?");
+        EXPECT_EQ(msgs.shown[0].buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(msgs.shown[0].icon, MsgIcon::None);
+        EXPECT_EQ(msgs.shown[0].title, "Warning");
+        EXPECT_TRUE(boxes.names.empty());
+        EXPECT_EQ(msgs.shown.size(), c.box == Box::Blocked ? 2u : 1u); // the failure is said once
+        if (c.box == Box::Blocked) {
+            EXPECT_EQ(msgs.shown[1].text.rfind("The case could not be saved to ", 0), 0u);
+        }
+        if (c.box == Box::Name) {
+            EXPECT_EQ(testutil::readFile(saved), caseBytes);
+        }
+        if (c.ends) {
+            EXPECT_EQ(host.log, (std::vector<std::string>{"close reports", "hide main", "final"}));
+            EXPECT_EQ(setting("Options", "ToolBar"), "False");
+        } else {
+            EXPECT_EQ(gFileName, current);
+            EXPECT_EQ(EncodeCase(), caseBytes);
+            EXPECT_EQ(gSaved, kFalse);
+            EXPECT_EQ(gMainWnd.caption, "2018, 1st Quarter Ardentry - " + current + "*");
+            EXPECT_TRUE(host.log.empty());
+            EXPECT_FALSE(std::filesystem::exists(gIniFile));
+        }
+    }
+}
+
+// The ends the user cannot refuse (the rate horizon's End Program, the error reporter) hold
+// to a Yes: a Save As that is cancelled or fails asks again (Yes/No), so the program ends only
+// after a save that was made or an explicit No.
+TEST_F(ExitProgram, ForcedEndsAskAgainUntilSavedOrNo) {
     struct Case {
         const char* name;
         bool errorReport;
-        bool blocked;
+        bool failedThenSaved; // else: the box cancelled, then No
     } cases[] = {
-        {"exit, box cancelled", false, false},
-        {"exit, save failed", false, true},
-        {"error reporter, box cancelled", true, false},
-        {"error reporter, save failed", true, true},
+        {"rate horizon, cancelled then No", false, false},
+        {"rate horizon, failed then saved", false, true},
+        {"error reporter, cancelled then No", true, false},
+        {"error reporter, failed then saved", true, true},
     };
+    const std::string saved = dir.file("kept.int");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gSaved = kFalse;
         gFileName = "UNTITLED.INT";
+        std::filesystem::remove(saved);
         msgs.shown.clear();
         host.log.clear();
-        std::filesystem::remove(dir.file("vexaerr.log"));
-        if (c.blocked)
-            boxes.nextBlockedName(dir.str());
-        else
-            boxes.nextCancel();
         msgs.answer(MsgAnswer::Yes);
-        EXPECT_THROW(c.errorReport ? ErrorHandler(9, "GetInterest") : MainWindowClosing(), ProgramEnded);
-        EXPECT_TRUE(boxes.names.empty()); // the save box was shown
-        ASSERT_EQ(msgs.shown.size(), std::size_t(1 + (c.blocked ? 1 : 0) + (c.errorReport ? 1 : 0)));
-        if (c.blocked) {
+        if (c.failedThenSaved) {
+            boxes.nextBlockedName(dir.str());
+            boxes.nextFileName(saved);
+            msgs.answer(MsgAnswer::Yes);
+        } else {
+            boxes.nextCancel();
+            msgs.answer(MsgAnswer::No);
+        }
+
+        EXPECT_THROW(c.errorReport ? ErrorHandler(6, "GetInterest")
+                                   : CheckRateHorizon("7/1/2018", DateSerial(2018, 7, 1)),
+                     ProgramEnded);
+
+        EXPECT_TRUE(boxes.names.empty());
+        EXPECT_TRUE(msgs.answers.empty());
+        const std::string question = c.errorReport ? ErrorQuestion(6, "GetInterest")
+                                                   : "File UNTITLED.INT has not been saved.  Do you want to "
+                                                     "save your data before exiting?";
+        std::vector<std::string> expected{question};
+        if (c.failedThenSaved) expected.push_back(msgs.shown.at(1).text); // the failure, said once
+        expected.push_back(question);
+        EXPECT_EQ(texts(), expected);
+        for (const auto& shown : msgs.shown) {
+            if (shown.text == question) {
+                EXPECT_EQ(shown.buttons, MsgButtons::YesNo);
+            }
+        }
+        if (c.failedThenSaved) {
             EXPECT_EQ(msgs.shown[1].text.rfind("The case could not be saved to ", 0), 0u);
         }
-        EXPECT_EQ(gFileName, "UNTITLED.INT");
-        EXPECT_EQ(gSaved, kFalse);
-        if (c.errorReport) {
-            EXPECT_EQ(msgs.shown.back().title, "Possible Solution:");
-            EXPECT_TRUE(std::filesystem::exists(dir.file("vexaerr.log")));
-            EXPECT_FALSE(host.logged("final"));
-        } else {
-            EXPECT_EQ(host.log, (std::vector<std::string>{"close reports", "hide main", "final"}));
-        }
+        EXPECT_EQ(std::filesystem::exists(saved), c.failedThenSaved);
+        EXPECT_EQ(gSaved, c.failedThenSaved ? kTrue : kFalse);
+        EXPECT_FALSE(host.logged("final"));
     }
 }
 

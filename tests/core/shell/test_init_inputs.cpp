@@ -271,6 +271,45 @@ TEST_F(InitInputs, StateTableQuestionNoSavesThenEnds) {
     EXPECT_FALSE(gMainWnd[Mnu::mnuInputsInitial].checked);
 }
 
+// The No promises a save before the end: a Save As that is cancelled or fails asks whether to
+// save (Yes/No) until one is made or the answer is No.
+TEST_F(InitInputs, StateTableNoAsksAgainAfterAFailedSave) {
+    struct Case {
+        const char* name;
+        bool failedThenSaved; // else: the box cancelled, then No
+    } cases[] = {{"cancelled, then No", false}, {"failed, then saved", true}};
+    const std::string saved = dir.file("state.int");
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::filesystem::remove(saved);
+        msgs.shown.clear();
+        c.InitDlgInit();
+        fill("6/1/2017", "4/1/2018");
+        v.auth = 2;
+        msgs.answer(MsgAnswer::No);
+        if (k.failedThenSaved) {
+            boxes.nextBlockedName(dir.str());
+            boxes.nextFileName(saved);
+            msgs.answer(MsgAnswer::Yes);
+        } else {
+            boxes.nextCancel();
+            msgs.answer(MsgAnswer::No);
+        }
+        EXPECT_THROW(c.OkClicked(), ProgramEnded);
+        EXPECT_TRUE(boxes.names.empty());
+        EXPECT_TRUE(msgs.answers.empty());
+        const auto& again = msgs.shown.back();
+        EXPECT_EQ(again.text,
+                  "File UNTITLED.INT has not been saved.  Do you want to save your data before exiting?");
+        EXPECT_EQ(again.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(msgs.shown.size(), k.failedThenSaved ? 3u : 2u);
+        EXPECT_EQ(std::filesystem::exists(saved), k.failedThenSaved);
+        if (k.failedThenSaved) {
+            EXPECT_EQ(testutil::readFile(saved), EncodeCase()); // with the inputs just confirmed
+        }
+    }
+}
+
 TEST_F(InitInputs, LeavingTheStopBoxChecksTheHorizon) {
     v[Box::txtStop] = "4/1/2018";
     c.StopBoxLeft();

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -83,6 +84,36 @@ TEST_F(Manual, ShowsEachExamplesTotalInterestAsTheEngineComputesIt) {
         ASSERT_NE(shown, std::string::npos);
         EXPECT_EQ(text.substr(shown + 16, FormatAmount(total).size() + 1), FormatAmount(total) + "\n");
     }
+}
+
+// The contents are read as one list: the page after them starts with the first chapter they
+// name, never with their own last lines.
+TEST_F(Manual, ContentsAreNotSplitAcrossPages) {
+    auto trimmed = [](const std::string& line) {
+        const auto b = line.find_first_not_of(" \t");
+        return b == std::string::npos ? std::string() : line.substr(b, line.find_last_not_of(" \t") - b + 1);
+    };
+    std::vector<std::vector<std::string>> pages(1);
+    std::string line;
+    for (char c : text) {
+        if (c == '\n' || c == '\f') {
+            if (!trimmed(line).empty()) pages.back().push_back(trimmed(line));
+            line.clear();
+            if (c == '\f') pages.emplace_back();
+        } else {
+            line += c;
+        }
+    }
+    for (std::size_t p = 0; p + 1 < pages.size(); ++p) {
+        const auto& lines = pages[p];
+        const auto heading = std::find(lines.begin(), lines.end(), "Contents");
+        if (heading == lines.end()) continue;
+        ASSERT_NE(heading + 1, lines.end());
+        ASSERT_FALSE(pages[p + 1].empty());
+        EXPECT_EQ(pages[p + 1].front(), *(heading + 1)) << "page " << p + 2;
+        return;
+    }
+    FAIL() << "no contents";
 }
 
 TEST(ManualExamples, LieBesideTheProgramForFileOpen) {
