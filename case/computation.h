@@ -18,6 +18,9 @@ class ComputationRefused {
     static ComputationRefused emptyTable();
     // An overflow or a type mismatch in any procedure of the computation.
     static ComputationRefused tooLarge();
+    // A time line longer than its 16-bit count allows: `needed` points, or at least that many
+    // when the count stopped at the limit.
+    static ComputationRefused tooManyPoints(long long needed, bool atLeast = false);
 
     Date date() const { return date_; }
     Date firstDate() const { return firstDate_; }
@@ -55,5 +58,12 @@ inline bool refusesComputation(int errNum) {
 
 // Throws tooLarge() when a computation is running and errNum is one that refuses it.
 void refuseComputationOn(int errNum);
+
+// The most points a time line holds: its count and running index are 16-bit.
+inline constexpr long long kMaxTimeLinePoints = 32767;
+
+// Throws tooManyPoints() when a computation is running; outside one the caller raises its
+// overflow as before.
+void refuseTooManyPointsOn(long long needed, bool atLeast = false);
 
 } // namespace ard
