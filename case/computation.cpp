@@ -3,13 +3,10 @@
 #include "case/amount_text.h"
 #include "case/messages.h"
 
-#include <atomic>
-
 namespace ard {
 
 namespace {
-// Read by the arrangement's worker threads too.
-std::atomic<int> gComputations{0};
+int gComputations = 0; // the computations under way, nested ones included
 } // namespace
 
 namespace {

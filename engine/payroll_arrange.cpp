@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <unordered_map>
 
 namespace ard {
@@ -397,9 +396,8 @@ Found searchOrders(const std::vector<int64_t>& cost, int n) {
         rest[S] = best;
     }
 
-    static std::mutex lock;
+    // Kept from one arrangement to the next, unguarded: the program computes on one thread.
     static std::array<std::unique_ptr<SubtreeSkips>, kMax + 1> skips;
-    const std::lock_guard<std::mutex> hold(lock);
     auto& memo = skips[width];
     if (!memo) memo = std::make_unique<SubtreeSkips>(n);
 
