@@ -1,5 +1,6 @@
 #include "case/time_line_points.h"
 
+#include "case/computation.h"
 #include "case/error.h"
 #include "case/record_sort.h"
 

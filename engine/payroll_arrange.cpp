@@ -1,6 +1,7 @@
 #include "engine/payroll_arrange.h"
 
 #include "case/amount_text.h"
+#include "case/computation.h"
 #include "case/currency.h"
 #include "case/globals.h"
 #include "case/messages.h"

@@ -1,8 +1,8 @@
 #include "engine/rate_revision.h"
 
+#include "case/computation.h"
 #include "case/error.h"
-#include "engine/interest.h"
-#include "engine/time_line.h"
+#include "case/time_line_points.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "engine/time_line.h"
 
+#include "case/computation.h"
 #include "case/error.h"
 #include "case/globals.h"
 #include "penalties/penalty_points.h"
