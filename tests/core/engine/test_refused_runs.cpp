@@ -206,7 +206,12 @@ TEST_F(RefusedRuns, TooManyPointsNamesTheCount) {
         // Start, stop and the table's 24 period ends.
         {"payments filling the line", [&] { manyPayments(32741); }, nullptr},
         {"one payment more", [&] { manyPayments(32742); }, "32,768"},
-        {"a charge more", [&, this] { manyPayments(32741), addChrg(D(5, 1, 2010), "1"); }, "32,768"},
+        {"a charge more",
+         [&, this] {
+             manyPayments(32741);
+             addChrg(D(5, 1, 2010), "1");
+         },
+         "32,768"},
         {"a suspension more",
          [&, this] {
              manyPayments(32740);
@@ -215,7 +220,7 @@ TEST_F(RefusedRuns, TooManyPointsNamesTheCount) {
          },
          "32,768"},
         {"a long rate table",
-         [&, this] {
+         [&] {
              manyPayments(10000);
              gRates = VbList<RateRec>(32760);
          },
