@@ -8,8 +8,12 @@
 #include "case/record_sort.h"
 #include "case/safe_file.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace ard {
 
@@ -110,6 +114,51 @@ std::string debugPathIn(const std::string& dir) {
     return dir + "/DEBUG.INT";
 }
 
+// A case file read only as far as its header calls for: the marker, the tag and the record
+// first, then the lists its counts give, never what lies after them. So a file of any size
+// is judged at once and in little memory; a short one holds all it has, and the readers
+// then find its end where a whole read would have.
+class CaseFileBytes {
+  public:
+    explicit CaseFileBytes(const std::string& path) : f_(std::fopen(path.c_str(), "rb")) {
+        if (!f_) raiseError(75, std::strerror(errno));
+    }
+    ~CaseFileBytes() { std::fclose(f_); }
+    CaseFileBytes(const CaseFileBytes&) = delete;
+    CaseFileBytes& operator=(const CaseFileBytes&) = delete;
+
+    // Reads on until the first `size` bytes of the file are held, or the whole file.
+    const std::string& upTo(std::size_t size) {
+        while (!atEnd_ && data_.size() < size) {
+            const std::size_t had = data_.size();
+            data_.resize(size);
+            const std::size_t n = std::fread(data_.data() + had, 1, size - had, f_);
+            data_.resize(had + n);
+            if (std::ferror(f_)) raiseError(75, std::strerror(errno));
+            if (n == 0) atEnd_ = true;
+        }
+        return data_;
+    }
+
+  private:
+    std::FILE* f_;
+    std::string data_;
+    bool atEnd_ = false;
+};
+
+// The bytes of the three lists that a record's counts call for, up to the first negative count
+// (refused by its list before anything after it is read).
+std::size_t listBytes(const InitRec& rec) {
+    std::size_t n = 0;
+    for (auto [count, size] : {std::pair<Integer, std::size_t>{rec.nPmts, kPmtRecSize},
+                               {rec.nCharges, kChrgRecSize},
+                               {rec.nDeposits, kDepRecSize}}) {
+        if (count < 0) break;
+        n += static_cast<std::size_t>(count) * size;
+    }
+    return n;
+}
+
 } // namespace
 
 std::string EncodeCase() {
@@ -195,14 +244,14 @@ bool RetrieveData() {
         return false;
     }
     try {
-        std::string data, reason;
-        if (!ReadWholeFile(gFileName, data, reason)) raiseError(75, reason);
-        if (data.size() < 6 || data.compare(0, 6, kMarker) != 0) {
+        CaseFileBytes file(gFileName);
+        const std::string& head = file.upTo(6);
+        if (head.size() < 6 || head.compare(0, 6, kMarker) != 0) {
             MsgBox("No VB3 files remain!");
             return false;
         }
         // Everything goes into temporaries first: a damaged file changes nothing.
-        ByteReader r(data);
+        ByteReader r(file.upTo(26 + kCaseRecordSize));
         r.bytes(6);
         std::string tag = r.bytes(20);
         InitRec rec = zeroedInitRec();
@@ -218,9 +267,11 @@ bool RetrieveData() {
             ioInit(io, rec, 488);
             layout = 488;
         }
-        auto pmts = readList<PmtRec>(r, rec.nPmts, kPmtRecSize);
-        auto chrgs = readList<ChrgRec>(r, rec.nCharges, kChrgRecSize);
-        auto deps = readList<DepRec>(r, rec.nDeposits, kDepRecSize);
+        ByteReader lists(file.upTo(r.pos() + listBytes(rec)));
+        lists.bytes(r.pos());
+        auto pmts = readList<PmtRec>(lists, rec.nPmts, kPmtRecSize);
+        auto chrgs = readList<ChrgRec>(lists, rec.nCharges, kChrgRecSize);
+        auto deps = readList<DepRec>(lists, rec.nDeposits, kDepRecSize);
 
         // The rate table is loaded before the case is replaced, so a damaged table (reported
         // naming its file) also leaves the case as it was; OpenRates keeps gRates on any failure.

@@ -33,8 +33,9 @@ bool runFilesWritten();
 // The text before the last "\" or "/" of path; "" when it holds none.
 std::string GetPath(const std::string& path);
 
-// Reads the file named by gFileName into the case; false when nothing was read (the case,
-// lists, rate table, file name and saved mark are then unchanged). A damaged file, a date or
+// Reads the file named by gFileName into the case, no further than its counts call for;
+// false when nothing was read (the case, lists, rate table, file name and saved mark are then
+// unchanged). A damaged file, a date or
 // rate no case can hold among them, shows "Retrieve (Open) Error: " and the description; a
 // damaged rate table of the case is reported naming the table file.
 bool RetrieveData();

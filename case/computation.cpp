@@ -1,14 +1,12 @@
 #include "case/computation.h"
 
+#include "case/amount_text.h"
 #include "case/messages.h"
-
-#include <atomic>
 
 namespace ard {
 
 namespace {
-// Read by the arrangement's worker threads too.
-std::atomic<int> gComputations{0};
+int gComputations = 0; // the computations under way, nested ones included
 } // namespace
 
 namespace {
@@ -47,6 +45,13 @@ ComputationRefused ComputationRefused::tooLarge() {
                               "please check the amounts and rates entered.");
 }
 
+ComputationRefused ComputationRefused::tooManyPoints(long long needed, bool atLeast) {
+    return ComputationRefused(
+        "This case needs " + std::string(atLeast ? "at least " : "") + GroupThousands(needed) +
+        " points on its time line; the program computes at most " + GroupThousands(kMaxTimeLinePoints) +
+        ".  Nothing was computed; please enter fewer payments, charges or deposits.");
+}
+
 void ComputationRefused::warnOnce() const {
     if (warned_) return;
     warned_ = true;
@@ -67,6 +72,10 @@ bool inComputation() {
 
 void refuseComputationOn(int errNum) {
     if (inComputation() && refusesComputation(errNum)) throw ComputationRefused::tooLarge();
+}
+
+void refuseTooManyPointsOn(long long needed, bool atLeast) {
+    if (inComputation()) throw ComputationRefused::tooManyPoints(needed, atLeast);
 }
 
 } // namespace ard

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "case/date.h"
+#include "case/error.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace ard {
@@ -18,6 +20,9 @@ class ComputationRefused {
     static ComputationRefused emptyTable();
     // An overflow or a type mismatch in any procedure of the computation.
     static ComputationRefused tooLarge();
+    // A time line longer than its 16-bit count allows: `needed` points, or at least that many
+    // when the count stopped at the limit.
+    static ComputationRefused tooManyPoints(long long needed, bool atLeast = false);
 
     Date date() const { return date_; }
     Date firstDate() const { return firstDate_; }
@@ -53,7 +58,33 @@ inline bool refusesComputation(int errNum) {
     return errNum == 6 || errNum == 13;
 }
 
-// Throws tooLarge() when a computation is running and errNum is one that refuses it.
-void refuseComputationOn(int errNum);
+// refuseComputationOn(errNum), which the error tails call, is declared in case/error.h.
+
+// The most points a time line holds: its count and running index are 16-bit.
+inline constexpr long long kMaxTimeLinePoints = 32767;
+
+// Throws tooManyPoints() when a computation is running; outside one the caller raises its
+// overflow as before.
+void refuseTooManyPointsOn(long long needed, bool atLeast = false);
+
+// The body of an engine run or of the reports made from one: an overflow or a type mismatch
+// anywhere inside refuses it; a refusal is warned about once and passed on to the caller,
+// which abandons its run (nothing of the case has changed).
+template <class F> auto RunComputation(F&& body) -> decltype(body()) {
+    ComputationScope scope;
+    try {
+        try {
+            return body();
+        } catch (const VbError& e) {
+            if (refusesComputation(e.number())) throw ComputationRefused::tooLarge();
+            throw;
+        } catch (const std::overflow_error&) {
+            throw ComputationRefused::tooLarge();
+        }
+    } catch (const ComputationRefused& refused) {
+        refused.warnOnce();
+        throw;
+    }
+}
 
 } // namespace ard

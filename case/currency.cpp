@@ -154,27 +154,15 @@ Currency Currency::operator*(int64_t n) const {
     return fromRaw(checkedMul(raw_, n));
 }
 
-namespace {
-
-inline int64_t roundedQuotient(int64_t raw, int64_t unit) {
-    int64_t q = raw / unit; // truncates toward zero
-    int64_t rem = raw % unit;
-    int64_t twice = 2 * (rem < 0 ? -rem : rem);
-    if (twice > unit || (twice == unit && (q % 2 != 0))) q += (raw < 0 ? -1 : 1);
-    return q;
-}
-
-} // namespace
-
 Currency RoundCy(const Currency& amount, int16_t places) {
     if (places >= 4) return amount;
     if (places < 0) raiseError(5);
     // Cents, every detail line's rounding: a constant divisor the compiler turns into a product.
-    if (places == 2) return Currency::fromRaw(checkedMul(roundedQuotient(amount.raw(), 100), 100));
+    if (places == 2) return Currency::fromRaw(checkedMul(DivideHalfEven<int64_t>(amount.raw(), 100), 100));
     int64_t unit = 1;
     for (int i = places; i < 4; ++i)
         unit *= 10;
-    return Currency::fromRaw(checkedMul(roundedQuotient(amount.raw(), unit), unit));
+    return Currency::fromRaw(checkedMul(DivideHalfEven(amount.raw(), unit), unit));
 }
 
 } // namespace ard

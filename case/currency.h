@@ -1,5 +1,6 @@
 // Currency: a 64-bit integer holding the amount times 10,000. Every conversion into it rounds
-// half to even; a result outside the range is error 6 (overflow). Nothing else rounds money.
+// half to even; a result outside the range is error 6 (overflow). Nothing else rounds money:
+// what divides raw amounts uses DivideHalfEven below.
 #pragma once
 
 #include <compare>
@@ -55,6 +56,16 @@ class Currency {
 
 // The amount rounded to `places` decimals (0 to 4), an exact tie going to the even digit.
 Currency RoundCy(const Currency& amount, int16_t places);
+
+// x / d (d > 0) rounded to the nearest whole number, an exact tie going to the even one: the
+// rounding of every quotient of raw amounts (64-bit, or 128-bit for a product of two).
+template <class Int> constexpr Int DivideHalfEven(Int x, Int d) {
+    Int q = x / d; // truncates toward zero
+    const Int rem = x % d;
+    const Int twice = 2 * (rem < 0 ? -rem : rem);
+    if (twice > d || (twice == d && q % 2 != 0)) q += x < 0 ? -1 : 1;
+    return q;
+}
 
 // Rounds a double to the nearest integer value, ties to even (the platform's rounding).
 double roundHalfEven(double x);

@@ -3,8 +3,6 @@
 // withErrorTail(); a procedure without one simply lets the error pass to its caller.
 #pragma once
 
-#include "case/computation.h"
-
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -50,6 +48,10 @@ SaveAsCommand* setSaveAsCommand(SaveAsCommand* command); // returns the previous
 std::string ErrorQuestion(int16_t errNum, const std::string& location);
 std::string ErrorLogLine(int16_t errNum, const std::string& location, double today);
 
+// Throws ComputationRefused::tooLarge() when a computation is running and errNum is one that
+// refuses it (case/computation.h).
+void refuseComputationOn(int errNum);
+
 // The body of a procedure whose failures end in the shared error tail. Inside a computation
 // an overflow or a type mismatch refuses the computation instead (ComputationRefused).
 template <class F> auto withErrorTail(const char* location, F&& body) -> decltype(body()) {
@@ -61,26 +63,6 @@ template <class F> auto withErrorTail(const char* location, F&& body) -> decltyp
     } catch (const std::exception& e) {
         refuseComputationOn(errorNumberOf(e));
         ErrorHandler(static_cast<int16_t>(errorNumberOf(e)), location);
-    }
-}
-
-// The body of an engine run or of the reports made from one: an overflow or a type mismatch
-// anywhere inside refuses it; a refusal is warned about once and passed on to the caller,
-// which abandons its run (nothing of the case has changed).
-template <class F> auto RunComputation(F&& body) -> decltype(body()) {
-    ComputationScope scope;
-    try {
-        try {
-            return body();
-        } catch (const VbError& e) {
-            if (refusesComputation(e.number())) throw ComputationRefused::tooLarge();
-            throw;
-        } catch (const std::overflow_error&) {
-            throw ComputationRefused::tooLarge();
-        }
-    } catch (const ComputationRefused& refused) {
-        refused.warnOnce();
-        throw;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "case/time_line_points.h"
 
+#include "case/computation.h"
 #include "case/error.h"
 #include "case/record_sort.h"
 
@@ -12,7 +13,10 @@ void MakeTLPoint(const TLPoint& pt, TimeLine& tl, Integer& ndx) {
         tl.redimPreserve(tl.size() + 1);
         tl[ndx] = pt;
         const long long n = static_cast<long long>(ndx) + 1;
-        if (n > 32767) raiseError(6); // the index is 16-bit
+        if (n > kMaxTimeLinePoints) {
+            refuseTooManyPointsOn(n, true); // more points may follow this one
+            raiseError(6);
+        }
         ndx = static_cast<Integer>(n);
     });
 }

@@ -117,11 +117,11 @@ Currency GetInterest(InitRec& c, DetailLines& lines, TimeLine& tl, const VbList<
             }
 
             // The last period bears interest on the balance before the stop date's own points;
-            // each of them then gets its own line, as a point on any other day does.
+            // each of them then gets its own line, as a point on any other day does. A walk that
+            // ends on a point after the stop date (start = stop, or a stop before the start)
+            // takes nothing from it.
             lines[k].EndDate = stop;
             lines[k].TaxPen = lines[k - 1].TaxPen;
-            // Only with a stop date before the start can the walk end on a later point.
-            if (tl[i].PtDate != stop) lines[k].TaxPen += tl[i].Tax + tl[i].Penalty;
             for (Long j = i; j < static_cast<Long>(tl.size()) && tl[j].PtDate == stop; ++j) {
                 const TLPoint& pt = tl[j];
                 if (pt.Tag == "ZRT " || pt.Tag == "ZZSD") continue;

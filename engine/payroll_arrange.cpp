@@ -1,6 +1,8 @@
 #include "engine/payroll_arrange.h"
 
 #include "case/amount_text.h"
+#include "case/computation.h"
+#include "case/currency.h"
 #include "case/globals.h"
 #include "case/messages.h"
 #include "penalties/payroll_penalty.h"
@@ -9,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <unordered_map>
 
 namespace ard {
@@ -86,18 +87,10 @@ struct Problem {
     std::vector<int16_t> stopRate;      // the rate of a piece left to the stop date
 };
 
-inline int64_t divHalfEven(int64_t x, int64_t d) {
-    int64_t q = x / d;
-    int64_t r = x % d;
-    int64_t twice = 2 * (r < 0 ? -r : r);
-    if (twice > d || (twice == d && (q & 1))) q += x < 0 ? -1 : 1;
-    return q;
-}
-
 // PRPenalty on raw units.
 inline int64_t penaltyRaw(int64_t base, int64_t rateRaw) {
     if (rateRaw == 0) return 0;
-    return divHalfEven(divHalfEven(base * rateRaw, Currency::kScale), 100) * 100;
+    return DivideHalfEven<int64_t>(DivideHalfEven<int64_t>(base * rateRaw, Currency::kScale), 100) * 100;
 }
 
 struct Position {
@@ -404,9 +397,8 @@ Found searchOrders(const std::vector<int64_t>& cost, int n) {
         rest[S] = best;
     }
 
-    static std::mutex lock;
+    // Kept from one arrangement to the next, unguarded: the program computes on one thread.
     static std::array<std::unique_ptr<SubtreeSkips>, kMax + 1> skips;
-    const std::lock_guard<std::mutex> hold(lock);
     auto& memo = skips[width];
     if (!memo) memo = std::make_unique<SubtreeSkips>(n);
 

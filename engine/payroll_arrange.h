@@ -61,8 +61,8 @@ struct PRArrangement {
 };
 
 // The search alone: every order of pmts (at most 9) against deps and stopDate, the first of
-// the cheapest in the order table's order. Reads nothing program-wide; safe to call from
-// several threads, though one search takes microseconds and is not worth splitting.
+// the cheapest in the order table's order. Reads nothing program-wide; it keeps a cache of its
+// own between calls, so it is called from one thread (as the program computes).
 PRArrangement FindLowestPROrder(std::span<const PmtRec> pmts, std::span<const DepRec> deps, Date stopDate);
 
 inline constexpr Integer kMaxArrangedPayments = 9;

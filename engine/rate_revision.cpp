@@ -1,8 +1,8 @@
 #include "engine/rate_revision.h"
 
+#include "case/computation.h"
 #include "case/error.h"
-#include "engine/interest.h"
-#include "engine/time_line.h"
+#include "case/time_line_points.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,10 +29,11 @@ Single single(double r) {
     return static_cast<Single>(r);
 }
 
-// YearOf, for a walk whose lines mostly stay in the year of the line before.
+// YearOf, for a walk whose lines mostly stay in the year of the line before (one thread
+// computes, so one cache serves every run).
 int yearOf(Date d) {
-    thread_local Date from = 1, to = 0;
-    thread_local int year = 0;
+    static Date from = 1, to = 0;
+    static int year = 0;
     if (!(d >= from && d < to)) {
         year = YearOf(d);
         from = DateSerial(year, 1, 1);

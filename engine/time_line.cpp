@@ -1,5 +1,6 @@
 #include "engine/time_line.h"
 
+#include "case/computation.h"
 #include "case/error.h"
 #include "case/globals.h"
 #include "penalties/penalty_points.h"
@@ -13,7 +14,7 @@ namespace {
 // The running index and the counts are 16-bit: beyond 32767 points is an overflow.
 Integer addChecked(Integer a, long long b) {
     long long r = static_cast<long long>(a) + b;
-    if (r > 32767 || r < -32768) raiseError(6);
+    if (r > kMaxTimeLinePoints || r < -32768) raiseError(6);
     return static_cast<Integer>(r);
 }
 
@@ -55,14 +56,18 @@ Integer CountUSPts(const InitRec& c, Integer count) {
 
 Integer CountPoints(const InitRec& c) {
     return withErrorTail("CountPoints", [&] {
-        Integer n = 2;
-        n = addChecked(n, c.nPmts);
-        n = addChecked(n, c.nCharges);
-        n = addChecked(n, static_cast<long long>(gRates.size()));
-        if (HasDueDatePoint(c)) n = addChecked(n, 1);
-        if (hasDate(c.SuspDate)) n = addChecked(n, 2);
-        if (isUS(c)) n = CountUSPts(c, n);
-        return n;
+        long long n =
+            2 + static_cast<long long>(c.nPmts) + c.nCharges + static_cast<long long>(gRates.size());
+        if (HasDueDatePoint(c)) n += 1;
+        if (hasDate(c.SuspDate)) n += 2;
+        if (isUS(c)) n += CountUSPts(c, 0);
+        if (n > kMaxTimeLinePoints) {
+            // The penalty points come on top of these; how many is known only once they are made.
+            const bool penaltyPoints =
+                c.AnyPenalties && (c.nDeposits >= 1 || c.FtoFile || c.FtoPay || c.AccRel);
+            refuseTooManyPointsOn(n, penaltyPoints);
+        }
+        return addChecked(0, n);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "penalties/payroll_penalty.h"
 
+#include "case/currency.h"
 #include "case/globals.h"
 #include "case/time_line_points.h"
 #include "penalties/penalty_points.h"
@@ -20,11 +21,7 @@ Integer nextRowIndex(Integer r) {
 
 // Currency times Currency: the exact product, rounded half to even at the fourth decimal.
 Currency mulCurrency(Currency a, Currency b) {
-    __int128 p = static_cast<__int128>(a.raw()) * b.raw();
-    __int128 q = p / Currency::kScale;
-    __int128 rem = p % Currency::kScale;
-    __int128 twice = 2 * (rem < 0 ? -rem : rem);
-    if (twice > Currency::kScale || (twice == Currency::kScale && (q % 2 != 0))) q += p < 0 ? -1 : 1;
+    const __int128 q = DivideHalfEven<__int128>(static_cast<__int128>(a.raw()) * b.raw(), Currency::kScale);
     if (q > std::numeric_limits<int64_t>::max() || q < std::numeric_limits<int64_t>::min()) raiseError(6);
     return Currency::fromRaw(static_cast<int64_t>(q));
 }

@@ -7,7 +7,6 @@
 #include "case/rate_tables.h"
 #include "platform/file_boxes.h"
 #include "platform/profile.h"
-#include "shell/exit_program.h"
 #include "shell/shell_host.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "registry.h"
 #include "tool_setup.h"
 
-#include "case/error.h"
+#include "case/computation.h"
 
 #include <algorithm>
 #include <cstdio>

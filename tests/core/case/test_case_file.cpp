@@ -8,9 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <set>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace ard;
 using testutil::Bytes;
@@ -489,6 +494,122 @@ TEST_F(CaseFile, DatesAtTheEndsOfTheirRangeAndLargeRatesAreRead) {
     ASSERT_TRUE(open(path));
     EXPECT_EQ(EncodeCase(), saved);
     EXPECT_EQ(gInit.StopPt.PtDate, 2958465);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// What reading path gives: the case as saved back and its layout, or the message shown.
+std::string judgement(const std::string& path, ScriptedMessages& msgs) {
+    msgs.shown.clear();
+    gFileName = path;
+    if (RetrieveData()) return "accepted " + std::to_string(lastRetrieved().layout) + " " + EncodeCase();
+    return "refused " + (msgs.shown.empty() ? std::string() : msgs.shown[0].text);
+}
+
+// The judgement of path made in a child process whose address space has no room for a whole
+// read of the file (where a sanitizer's shadow memory allows such a limit), and how long it took.
+struct ChildJudgement {
+    bool finished = false;
+    std::string text;
+    double seconds = 0;
+};
+ChildJudgement judgedInChild(const std::string& path, ScriptedMessages& msgs) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (!kAddressSanitizer) {
+            long pages = 0;
+            if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+                std::fclose(f);
+            }
+            const rlim_t room =
+                static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+            const rlimit limit{room, room};
+            ::setrlimit(RLIMIT_AS, &limit);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        std::string out = judgement(path, msgs);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        out = std::to_string(took) + "\n" + out;
+        for (std::size_t at = 0; at < out.size();) {
+            const ssize_t n = ::write(fds[1], out.data() + at, out.size() - at);
+            if (n <= 0) ::_exit(2);
+            at += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string got;
+    char buf[65536];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0)
+        got.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ChildJudgement j;
+    const std::size_t eol = got.find('\n');
+    j.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0 && eol != std::string::npos;
+    if (!j.finished) return j;
+    j.seconds = std::stod(got.substr(0, eol));
+    j.text = got.substr(eol + 1);
+    return j;
+}
+
+// A case followed by gigabytes (a sparse file: no disk) is read only as far as its counts call
+// for: it is accepted or refused at once, in little memory, by the rules that judge the same
+// file cut after a few megabytes (more than any count can ask for).
+TEST_F(CaseFile, HugeFileIsJudgedAtOnceByTheRulesOfItsCases) {
+    fillCase();
+    std::string good = tmp.file("good.int");
+    ASSERT_TRUE(SaveData(good));
+    const std::string g = readFile(good);
+    ClearInputs(gPmts, gChrgs, gDeps, gInit);
+    gInit.TaxAuth = "US  ";
+    ASSERT_TRUE(SaveData(good));
+    Bytes manyZeroPayments{readFile(good)};
+    manyZeroPayments.i16(26 + 122, 30000); // the padding supplies 30,000 zeroed payments
+    Bytes badDate{g}, negative{g};
+    badDate.f64(26 + 160, 1e300);
+    negative.i16(26 + 124, -1);
+    const std::string invalid = "refused Retrieve (Open) Error: Invalid file format";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string starts; // how the judgement begins
+    } cases[] = {
+        {"the current layout", g, "accepted 488 "},
+        {"the 482-byte layout", oldFile(482, "VEXA1999Q4.10"), "accepted 482 "},
+        {"the 484-byte layout", oldFile(484, "VEXA2005Q1.10"), "accepted 484 "},
+        {"counts that the padding fills", manyZeroPayments.b, "accepted 488 "},
+        {"a date no case holds", badDate.b, invalid},
+        {"a negative count", negative.b, invalid},
+        {"zeros only", "", "refused No VB3 files remain!"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string cut = tmp.file("cut.int"), huge = tmp.file("huge.int");
+        writeFile(cut, k.bytes);
+        ASSERT_EQ(::truncate(cut.c_str(), 8 << 20), 0);
+        writeFile(huge, k.bytes);
+        ASSERT_EQ(::truncate(huge.c_str(), 3LL << 30), 0);
+        const std::string expected = judgement(cut, msgs);
+        EXPECT_EQ(expected.rfind(k.starts, 0), 0u) << expected.substr(0, 80);
+        const ChildJudgement j = judgedInChild(huge, msgs);
+        ASSERT_TRUE(j.finished);
+        EXPECT_TRUE(j.text == expected) << j.text.substr(0, 80);
+        EXPECT_LT(j.seconds, 2.0);
+        std::filesystem::remove(huge);
+    }
 }
 
 TEST_F(CaseFile, MissingFileIsReportedAndNothingChanges) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 using namespace ard;
@@ -95,6 +96,48 @@ TEST(Currency, RoundCyTiesToEven) {
     for (const auto& c : cases)
         EXPECT_EQ(RoundCy(Currency::fromText(c.in), 2).toString4(), c.out) << c.in;
     EXPECT_EQ(RoundCy(Currency::fromText("2.5"), 0).toString4(), "2.0000");
+}
+
+// The one rounding of quotients of raw amounts: RoundCy's, the payroll penalty's product of two
+// amounts and the arrangement's penalties all go through it.
+TEST(Currency, DivideHalfEvenRoundsTiesToTheEvenQuotient) {
+    constexpr int64_t top = std::numeric_limits<int64_t>::max(), bottom = std::numeric_limits<int64_t>::min();
+    constexpr int64_t half = int64_t{1} << 62;
+    // No tie and exact quotients; ties on either side of zero; just past a tie; the ends of
+    // the range.
+    struct Case {
+        int64_t x, d, q;
+    } cases[] = {
+        {0, 7, 0},           {100, 10, 10},     {1, 3, 0},          {2, 3, 1},         {-2, 3, -1},
+        {9999, 10000, 1},    {5, 2, 2},         {7, 2, 4},          {15, 10, 2},       {25, 10, 2},
+        {125, 100, 1},       {135, 100, 1},     {-5, 2, -2},        {-7, 2, -4},       {-15, 10, -2},
+        {-25, 10, -2},       {-125, 100, -1},   {-135, 100, -1},    {26, 10, 3},       {-26, 10, -3},
+        {-24, 10, -2},       {12345, 10000, 1}, {15000, 10000, 2},  {25000, 10000, 2}, {top, 1, top},
+        {bottom, 1, bottom}, {top, 2, half},    {bottom, 2, -half},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DivideHalfEven(c.x, c.d), c.q) << c.x << " / " << c.d;
+    EXPECT_EQ(DivideHalfEven(bottom, int64_t{3}), -3074457345618258603);
+    EXPECT_EQ(DivideHalfEven(top, int64_t{100}), 92233720368547758);
+    EXPECT_EQ(DivideHalfEven(bottom, int64_t{100}), -92233720368547758);
+
+    // A product of two amounts, past 64 bits.
+    const auto i128 = [](int64_t high, uint64_t low) {
+        return static_cast<__int128>(static_cast<unsigned __int128>(static_cast<__int128>(high)) << 64 | low);
+    };
+    struct Wide {
+        __int128 x;
+        int64_t d;
+        __int128 q;
+    } wides[] = {
+        {static_cast<__int128>(12345) * 5000, 10000, 6172},
+        {static_cast<__int128>(-12345) * 5000, 10000, -6172},
+        {static_cast<__int128>(top) * top, 10000, i128(461168601842738, 14578461841452658642u)},
+        {static_cast<__int128>(bottom) * top, 10000, i128(-461168601842739, 3867359895053207496u)},
+        {static_cast<__int128>(bottom) * bottom, 10000, i128(461168601842738, 14580306515860029597u)},
+    };
+    for (const auto& w : wides)
+        EXPECT_TRUE(DivideHalfEven<__int128>(w.x, w.d) == w.q) << static_cast<int64_t>(w.q);
 }
 
 TEST(Date, SerialsAndFormats) {

@@ -232,6 +232,61 @@ TEST_F(InterestTest, StartEqualToStopAccruesNothingButPaymentsInterestParts) {
     EXPECT_EQ(total, M("-8.75"));
 }
 
+// With start = stop the walk ends on the first point after the stop date; that point, whatever
+// its kind, changes nothing: the last line keeps the balance, and with it the label and rate of
+// the balance's own sign.
+TEST_F(InterestTest, PointAfterAStopDateEqualToTheStartAddsNothing) {
+    enum class Later { Charge, Payment, Penalty };
+    struct Expect {
+        const char* auth;
+        const char* balance;
+        const char* label;
+        Single rate;
+    } expects[] = {
+        {"US  ", "10000", "Compound Int.", 0.04f},
+        {"US  ", "-10000", "Overpmt Rate", 0.04f},
+        {"CAP ", "10000", "Undrpmt Rate", 0.04f},
+        {"CAP ", "-10000", "Overpmt Rate", 0.03f},
+    };
+    for (Later later : {Later::Charge, Later::Payment, Later::Penalty}) {
+        for (const Expect& k : expects) {
+            SCOPED_TRACE(std::string(k.auth) + k.balance + " later point " +
+                         std::to_string(static_cast<int>(later)));
+            SetUp();
+            c.TaxAuth = k.auth;
+            c.StartPt.PtDate = c.StopPt.PtDate = D(5, 14, 2010);
+            c.StartPt.Tax = M(k.balance);
+            // Amounts that would turn the balance's sign were they counted.
+            const Date on = D(5, 17, 2010);
+            switch (later) {
+            case Later::Charge:
+                addChrg(on, "25000", "500");
+                break;
+            case Later::Payment:
+                addPmt(on, "25000", "10", "500");
+                break;
+            case Later::Penalty:
+                c.AnyPenalties = kTrue;
+                c.AccRel = kTrue;
+                c.AccRelAmt = M("125000");
+                c.AccRelRate = 0.2f;
+                c.ExtDueDate = on;
+                break;
+            }
+            const Currency total = run();
+            ASSERT_EQ(lines.size(), 3u); // start, the stop point's line, the last period
+            const DetailLine& last = lines[2];
+            EXPECT_EQ(last.BeginDate, D(5, 15, 2010));
+            EXPECT_EQ(last.EndDate, D(5, 14, 2010));
+            EXPECT_EQ(last.TaxPen, M(k.balance));
+            EXPECT_EQ(descOf(last), k.label);
+            EXPECT_EQ(last.Rate, k.rate);
+            EXPECT_EQ(last.Days, 0);
+            EXPECT_TRUE(total.isZero());
+        }
+    }
+}
+
 TEST_F(InterestTest, LargeCaseHasNoFixedLimitOfLines) {
     gRates = quarterly(1990, 2013, 4, 0.05f);
     c.StartPt.PtDate = D(1, 1, 1991);
@@ -313,7 +368,7 @@ TEST_F(InterestTest, StopBeforeStartEndsAtTheFirstPeriodLine) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].EndDate, D(3, 1, 2010));
     EXPECT_EQ(lines[1].Days, -31);
-    EXPECT_EQ(lines[1].TaxPen, M("10500")); // the point that ended the walk counts
+    EXPECT_EQ(lines[1].TaxPen, M("10000")); // the charge after the stop date adds nothing
     EXPECT_LT(total, Currency());
 }
 

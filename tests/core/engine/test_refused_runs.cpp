@@ -186,3 +186,74 @@ TEST_F(RefusedRuns, TableOutOfDateOrder) {
     EXPECT_NE(messages.shown[0].text.find("The interest cannot be computed."), std::string::npos)
         << messages.shown[0].text;
 }
+
+// A time line holds at most 32,767 points: a case that needs more is refused naming both counts,
+// not as amounts too large. The penalty points come after the count, so with penalties to add
+// the count is a lower bound.
+TEST_F(RefusedRuns, TooManyPointsNamesTheCount) {
+    const auto manyPayments = [this](int n) {
+        addPmt(D(4, 15, 2010), "1");
+        pmts.vec().resize(static_cast<std::size_t>(n), pmts[0]);
+        c.nPmts = static_cast<Integer>(n);
+    };
+    const std::string tail = " points on its time line; the program computes at most 32,767.  Nothing was "
+                             "computed; please enter fewer payments, charges or deposits.";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* needs; // nullptr: computed
+    } cases[] = {
+        // Start, stop and the table's 24 period ends.
+        {"payments filling the line", [&] { manyPayments(32741); }, nullptr},
+        {"one payment more", [&] { manyPayments(32742); }, "32,768"},
+        {"a charge more",
+         [&, this] {
+             manyPayments(32741);
+             addChrg(D(5, 1, 2010), "1");
+         },
+         "32,768"},
+        {"a suspension more",
+         [&, this] {
+             manyPayments(32740);
+             c.SuspDate = D(5, 1, 2010);
+             c.RestartDate = D(5, 10, 2010);
+         },
+         "32,768"},
+        {"a long rate table",
+         [&] {
+             manyPayments(10000);
+             gRates = VbList<RateRec>(32760);
+         },
+         "42,762"},
+        {"a penalty point after a full line",
+         [&, this] {
+             manyPayments(32741);
+             c.AnyPenalties = c.AccRel = kTrue;
+             c.AccRelAmt = M("100");
+             c.AccRelRate = 0.2f;
+         },
+         "at least 32,768"},
+        {"penalties to come after an overfull line",
+         [&, this] {
+             manyPayments(32750);
+             c.AnyPenalties = c.FtoPay = kTrue;
+             c.FtoPAssess = D(6, 30, 2010);
+         },
+         "at least 32,776"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        k.make();
+        gInit = c;
+        gPmts = pmts;
+        if (k.needs) {
+            expectRefused(std::string("This case needs ") + k.needs + tail);
+        } else {
+            ScriptedMessages messages;
+            run();
+            EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+            EXPECT_EQ(tl.size(), 32767u);
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include "case/date.h"
 #include "case/main_menu_state.h"
 #include "engine/interest.h"
+#include "engine/interest_run.h"
 #include "reports/print_master.h"
 #include "reports/report_choices.h"
 
@@ -280,6 +281,44 @@ TEST_F(PrintMasterTest, AmountsTooLargeForTheSummaryPrintNothing) {
     PrintMaster(1);
     EXPECT_TRUE(msgs->shown.empty());
     EXPECT_EQ(printer.jobsSent(), 1);
+}
+
+// A case whose time line would pass its 32,767 points: both roads refuse it with the warning
+// that names the count, before the first page or window, the case going on.
+TEST_F(PrintMasterTest, TooManyPointsAreRefusedNamingTheCount) {
+    PmtRec pmt;
+    pmt.Desc = "Payment";
+    pmt.PmtDate = DateSerial(2010, 4, 15);
+    pmt.ToTax = pmt.Amount = Currency::fromText("1");
+    gPmts = VbList<PmtRec>(32750);
+    for (auto& p : gPmts)
+        p = pmt;
+    gInit.nPmts = 32750; // with start, stop and 24 period ends: 32,776 points
+    const std::string warning =
+        "This case needs 32,776 points on its time line; the program computes at most "
+        "32,767.  Nothing was computed; please enter fewer payments, charges or deposits.";
+    const std::string before = EncodeCase();
+
+    nextChoice = 7;
+    EXPECT_NO_THROW(PrintMaster(1));
+    ASSERT_EQ(msgs->shown.size(), 1u);
+    EXPECT_EQ(msgs->shown[0].text, warning);
+    EXPECT_EQ(msgs->shown[0].title, "WARNING");
+    EXPECT_TRUE(printer.pages().empty());
+    EXPECT_EQ(printer.jobsSent(), 0);
+    EXPECT_TRUE(notes().empty());
+
+    // The screen road's run, as the report windows make it.
+    msgs->shown.clear();
+    EXPECT_THROW(RunComputation([&] {
+                     const InterestRun run = RunInterest();
+                     FormChosenReports(7, run.tl, run.copy, run.totalInterest);
+                 }),
+                 ComputationRefused);
+    ASSERT_EQ(msgs->shown.size(), 1u);
+    EXPECT_EQ(msgs->shown[0].text, warning);
+    EXPECT_EQ(EncodeCase(), before);
+    EXPECT_FALSE(inComputation());
 }
 
 // Error 380 in the driver's own steps is passed over; any other error ends the program.

@@ -4,6 +4,7 @@
 
 #include "case/case_file.h"
 #include "case/case_record.h"
+#include "case/date.h"
 #include "case/globals.h"
 #include "case/rate_tables.h"
 
@@ -83,6 +84,44 @@ TEST_F(Casetool, AmountsTooLargeExitWithTheWarning) {
               "WARNING: The amounts of this case are too large to compute.  Nothing was computed; please "
               "check the amounts and rates entered.\n");
     EXPECT_EQ(casetool({"interest", dataFile("cases/too_large.int")}, tmp).status, 0);
+}
+
+// A case whose time line would pass 32,767 points ends every computing command with the
+// warning that names the count.
+TEST_F(Casetool, TooManyPointsExitWithTheWarningNamingTheCount) {
+    ard::ResetGlobals();
+    ard::gProgramDir = tmp.str();
+    ASSERT_EQ(ard::OpenRates("US  "), ard::RatesLoad::Loaded);
+    ard::gInit.TaxAuth = "US  ";
+    ard::gInit.DueDate = ard::gInit.StartPt.PtDate = ard::DateSerial(2010, 3, 31);
+    ard::gInit.StopPt.PtDate = ard::DateSerial(2010, 6, 30);
+    ard::gInit.StartPt.Tax = ard::Currency::fromText("10000");
+    ard::PmtRec pmt;
+    pmt.PmtDate = ard::DateSerial(2010, 4, 15);
+    pmt.ToTax = pmt.Amount = ard::Currency::fromText("0.01");
+    pmt.Method = "T";
+    ard::gPmts = ard::VbList<ard::PmtRec>(32700);
+    for (auto& p : ard::gPmts)
+        p = pmt;
+    ard::gInit.nPmts = 32700;
+    const std::string file = tmp.file("many payments.int");
+    ASSERT_TRUE(ard::SaveData(file));
+    const long long points = 2 + 32700 + static_cast<long long>(ard::gRates.size());
+    ASSERT_GT(points, 32767);
+    ard::ResetGlobals();
+    std::string count = std::to_string(points);
+    count.insert(count.size() - 3, ",");
+    const std::vector<std::string> runs[] = {
+        {"interest", file}, {"report", file, "--summary"}, {"print", file, "--all", "--text"}};
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args.front());
+        const testutil::ToolRun r = casetool(args, tmp);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "WARNING: This case needs " + count +
+                             " points on its time line; the program computes at most 32,767.  Nothing was "
+                             "computed; please enter fewer payments, charges or deposits.\n");
+    }
 }
 
 TEST_F(Casetool, UnreadableFilesExitWithTheProgramsMessage) {
