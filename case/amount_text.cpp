@@ -62,7 +62,7 @@ std::string FormatFixed2(double value) {
 }
 
 std::string RightJust(const std::string& text, std::size_t width) {
-    if (text.size() >= width) return text.substr(0, width);
+    if (text.size() >= width) return text;
     return std::string(width - text.size(), ' ') + text;
 }
 

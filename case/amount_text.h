@@ -22,7 +22,8 @@ std::string FormatDollars(Currency amount);
 // "0.00": two decimals, halves to even, no thousands separators ("-12.50").
 std::string FormatFixed2(double value);
 
-// The text right-justified in width characters; a longer text keeps its first width.
+// The text right-justified in width characters; a longer text is kept whole, since a figure cut
+// to its field would read as another number.
 std::string RightJust(const std::string& text, std::size_t width);
 
 // Numbers as the general conversion to text writes them, as the input boxes show them: no

@@ -2,10 +2,16 @@
 
 #include "reports/printer.h"
 
+#include <algorithm>
+
 namespace ard {
 
+namespace {
+constexpr long long kField = 14;
+}
+
 std::string justifiedAmount14(Currency amount) {
-    return RightJust(FormatAmount(amount), 14);
+    return RightJust(FormatAmount(amount), kField);
 }
 
 std::string RtJustAmt(Currency amount) {
@@ -13,7 +19,17 @@ std::string RtJustAmt(Currency amount) {
 }
 
 void PrnAmtAt(Currency amount, Integer column) {
-    ThePrinter().print({Tab(column), RtJustAmt(amount)}, LineEnd::Stay);
+    Printer& p = ThePrinter();
+    const std::string text = RtJustAmt(amount);
+    const long long width = static_cast<long long>(text.size());
+    if (width <= kField) {
+        p.print({Tab(column), text}, LineEnd::Stay);
+        return;
+    }
+    // Behind the position a Tab goes on to the next line; so does a wide amount.
+    if (p.column() > column) p.print({});
+    const long long earliest = p.column() == 1 ? 1 : p.column() + 1;
+    p.print({Tab(std::max(column + kField - width, earliest)), text}, LineEnd::Stay);
 }
 
 } // namespace ard

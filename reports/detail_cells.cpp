@@ -12,9 +12,7 @@ std::string FormatDetailRate(Single rate) {
     const Single percent = rate * 100.0f;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(percent));
-    std::string text = buf;
-    if (text.size() < 7) text.insert(0, 7 - text.size(), ' ');
-    return text.substr(0, 7);
+    return RightJust(buf, 7);
 }
 
 std::string FormatDetailFactor(double factor) {

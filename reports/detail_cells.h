@@ -17,7 +17,7 @@ inline constexpr std::array<const char*, kDetailCols> kDetailTitles = {
 using DetailRow = std::array<std::string, kDetailCols>;
 
 // The rate in percent (formed as a Single) as "#0.0000" right-justified in 7 characters,
-// a longer text cut to its first 7: " 8.0000", "10.5000".
+// a longer text kept whole: " 8.0000", "10.5000", "1250.0000".
 std::string FormatDetailRate(Single rate);
 // ".000000000": nine decimals, no digit before the point when it would be 0.
 std::string FormatDetailFactor(double factor);

@@ -8,6 +8,7 @@
 #include "reports/amount_format.h"
 #include "reports/page_manager.h"
 #include "reports/printer.h"
+#include "reports/row_text.h"
 
 namespace ard {
 
@@ -17,6 +18,18 @@ const char* const kTitle = "Failure To File and/or Pay Analysis";
 
 Integer announce(Integer lines) {
     return PrnManager2(lines, gInit.Taxpayer.str(), gInit.SecondLine.str(), kTitle);
+}
+
+// A printed month: the date at 6, amounts ending in 31, 46, 67 and 82, the rate in 49-52.
+std::string monthRowText(const FailFilePayRec& m) {
+    return RowText{}
+        .at(6, FormatMMDDYYYY(m.CompDate))
+        .right(31, RtJustAmt(m.NetUnpaidTax))
+        .right(46, RtJustAmt(m.GrossFtoF))
+        .right(52, FtoPRateText(m.FtoPRate))
+        .right(67, RtJustAmt(m.FtoPPen))
+        .right(82, RtJustAmt(m.NetFtoF))
+        .str();
 }
 
 } // namespace
@@ -77,15 +90,7 @@ void PrnFtoFilePay() {
             Integer answer = 2;
             runIgnoring380([&] { answer = announce(1); });
             if (answer == 1) PrnFtoFPHead();
-            runIgnoring380([&] {
-                p.print({Tab(6), FormatMMDDYYYY(m.CompDate)}, LineEnd::Stay);
-                PrnAmtAt(m.NetUnpaidTax, 18);
-                PrnAmtAt(m.GrossFtoF, 33);
-                p.print({Tab(49), FtoPRateText(m.FtoPRate)}, LineEnd::Stay);
-                PrnAmtAt(m.FtoPPen, 54);
-                PrnAmtAt(m.NetFtoF, 69);
-                p.print({});
-            });
+            runIgnoring380([&] { p.print({monthRowText(m)}); });
             totalFtoP += m.FtoPPen;
             totalNetFtoF += m.NetFtoF;
         }

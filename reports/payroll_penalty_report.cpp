@@ -31,13 +31,13 @@ void emit(std::string& text, Integer mode, const std::string& line) {
 std::string rowLine(const PRPenTblElement& r) {
     const Single percent = r.Rate * 100.0f;
     return RowText{}
-        .at(4, FormatSummAmt(r.BegBal))
-        .at(19, FormatSummAmt(r.PmtApplied))
+        .right(17, FormatSummAmt(r.BegBal))
+        .right(32, FormatSummAmt(r.PmtApplied))
         .at(35, FormatMMDDYYYY(r.PmtDate))
         .right(50, GroupThousands(r.DaysLate))
         .right(56, FormatFixed2(static_cast<double>(percent)))
-        .at(58, FormatSummAmt(r.PenBase))
-        .at(73, FormatSummAmt(r.Penalty))
+        .right(71, FormatSummAmt(r.PenBase))
+        .right(86, FormatSummAmt(r.Penalty))
         .str();
 }
 
@@ -77,7 +77,7 @@ void ShowPRPenCalc(const InitRec& c, const PRPenTbl& tbl, std::string& text, Int
         }
         before(3);
         emit(text, mode, std::string(72, ' ') + "--------------");
-        emit(text, mode, std::string(66, ' ') + "Total " + FormatSummAmt(total));
+        emit(text, mode, RowText{}.at(67, "Total").right(86, FormatSummAmt(total)).str());
         emit(text, mode, std::string(72, ' ') + "==============");
     });
 }

@@ -18,7 +18,8 @@ void PrnFtoFPHead();
 // pay and net failure to file totals (its other cells empty).
 using FailFilePayRow = std::array<std::string, 6>;
 std::vector<FailFilePayRow> FailFilePayRows();
-// A failure to pay rate as the analysis shows it: percent, "0.00", right-justified in 4.
+// A failure to pay rate as the analysis shows it: percent, "0.00", right-justified in 4 (a
+// wider one whole).
 std::string FtoPRateText(Single rate);
 
 // Accuracy-related penalty: the window's text (16 lines, each ending in CR LF) and the printout.

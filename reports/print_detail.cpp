@@ -38,12 +38,12 @@ std::string detailRowText(const DetailLine& d) {
         .at(10, d.Desc.str())
         .at(27, FormatMMDDYYYY(d.BeginDate))
         .at(38, FormatMMDDYYYY(d.EndDate))
-        .at(49, FormatDetailRate(d.Rate))
-        .at(57, RtJustAmt(d.TaxPen))
-        .at(72, RtJustAmt(d.AccruedInt))
+        .right(55, FormatDetailRate(d.Rate))
+        .right(70, RtJustAmt(d.TaxPen))
+        .right(85, RtJustAmt(d.AccruedInt))
         .right(90, detailDaysField(d.Days))
         .at(92, FormatDetailFactor(d.Factor))
-        .at(103, RtJustAmt(d.Interest))
+        .right(116, RtJustAmt(d.Interest))
         .str();
 }
 

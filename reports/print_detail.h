@@ -17,8 +17,8 @@ void PrnResultHead();
 
 // The days of a row, right-justified in 3 characters ("##0"); a longer count keeps every digit.
 std::string detailDaysField(Long days);
-// One printed row: the fields in their columns, a wider day count taking the blanks before it
-// (the row never reads the days and the factor as one number).
+// One printed row: the fields in their columns; a wider rate, amount or day count takes the
+// blanks before it, keeping one from the field before, so no two fields read as one number.
 std::string detailRowText(const DetailLine& line);
 
 } // namespace ard

@@ -9,6 +9,7 @@
 #include "reports/page_manager.h"
 #include "reports/printer.h"
 #include "reports/printer_font.h"
+#include "reports/row_text.h"
 
 #include <cstdio>
 #include <utility>
@@ -93,8 +94,12 @@ void PrnCharges() {
         for (Integer i = 1; i <= gInit.nCharges; ++i) {
             const ChrgRec& ch = gChrgs[i - 1];
             if (announce(1) == 1) PrnChrgHeadings();
-            p.print({Spc(3), ch.Desc.str(), Tab(22), FormatMMDDYYYY(ch.LiabDate), Tab(33),
-                     FormatMMDDYYYY(ch.IntStartDate), Tab(44), justifiedAmount14(ch.Amount)});
+            p.print({RowText{}
+                         .at(4, ch.Desc.str())
+                         .at(22, FormatMMDDYYYY(ch.LiabDate))
+                         .at(33, FormatMMDDYYYY(ch.IntStartDate))
+                         .right(57, justifiedAmount14(ch.Amount))
+                         .str()});
         }
 
         p.setFontName(oldName);
@@ -120,10 +125,15 @@ void PrnPmts() {
             if (r == 1) runIgnoring380([&] { PrnPmtsHeadings(); });
             runIgnoring380([&] {
                 const PmtRec& pm = gPmts[i - 1];
-                ThePrinter().print({Spc(3), pm.Desc.str(), Tab(20), FormatMMDDYYYY(pm.PmtDate), Tab(31),
-                                    justifiedAmount14(pm.Amount), Tab(46), justifiedAmount14(pm.ToTax),
-                                    Tab(61), justifiedAmount14(pm.ToPen), Tab(76),
-                                    justifiedAmount14(pm.ToInt), Tab(94), pm.Method.str()});
+                // The date has always followed the 16 characters of the description directly.
+                ThePrinter().print({RowText{}
+                                        .at(4, pm.Desc.str() + FormatMMDDYYYY(pm.PmtDate))
+                                        .right(44, justifiedAmount14(pm.Amount))
+                                        .right(59, justifiedAmount14(pm.ToTax))
+                                        .right(74, justifiedAmount14(pm.ToPen))
+                                        .right(89, justifiedAmount14(pm.ToInt))
+                                        .at(94, pm.Method.str())
+                                        .str()});
             });
         }
 
@@ -142,8 +152,11 @@ void PrnDeposits() {
         for (Integer i = 1; i <= gInit.nDeposits; ++i) {
             const DepRec& d = gDeps[i - 1];
             if (announce(1) == 1) PrnDepHeadings();
-            p.print({Tab(7), FormatMMDDYYYY(d.DueDate), Tab(19), FormatMMDDYYYY(d.AssessDate), Tab(31),
-                     justifiedAmount14(d.ReqDeposit)});
+            p.print({RowText{}
+                         .at(7, FormatMMDDYYYY(d.DueDate))
+                         .at(19, FormatMMDDYYYY(d.AssessDate))
+                         .right(44, justifiedAmount14(d.ReqDeposit))
+                         .str()});
         }
     });
 }

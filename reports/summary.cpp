@@ -3,6 +3,7 @@
 #include "reports/amount_format.h"
 #include "reports/page_manager.h"
 #include "reports/printer.h"
+#include "reports/row_text.h"
 
 #include <vector>
 
@@ -84,7 +85,7 @@ std::string FormatSummAmt(Currency amount) {
 std::string sFormatSumm(const std::string& label, Currency amount) {
     return withErrorTail("sFormatSumm", [&] {
         if (label.size() > 30) raiseError(5, "label longer than 30 characters");
-        return label + std::string(30 - label.size(), ' ') + FormatSummAmt(amount);
+        return RowText{}.at(1, label).right(44, FormatSummAmt(amount)).str();
     });
 }
 

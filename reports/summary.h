@@ -28,9 +28,10 @@ struct SummaryRec {
 // Adds the time line's amounts to s by tag; returns the sum of the thirteen fields.
 Currency CalcSummary(const TimeLine& tl, SummaryRec& s);
 
-// "###,###,##0.00" right-justified in 14 characters, a longer text cut to its first 14.
+// "###,###,##0.00" right-justified in 14 characters; a longer text is kept whole.
 std::string FormatSummAmt(Currency amount);
-// The label, blanks to column 30, the 14-character amount: 44 characters. Labels longer
+// The label, blanks to column 30, the 14-character amount: 44 characters. A wider amount
+// takes the label's blanks, keeping one, and only then makes the line longer. Labels longer
 // than 30 characters are an error.
 std::string sFormatSumm(const std::string& label, Currency amount);
 

@@ -11,6 +11,18 @@
 
 namespace ard::gui {
 
+namespace {
+
+// A text as a fitted column judges its width: any digit may stand for each of its digits.
+// Blanks count, trailing ones too: a right-aligned cell keeps room for them.
+QString shapeOf(QString t) {
+    for (QChar& ch : t)
+        if (ch.isDigit()) ch = u'0';
+    return t;
+}
+
+} // namespace
+
 // The texts of the grid, rows counted as the grid counts them (row 0 the titles); the view
 // sees the rows below the titles.
 class GridModel : public QAbstractTableModel {
@@ -147,6 +159,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
 
 void Grid::reshape(int rows, int cols, int fixedRows) {
     model_->setShape(rows, cols, fixedRows);
+    readCellShapes({});
     // A new shape resets the header's section sizes: the columns take theirs again.
     for (int c = 0; c < cols; ++c)
         applyWidth(c);
@@ -177,7 +190,13 @@ void Grid::setFixedRows(int n) {
 
 void Grid::setText(int row, int col, const QString& text) {
     model_->setText(row, col, text);
-    if (row < model_->fixedRows()) applyTitleHeight();
+    if (row < model_->fixedRows()) {
+        if (fitTexts_.contains(col)) applyWidth(col);
+        applyTitleHeight();
+    } else if (row < rows() && fitTexts_.contains(col) && addCellShape(col, text)) {
+        applyWidth(col);
+        applyTitleHeight();
+    }
 }
 
 QString Grid::text(int row, int col) const {
@@ -186,6 +205,32 @@ QString Grid::text(int row, int col) const {
 
 void Grid::setRowCells(int first, int count, RowCells cells) {
     model_->setRowCells(first, count, std::move(cells));
+    if (fitTexts_.isEmpty()) return;
+    readCellShapes({});
+    for (int c : fitTexts_.keys())
+        applyWidth(c);
+    applyTitleHeight();
+}
+
+void Grid::readCellShapes(const QList<int>& cols) {
+    QList<int> fitted;
+    for (int c : cols.isEmpty() ? fitTexts_.keys() : cols)
+        if (fitTexts_.contains(c) && c < model_->cols()) fitted.push_back(c);
+    for (int c : fitted)
+        cellShapes_[c].clear();
+    if (fitted.isEmpty()) return;
+    // Row by row, so that a source is asked for each row once.
+    for (int row = model_->fixedRows(); row < model_->rows(); ++row)
+        for (int c : fitted)
+            cellShapes_[c].insert(shapeOf(model_->text(row, c)));
+}
+
+bool Grid::addCellShape(int col, const QString& text) {
+    QSet<QString>& shapes = cellShapes_[col];
+    const QString shape = shapeOf(text);
+    if (shapes.contains(shape)) return false;
+    shapes.insert(shape);
+    return true;
 }
 
 int Grid::twipsToPixels(int twips) const {
@@ -195,6 +240,10 @@ int Grid::twipsToPixels(int twips) const {
 int Grid::cellMargin() const {
     // As the item view style lays out a cell's text: a margin each side, and the grid line.
     return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+}
+
+int Grid::titleMargin() const {
+    return 2 * (style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 1);
 }
 
 int Grid::contentWidth() const {
@@ -212,6 +261,7 @@ void Grid::setColWidthTwips(int col, int twips) {
 
 void Grid::setColFitTexts(int col, const QStringList& texts) {
     fitTexts_.insert(col, texts);
+    readCellShapes({col});
     applyWidth(col);
     applyTitleHeight();
 }
@@ -219,16 +269,25 @@ void Grid::setColFitTexts(int col, const QStringList& texts) {
 void Grid::applyWidth(int col) {
     if (col < 0 || col >= cols()) return;
     int width = widthTwips_.contains(col) ? twipsToPixels(widthTwips_.value(col)) : columnWidth(col);
-    const QStringList texts = fitTexts_.value(col);
-    if (!texts.isEmpty()) {
+    if (fitTexts_.contains(col)) {
         const QFontMetricsF fm(font());
         QChar widest('0');
         for (char16_t d = u'0'; d <= u'9'; ++d)
             if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(widest)) widest = QChar(d);
-        for (QString t : texts) {
+        auto fit = [&](QString t) {
             for (QChar& ch : t)
                 if (ch.isDigit()) ch = widest;
             width = std::max(width, int(std::ceil(fm.horizontalAdvance(t))) + cellMargin());
+        };
+        for (const QString& t : fitTexts_.value(col))
+            fit(t);
+        for (const QString& t : cellShapes_.value(col))
+            fit(t);
+        // A title may wrap between its words, never inside one.
+        if (model_->fixedRows() > 0) {
+            const QFontMetricsF titles(horizontalHeader()->font());
+            for (const QString& word : text(0, col).split(u' ', Qt::SkipEmptyParts))
+                width = std::max(width, int(std::ceil(titles.horizontalAdvance(word))) + titleMargin());
         }
     }
     setColumnWidth(col, width);
@@ -248,7 +307,7 @@ void Grid::applyTitleHeight() {
     if (model_->fixedRows() == 0) return;
     QHeaderView* titles = horizontalHeader();
     const QFontMetrics fm(titles->font());
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles) + 1);
+    const int margin = titleMargin();
     int height = titleTwips_ > 0 ? (titleTwips_ * logicalDpiY() + 720) / 1440 : fm.height() + margin;
     for (int c = 0; c < cols(); ++c) {
         const QRect r = fm.boundingRect(QRect(0, 0, std::max(columnWidth(c) - margin, 1), 10000),

@@ -1,7 +1,8 @@
 // Grid: rows and columns of text cells for the report windows, counted from 0. Row 0 is the
 // title row: it is drawn as the grid's header, so it stays in view while the rows scroll.
 // Widths and heights are given in twips (1/1440 inch) as the report layouts state them; a
-// column told the widest texts it holds is never narrower than they are in the grid's font.
+// column told to fit is never narrower than the texts it is told, or those it holds, are in
+// the grid's font.
 //
 //   grid->setRows(n + 2); grid->setCols(9); grid->setRowHeightTwips(0, 600);
 //   grid->setColWidthTwips(2, 2600); grid->setColAlignment(3, ard::gui::Grid::alignmentOf(7));
@@ -10,10 +11,12 @@
 //   grid->setRowCells(1, n, [lines](int row) { return cellsOf(lines[row - 1]); });
 //
 // The cells hold no widget items: texts set one by one are kept as texts, and rows given by
-// setRowCells are asked for only when they are drawn, so a long grid costs what its rows'
-// source costs.
+// setRowCells are asked for only when they are drawn (and once each when a column fits the
+// texts it holds), so a long grid costs what its rows' source costs.
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QTableView>
 
 #include <functional>
@@ -43,8 +46,10 @@ class Grid : public QTableView {
     void setRowCells(int first, int count, RowCells cells);
 
     void setColWidthTwips(int col, int twips);
-    // The column is at least as wide as each text in the grid's font, every digit counted as
-    // the font's widest; it widens again when the font changes.
+    // The column is at least as wide as each of the texts and each text it holds below the
+    // titles, in the grid's font, every digit counted as the font's widest (an empty list: its
+    // own texts alone), and as each word of its title. It widens when a wider text is set, and
+    // fits again when the font changes or the rows take a source (each row read once for it).
     void setColFitTexts(int col, const QStringList& texts);
     // Row 0: the title row's least height; it grows when a title wraps onto more lines.
     void setRowHeightTwips(int row, int twips);
@@ -76,13 +81,20 @@ class Grid : public QTableView {
 
   private:
     int cellMargin() const;
+    int titleMargin() const;
     void reshape(int rows, int cols, int fixedRows);
     void followFont();
     void applyWidth(int col);
+    // The fitted columns' texts below the titles, read again (cols: those columns, or all).
+    void readCellShapes(const QList<int>& cols);
+    // Whether the text, as a shape, is new to a fitted column.
+    bool addCellShape(int col, const QString& text);
     void applyTitleHeight();
     GridModel* model_;
     QHash<int, int> widthTwips_;
     QHash<int, QStringList> fitTexts_;
+    // Per fitted column: its texts with every digit as 0 and no trailing blanks, each once.
+    QHash<int, QSet<QString>> cellShapes_;
     int titleTwips_ = 0;
     QFont titleFont_;
 };

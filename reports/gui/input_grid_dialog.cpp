@@ -27,11 +27,12 @@ void setupGrid(gui::Grid* g, Integer n, const std::vector<InputGridColumn>& cols
         g->setColWidthTwips(static_cast<int>(c), cols[c].widthTwips);
         if (cols[c].rightAligned) g->setColAlignment(static_cast<int>(c), gui::Grid::alignmentOf(7));
     }
-    // No date or amount is cut: such a column is never narrower than the widest of them.
+    // No text is cut: every column fits the widest text it holds, and a date or amount
+    // column is never narrower than the widest of them.
     for (std::size_t c = 0; c < cols.size(); ++c)
-        if (cols[c].kind != CellKind::Text)
-            g->setColFitTexts(static_cast<int>(c),
-                              cols[c].kind == CellKind::Date ? dateTexts() : amountTexts());
+        g->setColFitTexts(static_cast<int>(c), cols[c].kind == CellKind::Date     ? dateTexts()
+                                               : cols[c].kind == CellKind::Amount ? amountTexts()
+                                                                                  : QStringList());
 }
 
 // The counted records of a list, drawn from the dialog's own copy as they come into view.

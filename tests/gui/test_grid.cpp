@@ -172,6 +172,56 @@ class TestGrid : public QObject {
         }
     }
 
+    // A column told to fit with no texts of its own fits the texts it holds: those set, those
+    // of a source (each of its rows read once for it), a wider one set later, and the words of
+    // its title; again when the font changes.
+    void textsTheColumnHoldsAreNeverCut() {
+        Grid g;
+        g.setTextElideMode(Qt::ElideNone);
+        g.setRows(5);
+        g.setCols(2);
+        g.setText(0, 0, "DESC.");
+        g.setText(0, 1, "METHOD");
+        for (int c = 0; c < 2; ++c) {
+            g.setColWidthTwips(c, 1300);
+            g.setColAlignment(c, Grid::alignmentOf(7));
+            g.setColFitTexts(c, {});
+        }
+        g.setText(1, 0, "Huge payment    ");
+        g.setText(1, 1, "I");
+        int asked = 0;
+        g.setRowCells(2, 2, [&](int row) {
+            ++asked;
+            return QStringList{row == 2 ? "Installment 2016" : "Levy", "T"};
+        });
+        QCOMPARE(asked, 2);
+        g.setText(4, 0, "WWWWWWWWWWWWWWWW");
+        g.setText(4, 1, "T");
+        g.resize(g.contentWidth(), 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        for (double points : {8.25, 16.0}) {
+            QFont f = g.font();
+            f.setPointSizeF(points);
+            g.setFont(f);
+            g.resize(g.contentWidth(), 300);
+            for (int row = 1; row <= 4; ++row)
+                for (int col = 0; col < 2; ++col) {
+                    const QString cut = guitest::cutText(&g, row, col);
+                    QVERIFY2(cut.isEmpty(), qPrintable(QString("%1 points: %2").arg(points).arg(cut)));
+                }
+            const QFontMetrics titles(g.titleFont());
+            QVERIFY(g.columnWidth(1) > titles.horizontalAdvance("METHOD"));
+        }
+        // Without a fit the column keeps its width, whatever it holds.
+        Grid plain;
+        plain.setRows(2);
+        plain.setCols(1);
+        plain.setColWidthTwips(0, 300);
+        plain.setText(1, 0, "WWWWWWWWWWWWWWWW");
+        QCOMPARE(plain.columnWidth(0), plain.twipsToPixels(300));
+    }
+
     // The titles stay at the top while the rows scroll; without a title row the first row is
     // an ordinary one.
     void titlesStayInView() {

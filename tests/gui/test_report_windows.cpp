@@ -35,6 +35,7 @@
 #include "case/main_menu_state.h"
 #include "case/messages.h"
 #include "engine/interest.h"
+#include "penalties/fail_file_pay.h"
 #include "platform/file_boxes.h"
 #include "reports/amount_format.h"
 #include "reports/detail_cells.h"
@@ -997,6 +998,108 @@ class TestReportWindows : public QObject {
                 const QString wrong = guitest::titlesScrollAway(g);
                 QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
                 grab(&dlg, "grid_payments_wide");
+            }
+        }
+    }
+
+    // Amounts, rates and totals wider than their fields are drawn whole in the detailed
+    // analysis and the failure to file and pay grids, the window showing every column.
+    void reportGridsShowFiguresWiderThanTheirFields() {
+        DetailLines lines;
+        lines.push_back(wideLine(D(1, 1, 2010)));
+        lines[0].TaxPen = Currency::fromText("99999999999999");
+        lines[0].AccruedInt = Currency::fromText("-98765432109876.54");
+        lines[0].Interest = Currency::fromText("1234567890123.45");
+        lines[0].Rate = 12.5f;
+        onNextModal([&](QWidget* w) {
+            gui::Grid* g = qobject_cast<DetailWindow*>(w)->grid();
+            QCOMPARE(g->text(1, 4), QString("99,999,999,999,999.00"));
+            QCOMPARE(g->text(1, 3), QString("1250.0000"));
+            QCOMPARE(g->text(2, 8), QString("1,234,567,890,123.45"));
+            QVERIFY(!g->horizontalScrollBar()->isVisible());
+            for (auto [row, col] : {std::pair{1, 3}, {1, 4}, {1, 5}, {1, 8}, {2, 8}}) {
+                const QString cut = guitest::cutText(g, row, col);
+                QVERIFY2(cut.isEmpty(), qPrintable(QString("column %1: %2").arg(col).arg(cut)));
+            }
+            grab(w, "detail_wider");
+            click(w, "btnClose");
+        });
+        DetailIntDisp(lines);
+
+        FailFilePayRec m;
+        m.CompDate = D(11, 15, 2015);
+        m.NetUnpaidTax = Currency::fromText("99999999999999");
+        m.GrossFtoF = Currency::fromText("-4999999999999.95");
+        m.FtoPRate = 0.125f;
+        m.FtoPPen = Currency::fromText("1234567890123.45");
+        m.NetFtoF = Currency::fromText("-4999999999999.95");
+        gFailFilePay.clear();
+        gFailFilePay.push_back(m);
+        QString wrong;
+        onNextModal([&](QWidget* w) {
+            auto* g = w->findChild<gui::Grid*>("vsGrdDispFailFilePay");
+            if (g->horizontalScrollBar()->isVisible()) wrong = "the window hides columns";
+            for (auto [row, col] : {std::pair{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 4}, {2, 5}})
+                if (wrong.isEmpty()) wrong = guitest::cutText(g, row, col);
+            if (g->text(1, 3) != "12.50") wrong = "the rate reads " + g->text(1, 3);
+            grab(w, "fail_file_pay_wider");
+            w->close();
+        });
+        FailFilePayDisp();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // The text columns fit their widest text as the amounts do, in the grid's font and again
+    // when the font changes: no description, method or amount is cut.
+    void inputGridsShowWholeTexts() {
+        const char* const descs[] = {"Huge payment", "Installment 2016", "WWWWWWWWWWWW"};
+        for (const char* desc : descs) {
+            addPayment(D(1, 15, 2011), "99999999999999");
+            gPmts[static_cast<std::size_t>(gInit.nPmts - 1)].Desc = desc;
+        }
+        ChrgRec ch;
+        ch.Desc = "WWWWWWWWWWWWWWWW";
+        ch.LiabDate = ch.IntStartDate = D(5, 1, 2011);
+        ch.Amount = Currency::fromText("-99999999999999");
+        gChrgs[0] = ch;
+        gInit.nCharges = 1;
+        for (Integer kind : {3, 1}) {
+            gIPGridKind = kind;
+            InputGridDialog dlg;
+            gui::Grid* g = dlg.grid();
+            const QFont small = g->font();
+            QFont large(small);
+            large.setPointSizeF(14);
+            for (const QFont& f : {small, large}) {
+                g->setFont(f);
+                dlg.resize(std::max(dlg.width(), g->contentWidth() + 40), dlg.height());
+                dlg.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+                const int rows = kind == 3 ? 3 : 1;
+                for (int row = 1; row <= rows; ++row)
+                    for (int col = 0; col < g->cols(); ++col) {
+                        const QString cut = guitest::cutText(g, row, col);
+                        QVERIFY2(cut.isEmpty(),
+                                 qPrintable(QString("grid %1 at %2 points, row %3 column %4: %5")
+                                                .arg(kind)
+                                                .arg(f.pointSizeF())
+                                                .arg(row)
+                                                .arg(col)
+                                                .arg(cut)));
+                    }
+                // A title wraps between its words, never inside one.
+                const QFontMetrics titles(g->titleFont());
+                for (int col = 0; col < g->cols(); ++col) {
+                    const QRect r = titles.boundingRect(QRect(0, 0, g->columnWidth(col) - 4, 1000),
+                                                        Qt::TextWordWrap, g->text(0, col));
+                    QVERIFY2(r.width() <= g->columnWidth(col) - 4 && r.height() <= g->rowHeight(0),
+                             qPrintable(g->text(0, col)));
+                }
+                if (kind == 3) {
+                    QCOMPARE(g->text(1, 0), QString("Huge payment    "));
+                    QCOMPARE(g->text(1, 2), QString("99,999,999,999,999.00"));
+                    grab(&dlg, f == small ? "grid_payments_texts" : "grid_payments_texts_large");
+                }
             }
         }
     }

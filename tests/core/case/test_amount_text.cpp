@@ -95,11 +95,11 @@ TEST(AmountText, FormatFixed2HalvesToEven) {
         EXPECT_EQ(FormatFixed2(c.value), c.text) << c.value;
 }
 
-TEST(AmountText, RightJustKeepsTheFirstWidthCharacters) {
+TEST(AmountText, RightJustKeepsALongerTextWhole) {
     EXPECT_EQ(RightJust("1.00", 6), "  1.00");
     EXPECT_EQ(RightJust("", 3), "   ");
     EXPECT_EQ(RightJust("123456", 6), "123456");
-    EXPECT_EQ(RightJust("1234567", 6), "123456");
+    EXPECT_EQ(RightJust("1234567", 6), "1234567");
 }
 
 TEST(AmountText, PlainNumberOfAnAmountIsExact) {

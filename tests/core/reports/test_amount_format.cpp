@@ -3,6 +3,8 @@
 #include "reports/amount_format.h"
 #include "reports/summary.h"
 
+#include <algorithm>
+
 using namespace ard;
 
 TEST(AmountFormat, RightJustifiedIn14) {
@@ -14,9 +16,9 @@ TEST(AmountFormat, RightJustifiedIn14) {
         {"-1234.5", "     -1,234.50"},
         {"99999999.99", " 99,999,999.99"},
         {"999999999.99", "999,999,999.99"},
-        {"1234567890.12", "1,234,567,890."}, // a billion or more loses its decimals
+        {"1234567890.12", "1,234,567,890.12"}, // a billion or more is wider, and whole
         {"-99999999.99", "-99,999,999.99"},
-        {"-100000000", "-100,000,000.0"},
+        {"-100000000", "-100,000,000.00"},
         {"1000", "      1,000.00"},
         {"999.999", "      1,000.00"},
         {"123456.7", "    123,456.70"},
@@ -28,14 +30,14 @@ TEST(AmountFormat, RightJustifiedIn14) {
         {"0.0051", "          0.01"},
         {"-0.0049", "          0.00"},
         {"-2.125", "         -2.12"},
-        {"922337203685477.5807", "922,337,203,68"},
-        {"-922337203685477.5808", "-922,337,203,6"},
+        {"922337203685477.5807", "922,337,203,685,477.58"},
+        {"-922337203685477.5808", "-922,337,203,685,477.58"},
     };
     for (const auto& c : cases) {
         Currency a = Currency::fromText(c.amount);
         EXPECT_EQ(RtJustAmt(a), c.text) << c.amount;
         EXPECT_EQ(FormatSummAmt(a), c.text) << c.amount;
-        EXPECT_EQ(RtJustAmt(a).size(), 14u);
+        EXPECT_EQ(RtJustAmt(a).size(), std::max<std::size_t>(14, FormatAmount(a).size()));
     }
     EXPECT_EQ(FormatAmount(Currency::fromText("-1234.5")), "-1,234.50");
     EXPECT_EQ(FormatAmount(Currency::fromText("1234567890.12")), "1,234,567,890.12");
@@ -63,6 +65,31 @@ TEST_F(AmountPrint, AmountAtAColumnLeavesTheLineOpen) {
     EXPECT_EQ(page(0),
               (std::vector<std::string>{"x        " + std::string("      1,234.50") + "|",
                                         std::string(20, '-'), "    " + std::string("         -7.00")}));
+}
+
+// A wider amount ends in the field's last column when the line leaves room, else one blank
+// after what the line holds; behind the position it goes on to the next line like a Tab.
+TEST_F(AmountPrint, WideAmountAtAColumnTakesTheBlanksBeforeIt) {
+    const Currency wide = Currency::fromText("99999999999999"); // 21 characters
+    PrnAmtAt(wide, 10);
+    printer.print({"|"});
+    printer.print({"label"}, LineEnd::Stay);
+    PrnAmtAt(wide, 10);
+    printer.print({"|"});
+    printer.print({std::string(20, '-')}, LineEnd::Stay);
+    PrnAmtAt(wide, 5);
+    printer.print({});
+    PrnAmtAt(wide, 30);
+    PrnAmtAt(wide, 45);
+    printer.print({});
+    const std::string text = "99,999,999,999,999.00";
+    EXPECT_EQ(page(0), (std::vector<std::string>{
+                           "  " + text + "|",
+                           "label " + text + "|",
+                           std::string(20, '-'),
+                           text,
+                           std::string(22, ' ') + text + ' ' + text,
+                       }));
 }
 
 TEST_F(AmountPrint, LabelTooLongEndsInTheErrorTail) {

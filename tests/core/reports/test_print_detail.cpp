@@ -138,7 +138,7 @@ TEST(PrintDetailFields, RateDaysAndFactor) {
         float rate;
         const char* text;
     } rates[] = {{0.08f, " 8.0000"}, {0.0f, " 0.0000"},   {0.0325f, " 3.2500"},
-                 {0.12f, "12.0000"}, {-0.01f, "-1.0000"}, {12.5f, "1250.00"}};
+                 {0.12f, "12.0000"}, {-0.01f, "-1.0000"}, {12.5f, "1250.0000"}};
     for (const auto& c : rates)
         EXPECT_EQ(FormatDetailRate(c.rate), c.text) << c.rate;
     struct DaysCase {

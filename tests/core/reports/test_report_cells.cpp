@@ -17,7 +17,7 @@ TEST(DetailCells, RateInPercentJustifiedInSeven) {
         Single rate;
         const char* text;
     } cases[] = {{0.0f, " 0.0000"},  {0.08f, " 8.0000"}, {0.105f, "10.5000"},
-                 {0.03f, " 3.0000"}, {1.0f, "100.000"},  {-0.02f, "-2.0000"}};
+                 {0.03f, " 3.0000"}, {1.0f, "100.0000"}, {-0.02f, "-2.0000"}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatDetailRate(c.rate), c.text) << c.rate;
 }
@@ -68,7 +68,7 @@ TEST(DetailCells, TotalRowSumsEveryLine) {
     EXPECT_EQ(t[1], "Interest");
     for (int i = 2; i < 8; ++i)
         EXPECT_TRUE(t[i].empty()) << i;
-    EXPECT_EQ(t[8], "2,000,000,100."); // cut to 14 characters
+    EXPECT_EQ(t[8], "2,000,000,100.50"); // wider than 14 characters, whole
     EXPECT_EQ(DetailTotalCells(DetailLines{})[8], "          0.00");
 }
 

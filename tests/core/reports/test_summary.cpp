@@ -181,8 +181,9 @@ TEST(Summary, OverpaymentAndLongAmounts) {
     c.Taxpayer.clear(); // a heading never assigned shows as an empty line
     auto lines = splitCrLf(SummaryText(timeLine({point("0BT ", "-1234567890.12")}), c, cy("-5")));
     EXPECT_EQ(lines[0], "");
-    EXPECT_EQ(lines[6], "Unpaid tax                    -1,234,567,890");
-    EXPECT_EQ(lines[10], "Total                         -1,234,567,895");
+    // Wider than their 14 characters: whole, in the label's blanks.
+    EXPECT_EQ(lines[6], "Unpaid tax" + std::string(17, ' ') + "-1,234,567,890.12");
+    EXPECT_EQ(lines[10], "Total" + std::string(22, ' ') + "-1,234,567,895.12");
 }
 
 namespace {

@@ -35,7 +35,8 @@ TEST_P(SummaryCases, ScreenAndPaper) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SummaryCases,
-                         ::testing::Values("summary_worked", "summary_all_penalties", "summary_payroll"));
+                         ::testing::Values("summary_worked", "summary_all_penalties", "summary_payroll",
+                                           "summary_huge"));
 
 // The engine's worked example: 10,000.00 from 3/31/2010 to 6/30/2010 at 4% compounded daily.
 TEST(SummaryCase, WorkedExampleReadsAsLaidOut) {
