@@ -84,7 +84,7 @@ class NegFraudLayout {
             QObject::connect(b.dates[i], &gui::InputControl::leaving, d,
                              [d, &c, date] { d->guarded([&] { c.DateLeft(date); }); });
         }
-        d->wireOkCancel(b.ok, b.cancel, [&c] { c.OkClicked(); });
+        d->wireOkCancel(b.ok, b.cancel, [&c] { return c.OkClicked(); });
     }
 };
 

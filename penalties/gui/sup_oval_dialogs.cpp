@@ -67,7 +67,7 @@ SUPDialog::SUPDialog(QWidget* parent)
     connect(assess, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.AssessLeft(); }); });
     connect(rate, &gui::InputControl::focusIn, this, [this] { guarded([&] { controller_.SetSUPRate(); }); });
-    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
+    wireOkCancel(ok, cancel, [this] { return controller_.OkClicked(); });
 
     guarded([&] { controller_.InitSUPPen(); });
     ok->setFocus(); // first in the tab order
@@ -111,7 +111,7 @@ OValDialog::OValDialog(QWidget* parent)
     connect(rate, &gui::InputControl::focusIn, this, [this] { guarded([&] { controller_.RateFocusIn(); }); });
     connect(assess, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.AssessLeft(); }); });
-    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
+    wireOkCancel(ok, cancel, [this] { return controller_.OkClicked(); });
 
     guarded([&] { controller_.InitOValPen(); });
     opt->setFocus();

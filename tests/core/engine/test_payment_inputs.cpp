@@ -133,8 +133,7 @@ TEST_F(IntToDateTest, TextThatIsNoDateGivesZeroAfterTheWarning) {
     EXPECT_EQ(totals.Tax, M("7"));
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].text,
-              "The Payment date entered as __/__/____ is not valid.  Unless it is changed, "
-              "somewhere at an inconvenient moment this program is likely to abort.");
+              "The Payment date is empty.  Enter the date as month/day/year, such as 4/15/2018.");
 }
 
 // --- the one-payment dialog's own rules ---
