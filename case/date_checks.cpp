@@ -10,7 +10,7 @@ namespace {
 
 void warnNoDate(const std::string& text, const std::string& label) {
     if (DateTextEmpty(text)) {
-        Warn("The " + label + " date is empty.  Enter the date as month/day/year, such as 4/15/2018.");
+        Warn("The " + label + " date is empty.  Enter a date such as 4/15/2018.");
         return;
     }
     // A box typed only in part reads with the mask's blanks ("3/__/2018"); the warning quotes

@@ -63,6 +63,7 @@ class NegFraudLayout {
         b.notes->setFixedHeight(96);
         b.notes->setTabChangesFocus(true);
         b.notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        d->setNotesBox(b.notes);
         auto* layout = d->mainLayout();
         layout->addLayout(grid);
         layout->addLayout(d->buttonRow(b.ok, b.cancel));

@@ -39,6 +39,7 @@ SUPDialog::SUPDialog(QWidget* parent)
     rate->setText(" 25");
     auto* notes = notesBox(this, "txtSUPNotes");
     notes->setFixedHeight(96);
+    setNotesBox(notes);
 
     auto* head = new QHBoxLayout;
     head->addWidget(heading(gui::sectionSign() + "6661"));
@@ -90,6 +91,7 @@ OValDialog::OValDialog(QWidget* parent)
     notes->setFont(mono);
     notes->setLineWrapMode(QPlainTextEdit::NoWrap);
     notes->setFixedHeight(96);
+    setNotesBox(notes);
 
     auto* grid = formGrid();
     grid->addWidget(heading(gui::sectionSign() + "6669"), 0, 0, 1, 2);

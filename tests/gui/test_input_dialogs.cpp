@@ -864,6 +864,64 @@ class TestInputDialogs : public QObject {
         dlg->hide();
     }
 
+    // In every penalty dialog each Tab stop looks different while it has the focus (its focus
+    // frame shows), all the way round the chain; in Accuracy Related, Enter on each stop up to
+    // OK moves on as Tab does.
+    void everyTabStopShowsItsFocus_data() {
+        QTest::addColumn<QString>("dialog");
+        for (const char* d : {"dlgInpFToP", "dlgInpFToF", "dlgExtIP", "dlgInpAcc", "dlgDep", "dlgInpDepPen",
+                              "dlgInpNeg", "dlgInpFraud", "dlgInpSUP", "dlgInpOVal"})
+            QTest::newRow(d) << d;
+    }
+    void everyTabStopShowsItsFocus() {
+        QFETCH(QString, dialog);
+        freshCase(D(1986, 4, 15));
+        if (dialog == "dlgInpAcc") gInit.DueDate = D(2010, 4, 15);
+        gInit.FtoPay = gInit.FtoP6651d1 = gInit.FtoFile = gInit.AccRel = kTrue;
+        gInit.FlatNeg = gInit.FlatFraud = gInit.SUP = gInit.OVal = kTrue;
+        gInit.AccRelRate = 0.25f; // the rate box enabled, no rate option chosen
+        gInit.StartPt.Tax = Currency::fromUnits(20000);
+        ScriptedMenuWindows menus;
+        menus.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [] {};
+        std::unique_ptr<QDialog> owned;
+        std::unique_ptr<DepositListDialog> list;
+        if (dialog == "dlgInpFToP") owned = std::make_unique<FailPayDialog>();
+        if (dialog == "dlgInpFToF") owned = std::make_unique<FailFileDialog>();
+        if (dialog == "dlgExtIP") owned = std::make_unique<ExtDueDialog>();
+        if (dialog == "dlgInpAcc") owned = std::make_unique<AccRelDialog>();
+        if (dialog == "dlgInpNeg") owned = std::make_unique<NegPenDialog>();
+        if (dialog == "dlgInpFraud") owned = std::make_unique<FraudPenDialog>();
+        if (dialog == "dlgInpSUP") owned = std::make_unique<SUPDialog>();
+        if (dialog == "dlgInpOVal") owned = std::make_unique<OValDialog>();
+        if (!owned) list = std::make_unique<DepositListDialog>();
+        QDialog* dlg = owned.get();
+        if (list) dlg = dialog == "dlgDep" ? static_cast<QDialog*>(list->depDialog()) : list.get();
+        if (dialog == "dlgDep") opt(dlg, "CSoptSevere")->findChildren<QRadioButton*>().front()->click();
+        msgs_->answer(MsgAnswer::Ok);
+        dlg->show();
+        QApplication::setActiveWindow(dlg);
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        if (dialog == "dlgInpAcc") enterMovesAsTabDoes(*dlg, opt(dlg, "CSOptAcc"));
+        QWidget* start = QApplication::focusWidget();
+        QVERIFY(start);
+        QWidget* w = start;
+        for (int stops = 0;; ++stops) {
+            QVERIFY2(stops < 20, "the Tab chain does not come round");
+            QWidget* field = gui::InputControl::controlOf(w);
+            if (!field) field = w;
+            QVERIFY2(field->isVisible(), qPrintable(field->objectName()));
+            const QImage focused = field->grab().toImage();
+            QTest::keyClick(w, Qt::Key_Tab);
+            QWidget* next = QApplication::focusWidget();
+            QVERIFY2(
+                field->grab().toImage() != focused,
+                qPrintable("no focus frame on " + field->objectName() + " " + w->metaObject()->className()));
+            w = next;
+            if (w == start) break;
+        }
+        dlg->hide();
+    }
+
     // Penalties > Accuracy Related through the main window's command: the dialog, and after
     // its Cancel the Extended Due Date dialog, the penalty being on.
     void accuracyMenuOpensBothDialogs() {

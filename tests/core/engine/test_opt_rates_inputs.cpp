@@ -180,8 +180,7 @@ TEST_F(Susp, EqualDatesWarnOnLeavingAndOkStoresNothingSilently) {
 TEST_F(Susp, EmptyBoxesAreRefusedAndStoreNothing) {
     EXPECT_FALSE(c.OkClicked());
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0].text,
-              "The Interest Suspension date is empty.  Enter the date as month/day/year, such as 4/15/2018.");
+    EXPECT_EQ(msgs.shown[0].text, "The Interest Suspension date is empty.  Enter a date such as 4/15/2018.");
     EXPECT_EQ(v.focus, "CSdtSuspended");
     EXPECT_EQ(gInit.SuspDate, EmptyDate);
     EXPECT_FALSE(debugCopyWritten());

@@ -132,8 +132,7 @@ TEST_F(IntToDateTest, TextThatIsNoDateGivesZeroAfterTheWarning) {
     EXPECT_EQ(IntToDate("__/__/____", totals), Currency());
     EXPECT_EQ(totals.Tax, M("7"));
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0].text,
-              "The Payment date is empty.  Enter the date as month/day/year, such as 4/15/2018.");
+    EXPECT_EQ(msgs.shown[0].text, "The Payment date is empty.  Enter a date such as 4/15/2018.");
 }
 
 // --- the one-payment dialog's own rules ---

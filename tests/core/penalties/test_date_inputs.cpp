@@ -196,7 +196,7 @@ std::string invalid(const std::string& label, const std::string& text) {
            " is not valid.  Unless it is changed, somewhere at an inconvenient moment this program is likely to abort.";
 }
 std::string empty(const std::string& label) {
-    return "The " + label + " date is empty.  Enter the date as month/day/year, such as 4/15/2018.";
+    return "The " + label + " date is empty.  Enter a date such as 4/15/2018.";
 }
 
 TEST_F(DateInputs, ADateThatIsNoDateIsRefusedAndAnEmptyBoxIsNoDateOrRefused) {

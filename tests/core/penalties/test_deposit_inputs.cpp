@@ -212,8 +212,7 @@ TEST_F(Deposits, OKRefusesADueDateThatIsNoDateOrANegativeAmount) {
     struct Row {
         const char *due, *amount, *focus, *warning;
     } rows[] = {
-        {"", "9", "CSdtDue",
-         "The Deposit Due date is empty.  Enter the date as month/day/year, such as 4/15/2018."},
+        {"", "9", "CSdtDue", "The Deposit Due date is empty.  Enter a date such as 4/15/2018."},
         {"2/30/2010", "9", "CSdtDue",
          "The Deposit Due date entered as 2/30/2010 is not valid.  Unless it is changed, somewhere at an "
          "inconvenient moment this program is likely to abort."},
@@ -305,9 +304,8 @@ TEST_F(Deposits, LeavingTheDateBoxesChecksTheRange) {
     v.type("CSdtAssess", "");
     c.dlgDep_CSdtAssess_CheckDate();
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(
-        msgs.shown[0].text,
-        "The Deposit penalty assessement date is empty.  Enter the date as month/day/year, such as 4/15/2018.");
+    EXPECT_EQ(msgs.shown[0].text,
+              "The Deposit penalty assessement date is empty.  Enter a date such as 4/15/2018.");
 }
 
 TEST_F(Deposits, NotesFollowTheFocus) {

@@ -150,7 +150,7 @@ TEST_F(InitInputs, InvalidDateRefusesTheOkAtItsBox) {
          "an "
          "inconvenient moment this program is likely to abort."},
         {"1/1/2017", "3/1/2018", "", Box::txtDueDate,
-         "The Due date is empty.  Enter the date as month/day/year, such as 4/15/2018."},
+         "The Due date is empty.  Enter a date such as 4/15/2018."},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.warning);
