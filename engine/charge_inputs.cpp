@@ -128,8 +128,10 @@ bool ChrgListController::AddChrgPen(ChrgRec& rec) {
         if (ParseDateText(startText, start) && hasDate(start)) {
             rec.IntStartDate = start;
         } else {
-            Warn("The Date Interest Runs on Charge entered as " + startText +
-                 " is not a valid date.  A charge bears interest from that date, so it must be entered.");
+            Warn((DateTextEmpty(startText) ? std::string("The Date Interest Runs on Charge is empty.")
+                                           : "The Date Interest Runs on Charge entered as " + startText +
+                                                 " is not a valid date.") +
+                 "  A charge bears interest from that date, so it must be entered.");
             accepted = false;
         }
         rec.Amount = total;

@@ -66,22 +66,25 @@ void corpClick(FormView& v, const CorpRate& r) {
 }
 
 void chkCorpDate(FormView& v, const CorpRate& r) {
+    // A box cleared by hand is no start date: the rate may apply from the first line.
     Date d = 0;
-    if (!DateValid(v.text(r.box), r.label, d)) return;
+    if (!ReadDateText(v.text(r.box), r.label, IfEmpty::NoDate, d) || !hasDate(d)) return;
     if (d <= r.threshold())
         Warn(std::string("The special interest rate on large corporate ") + r.kind +
              " is for periods after " + FormatShortDate(r.threshold()) +
              ".  You might want to double check the date you entered, which appears to be too early.");
 }
 
-void readCorp(FormView& v, const CorpRate& r) {
+// The start date of an option turned on, read before anything is stored; an empty box is
+// no start date.
+bool readCorpStart(FormView& v, const CorpRate& r, Date& start) {
+    return v.index(r.option) != kYes || ReadDateBox(v, r.box, r.label, IfEmpty::NoDate, start);
+}
+
+void storeCorp(FormView& v, const CorpRate& r, Date start) {
     if (v.index(r.option) == kYes) {
         gInit.*r.flag = kTrue;
-        if (BoxHoldsDate(v, r.box)) {
-            Date d = 0;
-            ParseDateText(v.text(r.box), d);
-            gInit.*r.start = d;
-        }
+        gInit.*r.start = start;
     } else {
         gInit.*r.flag = kFalse;
     }
@@ -127,33 +130,36 @@ void OptRatesController::ChkCorpOPDate() {
 void OptRatesController::ChkTaxMotDate() {
     withErrorTail("ChkTaxMotDate", [&] {
         if (gInit.DueDate > DateSerial(1989, 12, 31))
-            Warn("The tax motivated rates are for returns due on or before 12/31/1989.  You might want to "
-                 "double "
-                 "check the date you entered, which appears to be too late.");
+            Warn(
+                "The tax motivated rates are for returns due on or before 12/31/1989.  You might want to double check the date you entered, which appears to be too late.");
         if (gInit.StartPt.PtDate <= DateSerial(1984, 12, 31))
             Warn("The tax motivated rates will start after 12/31/1984.");
     });
 }
 
-void OptRatesController::DlgOptRatesData() {
-    withErrorTail("DlgOptRatesData", [&] {
+bool OptRatesController::DlgOptRatesData() {
+    return withErrorTail("DlgOptRatesData", [&] {
+        Date up = EmptyDate, op = EmptyDate;
+        if (!readCorpStart(view_, kUP, up) || !readCorpStart(view_, kOP, op)) return false;
         if (view_.index("radTaxMot") == kYes) {
             gInit.TaxMotivated = kTrue;
             ChkTaxMotivated(kTrue, gInit.DueDate);
         } else {
             gInit.TaxMotivated = kFalse;
         }
-        readCorp(view_, kUP);
-        readCorp(view_, kOP);
+        storeCorp(view_, kUP, up);
+        storeCorp(view_, kOP, op);
         SetOptRatesCheck();
+        return true;
     });
 }
 
-void OptRatesController::OkClicked() {
+bool OptRatesController::OkClicked() {
     const std::string before = EncodeCase();
-    DlgOptRatesData();
+    if (!DlgOptRatesData()) return false;
     if (EncodeCase() != before) MarkCaseChanged();
     SaveDebug();
+    return true;
 }
 
 void SuspController::InitDlgSusp() {
@@ -179,6 +185,12 @@ void SuspController::RestartLeft() {
              restart + ".");
 }
 
+bool SuspController::DatesAreDates() {
+    Date s = 0, r = 0;
+    return ReadDateBox(view_, "CSdtSuspended", "Interest Suspension", IfEmpty::Refuse, s) &&
+           ReadDateBox(view_, "CSdtRestart", "Interest Restart", IfEmpty::Refuse, r);
+}
+
 bool SuspController::DlgSuspData() {
     return withErrorTail("DlgSuspData", [&] {
         const std::string susp = view_.text("CSdtSuspended");
@@ -195,9 +207,11 @@ bool SuspController::DlgSuspData() {
     });
 }
 
-void SuspController::OkClicked() {
+bool SuspController::OkClicked() {
+    if (!DatesAreDates()) return false;
     if (DlgSuspData()) MarkCaseChanged();
     SaveDebug();
+    return true;
 }
 
 } // namespace ard

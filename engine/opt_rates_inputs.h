@@ -23,9 +23,11 @@ class OptRatesController {
     void ChkCorpUPDate(); // leaving CSdtStartCorpUPRate
     void ChkCorpOPDate(); // leaving CSdtStartOPRate
     void ChkTaxMotDate(); // a pick in radTaxMot
-    void DlgOptRatesData();
-    // OK: DlgOptRatesData, the saved mark, the recovery copy. The dialog closes itself.
-    void OkClicked();
+    // False when an option turned on has a start date that is no date (an empty box is no
+    // start date): its warning is shown, the focus is put into its box and nothing is stored.
+    bool DlgOptRatesData();
+    // OK: DlgOptRatesData, the saved mark, the recovery copy. True when the dialog is to close.
+    bool OkClicked();
 
   private:
     FormView& view_;
@@ -39,9 +41,14 @@ class SuspController {
     void InitDlgSusp();
     void SuspendedLeft();
     void RestartLeft();
+    // Both boxes hold dates; else the warning for the first that does not (empty or no
+    // date), the focus put into it, false.
+    bool DatesAreDates();
     // True when the dates were stored.
     bool DlgSuspData();
-    void OkClicked();
+    // DatesAreDates refused: false, the dialog stays open. Else DlgSuspData, the saved mark
+    // when it stored, the recovery copy, true.
+    bool OkClicked();
 
   private:
     FormView& view_;

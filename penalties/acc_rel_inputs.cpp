@@ -33,20 +33,14 @@ std::string FormatAccRate(Single rate) {
 
 std::string AccRelHint(const std::string& ctl) {
     if (ctl == "CScurUnderPmt")
-        return "The Accuracy Related underpayment is defined at I.R.C. Section 6664.  DO NOT INCLUDE ANY "
-               "AMOUNT "
-               "RELATED TO FRAUD!";
+        return "The Accuracy Related underpayment is defined at I.R.C. Section 6664.  DO NOT INCLUDE ANY AMOUNT RELATED TO FRAUD!";
     if (ctl == "optNormalRate") return "Choose this for the normal Accuracy Related Penalty rate.";
     if (ctl == "optEconomicSubstanceRate")
         return "Choose this for the Economic Substance Accuracy Related Penalty rate.";
     if (ctl == "optOtherRate")
-        return "Click on this if you want a penalty rate other than the normal or the Economic Substance "
-               "rate.  "
-               "Specify the rate you want to use in the Accuracy Related Penalty Rate input box.";
+        return "Click on this if you want a penalty rate other than the normal or the Economic Substance rate.  Specify the rate you want to use in the Accuracy Related Penalty Rate input box.";
     if (ctl == kRateBox)
-        return "You can change the Accuracy Related Penalty rate here. Change this only in unusual "
-               "circumstances. "
-               "Most of the you should use either the normal rate or the Economic Substance rate.";
+        return "You can change the Accuracy Related Penalty rate here. Change this only in unusual circumstances. Most of the you should use either the normal rate or the Economic Substance rate.";
     return {};
 }
 
@@ -58,8 +52,9 @@ void AccRelController::InitAccRelPen() {
         view_.setIndex("CSOptAcc", kNo);
         gInit.AccRel = kFalse;
         view_.setEnabled("CScurUnderPmt", false);
-        view_.setText("txtAccNotes", "Since the due date of the return is before 1990.  The Accuracy Related "
-                                     "penalty should not be used.");
+        view_.setText(
+            "txtAccNotes",
+            "Since the due date of the return is before 1990.  The Accuracy Related penalty should not be used.");
         return;
     }
     if (gInit.AccRel == 0) {
@@ -119,7 +114,7 @@ bool AccRelController::AccRelPenOK() {
     // A rate is a fraction: 20 typed for 20% would be a penalty of 2,000%.
     if (!(rate > 0 && rate <= 1)) {
         Warn("The Accuracy Related Penalty Rate entered as " + rateText +
-             " is not more than 0 and at most 1.  Enter the rate as a fraction: .20 for 20%.");
+             " must be more than 0 and at most 1.  Enter the rate as a fraction: .20 for 20%.");
         view_.setEnabled(kRateBox, true);
         view_.setFocus(kRateBox);
         return false;

@@ -12,12 +12,29 @@ namespace ard {
 
 namespace {
 bool blank(const FormView& v, const char* ctl) {
-    return v.text(ctl) == kEmptyDateText;
+    return DateTextEmpty(v.text(ctl));
 }
 
-bool dueDateValid(const FormView& v) {
+// The penalty is computed from the due date and dated at the assessment date: a deposit needs
+// both. The notice and jeopardy dates are only kept, and may be left empty.
+struct DepDate {
+    const char* box;
+    const char* label; // as OK and the reading of the deposit name it
+    IfEmpty empty;
+    Date DepRec::*field;
+};
+const DepDate kDue{"CSdtDue", "Deposit Due", IfEmpty::Refuse, &DepRec::DueDate};
+const DepDate kAssess{"CSdtAssess", "Deposit Penalty Assessement", IfEmpty::Refuse, &DepRec::AssessDate};
+const DepDate kDelNot{"CSdtDelNot", "Earliest Delinquency Notice", IfEmpty::NoDate, &DepRec::DelNotDate};
+const DepDate kJep{"CSdtJep", "Jepardy Assessement", IfEmpty::NoDate, &DepRec::JepDate};
+
+bool holdsDate(const FormView& v, const DepDate& f) {
     Date d = 0;
-    return !blank(v, "CSdtDue") && ParseDateText(v.text("CSdtDue"), d) && hasDate(d);
+    return ParseDateText(v.text(f.box), d) && hasDate(d);
+}
+
+bool severeChosen(const FormView& v) {
+    return v.index("CSoptSevere") != kNo;
 }
 
 void checkPR(bool on) {
@@ -28,16 +45,11 @@ void checkPR(bool on) {
 
 std::string DepNote(const std::string& ctl) {
     if (ctl == "CSoptSevere")
-        return "I.R.C. Sec. 6656(b)(1)(B) increases the penalty rate to 15% in situations after either "
-               "delinquency "
-               "notices (Sec. 6303) or jeopardy assessments (Sec. 6861, 6862 or 6331(a)).";
+        return "I.R.C. Sec. 6656(b)(1)(B) increases the penalty rate to 15% in situations after either delinquency notices (Sec. 6303) or jeopardy assessments (Sec. 6861, 6862 or 6331(a)).";
     if (ctl == "CSdtDelNot")
-        return "Enter date of the first deliquency notice under I.R.C. Sec. 6303.  If no deliquency notice "
-               "was "
-               "issued, leave input blank.";
+        return "Enter date of the first deliquency notice under I.R.C. Sec. 6303.  If no deliquency notice was issued, leave input blank.";
     if (ctl == "CSdtJep")
-        return "Enter date notice and demand for immediate payment was given under I.R.C. Sec. 6861, 6862 or "
-               "6331(a).  If no deliquency notice was issued, leave input blank.";
+        return "Enter date notice and demand for immediate payment was given under I.R.C. Sec. 6861, 6862 or 6331(a).  If no deliquency notice was issued, leave input blank.";
     return {};
 }
 
@@ -81,6 +93,8 @@ void DepPenController::AddDepClick() {
         for (const char* c : {"CSdtDue", "CSdtAssess", "CSdtDelNot", "CSdtJep"})
             dep_.setDateEmpty(c);
         DepRec dep{};
+        // Dates not given stay no dates, not 12/30/1899.
+        dep.DelNotDate = dep.JepDate = EmptyDate;
         if (!AddDepPen(dep)) {
             Warn("Deposit not added!");
             return;
@@ -154,19 +168,19 @@ void DepPenController::DelDeposit() {
 
 bool DepPenController::AddDepPen(DepRec& dep) {
     return withErrorTail("AddDepPen", [&] {
-        // Cancel empties the amount; OK lets no deposit through without a due date or with an
-        // amount below 0 (they are checked again in case the dialog was closed another way).
+        // Cancel empties the amount; OK lets no deposit through without its due and assessment
+        // dates or with an amount below 0 (they are checked again in case the dialog was closed
+        // another way).
         const auto refused = [&] {
-            return !(Currency::fromText(dep_.text("CScurUndPmt")) > Currency()) || !dueDateValid(dep_);
+            return !(Currency::fromText(dep_.text("CScurUndPmt")) > Currency()) || !holdsDate(dep_, kDue) ||
+                   !holdsDate(dep_, kAssess);
         };
         list_.showDepDialog();
         if (refused()) return false;
-        Flag severe = dep_.index("CSoptSevere") == kNo ? kFalse : kTrue;
+        Flag severe = toFlag(severeChosen(dep_));
         if (severe != 0 && blank(dep_, "CSdtDelNot") && blank(dep_, "CSdtJep")) {
             const MsgAnswer a = MsgBox(
-                "The IRC Sec. 6656(b)(1)(B) penalty can not be calculated without either the date of the "
-                "first delinquency notice or the date of the jeopardy assessment.  Do you want to enter "
-                "one of those dates now?",
+                "The IRC Sec. 6656(b)(1)(B) penalty can not be calculated without either the date of the first delinquency notice or the date of the jeopardy assessment.  Do you want to enter one of those dates now?",
                 MsgIcon::Exclamation, MsgButtons::YesNo, "WARNING");
             if (a == MsgAnswer::Yes) {
                 list_.showDepDialog();
@@ -177,13 +191,12 @@ bool DepPenController::AddDepPen(DepRec& dep) {
             }
         }
         dep.Severe = severe;
-        if (severe != 0) {
-            if (!blank(dep_, "CSdtDelNot"))
-                DateValid(dep_.text("CSdtDelNot"), "Earliest Delinquency Notice", dep.DelNotDate);
-            if (!blank(dep_, "CSdtJep")) DateValid(dep_.text("CSdtJep"), "Jepardy Assessement", dep.JepDate);
-        }
-        DateValid(dep_.text("CSdtDue"), "Deposit Due", dep.DueDate);
-        DateValid(dep_.text("CSdtAssess"), "Deposit Penalty Assessement", dep.AssessDate);
+        // OK has let only dates (or empty notice and jeopardy boxes) through.
+        if (severe != 0)
+            for (const DepDate* f : {&kDelNot, &kJep})
+                ReadDateText(dep_.text(f->box), f->label, f->empty, dep.*f->field);
+        for (const DepDate* f : {&kDue, &kAssess})
+            ReadDateText(dep_.text(f->box), f->label, f->empty, dep.*f->field);
         dep.ReqDeposit = Currency::fromText(dep_.text("CScurUndPmt"));
         return true;
     });
@@ -228,16 +241,18 @@ void DepPenController::dlgDep_CSdtAssess_CheckDate() {
 }
 
 bool DepPenController::DepOKClick() {
+    // In tab order; the notice and jeopardy dates count only while 6656(b)(1)(B) applies.
     Date d = 0;
-    if (!DateValid(dep_.text("CSdtDue"), "Deposit Due", d) || blank(dep_, "CSdtDue")) {
-        dep_.setFocus("CSdtDue");
-        return false;
-    }
+    for (const DepDate* f : {&kDue, &kAssess})
+        if (!ReadDateBox(dep_, f->box, f->label, f->empty, d)) return false;
     if (Currency::fromText(dep_.text("CScurUndPmt")) < Currency()) {
         Warn("The Required Deposit must be more than 0.");
         dep_.setFocus("CScurUndPmt");
         return false;
     }
+    if (severeChosen(dep_))
+        for (const DepDate* f : {&kDelNot, &kJep})
+            if (!ReadDateBox(dep_, f->box, f->label, f->empty, d)) return false;
     dep_.setFocus("CSdtDue");
     return true;
 }

@@ -47,8 +47,9 @@ class DepPenController {
     void DisableSevereDates();
     void DueLeft();
     void dlgDep_CSdtAssess_CheckDate(); // leaving CSdtAssess
-    // False, after a warning, for a due date that is no date or an amount below 0: the dialog
-    // stays open. True: the dialog then hides.
+    // False, after a warning, for a due or assessment date that is empty or no date, an amount
+    // below 0, or (6656(b)(1)(B) applying) a notice or jeopardy date that is no date: the
+    // focus goes to that box and the dialog stays open. True: the dialog then hides.
     bool DepOKClick();
     void DepCancelClick(); // the dialog then hides
     void FieldFocusIn(const std::string& ctl);

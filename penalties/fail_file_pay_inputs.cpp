@@ -10,12 +10,6 @@
 namespace ard {
 
 namespace {
-Date readDate(FormView& v, const char* ctl, const char* label) {
-    Date d = 0;
-    DateValid(v.text(ctl), label, d);
-    return d;
-}
-
 void check(Mnu m, bool on) {
     gMainWnd[m].checked = on;
     notifyMainWindow();
@@ -92,29 +86,34 @@ void FailPayController::Start6651d1Left() {
     ChkDateRange(view_.text("txt6651d1Start"), "Increased failure to pay starting");
 }
 
-void FailPayController::FailPayOK() {
+bool FailPayController::FailPayOK() {
     if (view_.index("radCalcPen") != kYes) {
         gInit.FtoPay = kFalse;
         check(Mnu::mnuPenFTPay, false);
-        return;
+        return true;
     }
+    // The penalty is computed from these dates: each must be one before anything is stored.
+    const bool increased = view_.index("rad6651d1") == kYes;
+    Date assess = 0, start = 0;
+    if (!ReadDateBox(view_, "txtAssess", "Failure To Pay Penalty assessment", IfEmpty::Refuse, assess))
+        return false;
+    if (increased && !ReadDateBox(view_, "txt6651d1Start", "6651(d)(1) start", IfEmpty::Refuse, start))
+        return false;
     gInit.FtoPay = kTrue;
     gInit.AnyPenalties = kTrue;
     check(Mnu::mnuPenFTPay, true);
-    gInit.FtoPAssess = readDate(view_, "txtAssess", "Failure To Pay Penalty assessment");
+    gInit.FtoPAssess = assess;
     gInit.AmtOnRet = Currency::fromText(view_.text("txtAmtOnRet"));
-    if (view_.index("rad6651d1") == kYes) {
-        gInit.FtoP6651d1 = kTrue;
-        gInit.FtoP6651d1Start = readDate(view_, "txt6651d1Start", "6651(d)(1) start");
-    } else {
-        gInit.FtoP6651d1 = kFalse;
-    }
+    gInit.FtoP6651d1 = toFlag(increased);
+    if (increased) gInit.FtoP6651d1Start = start;
+    return true;
 }
 
-void FailPayController::OkClicked() {
-    FailPayOK();
+bool FailPayController::OkClicked() {
+    if (!FailPayOK()) return false;
     MarkCaseChanged();
     SaveDebug();
+    return true;
 }
 
 // ---- failure to file
@@ -145,23 +144,29 @@ void FailFileController::ChkFiledDate() {
     ShowExtDueDate();
 }
 
-void FailFileController::FailFileOK() {
+bool FailFileController::FailFileOK() {
     if (view_.index("radCalcPen") != kYes) {
         gInit.FtoFile = kFalse;
         check(Mnu::mnuPenFTFile, false);
-        return;
+        return true;
     }
+    Date assess = 0, filed = 0;
+    if (!ReadDateBox(view_, "txtAssess", "Failure To File assessment", IfEmpty::Refuse, assess) ||
+        !ReadDateBox(view_, "txtFiled", "Filing", IfEmpty::Refuse, filed))
+        return false;
     gInit.FtoFile = kTrue;
     gInit.AnyPenalties = kTrue;
     check(Mnu::mnuPenFTFile, true);
-    gInit.FtoFAssess = readDate(view_, "txtAssess", "Failure To File assessment");
-    gInit.FiledDate = readDate(view_, "txtFiled", "Filing");
+    gInit.FtoFAssess = assess;
+    gInit.FiledDate = filed;
+    return true;
 }
 
-void FailFileController::OkClicked() {
-    FailFileOK();
+bool FailFileController::OkClicked() {
+    if (!FailFileOK()) return false;
     MarkCaseChanged();
     SaveDebug();
+    return true;
 }
 
 // ---- extended due date
@@ -187,17 +192,19 @@ void ExtDueController::InitExtDue() {
 }
 
 void ExtDueController::ValidateExtendedDate() {
+    // An empty box stands for the due date and needs no check; a text that is no date gets
+    // only its own warning, not the comparisons of a date it does not hold.
     Date d = 0;
-    DateValid(view_.text("txtExtended"), "Extended", d);
-    ChkExtendedDate(d);
+    if (ReadDateText(view_.text("txtExtended"), "Extended", IfEmpty::NoDate, d)) ChkExtendedDate(d);
 }
 
-void ExtDueController::OkClicked() {
+bool ExtDueController::OkClicked() {
     Date d = 0;
-    DateValid(view_.text("txtExtended"), "Extended", d);
+    if (!ReadDateBox(view_, "txtExtended", "Extended", IfEmpty::NoDate, d)) return false;
     gInit.ExtDueDate = d;
     MarkCaseChanged();
     SaveDebug();
+    return true;
 }
 
 } // namespace ard

@@ -22,8 +22,12 @@ class FailPayController {
     void rad6651d1Click();
     void AssessLeft();
     void Start6651d1Left();
-    void FailPayOK();
-    void OkClicked(); // FailPayOK, the saved mark, the recovery copy
+    // False when Yes is chosen and a date it needs is empty or no date: its warning is shown,
+    // the focus is put into its box and nothing is stored.
+    bool FailPayOK();
+    // FailPayOK, the saved mark, the recovery copy; false (the dialog stays open) when
+    // FailPayOK refused.
+    bool OkClicked();
 
   private:
     FormView& view_;
@@ -38,8 +42,8 @@ class FailFileController {
     void EnableFailFileInputs(); // also a pick in radCalcPen
     void AssessLeft();
     void ChkFiledDate(); // leaving txtFiled: the range check, then the Extended Due Date dialog
-    void FailFileOK();
-    void OkClicked();
+    bool FailFileOK();   // refuses as FailPayOK does
+    bool OkClicked();
 
   private:
     FormView& view_;
@@ -55,7 +59,9 @@ class ExtDueController {
 
     void InitExtDue();           // load; an unset extended due date becomes the due date at once
     void ValidateExtendedDate(); // leaving txtExtended
-    void OkClicked();
+    // An empty box stores EmptyDate (the due date then serves); a text that is no date is
+    // refused: false, nothing stored.
+    bool OkClicked();
 
   private:
     FormView& view_;

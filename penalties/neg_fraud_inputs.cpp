@@ -71,14 +71,25 @@ void fillPart(FormView& v, const Part& p) {
     if (gInit.*p.flag != 0) {
         v.setIndex(p.choice, kYes);
         v.setText(p.amount, PlainNumber(gInit.*p.amt));
-        v.setText(p.date, FormatMMDDYYYY(gInit.*p.assess));
+        ShowMMDDYYYY(gInit.*p.assess, v, p.date);
     } else {
         disablePart(v, p);
     }
 }
 
+void checkMenu(Mnu m, bool on) {
+    gMainWnd[m].checked = on;
+    notifyMainWindow();
+}
+
+// The assessment date of a part answered Yes, read before anything is stored. Nothing computes
+// these penalties: an empty box is no date.
+bool readPartDate(FormView& v, const Part& p, Date& d) {
+    return v.index(p.choice) != kYes || ReadDateBox(v, p.date, p.okLabel, IfEmpty::NoDate, d);
+}
+
 // True when the part is answered Yes.
-bool readPart(FormView& v, const Part& p) {
+bool storePart(FormView& v, const Part& p, Date assess) {
     if (v.index(p.choice) != kYes) {
         gInit.*p.flag = kFalse;
         return false;
@@ -86,15 +97,18 @@ bool readPart(FormView& v, const Part& p) {
     gInit.*p.flag = kTrue;
     gInit.AnyPenalties = kTrue;
     gInit.*p.amt = Currency::fromText(v.text(p.amount));
-    Date d = 0;
-    DateValid(v.text(p.date), p.okLabel, d);
-    gInit.*p.assess = d;
+    gInit.*p.assess = assess;
     return true;
 }
 
-void checkMenu(Mnu m, bool on) {
-    gMainWnd[m].checked = on;
-    notifyMainWindow();
+// Both parts of a dialog: false, nothing stored, when a date is refused.
+bool readParts(FormView& v, const Part& flat, const Part& half, Mnu menu) {
+    Date flatDate = EmptyDate, halfDate = EmptyDate;
+    if (!readPartDate(v, flat, flatDate) || !readPartDate(v, half, halfDate)) return false;
+    const bool on = storePart(v, flat, flatDate);
+    const bool halfOn = storePart(v, half, halfDate);
+    checkMenu(menu, on || halfOn);
+    return true;
 }
 
 } // namespace
@@ -104,8 +118,9 @@ void checkMenu(Mnu m, bool on) {
 void NegPenController::InitNegPen() {
     const Date due = gInit.DueDate;
     if (due > DateSerial(1989, 12, 31)) {
-        view_.setText("txtNegNotes", "Since the due date of the return is after 1989.  Use Accuracy Related "
-                                     "penalties instead of Negligence.");
+        view_.setText(
+            "txtNegNotes",
+            "Since the due date of the return is after 1989.  Use Accuracy Related penalties instead of Negligence.");
         DisableFlatNeg();
         Disable50Neg();
         view_.setEnabled(kFlatNeg.choice, false);
@@ -140,19 +155,11 @@ void NegPenController::FieldFocusIn(const std::string& ctl) {
     if (ctl == kFlatNeg.amount)
         view_.setText(
             "txtNegNotes",
-            "This should be the underpayment as shown on the return.  Particularly in cases of late "
-            "returns, the IRS may be able to use tax BEFORE reductions for withholding and estimated "
-            "tax. If the return is due after 12/31/86 and fraud is being assessed, do NOT enter "
-            "underpayment amounts which are subject to the fraud penalty.  If the return is due on or "
-            "before 12/31/86 and fraud is being assessed, the 5% rate negligence penalty should not be "
-            "assessed.");
+            "This should be the underpayment as shown on the return.  Particularly in cases of late returns, the IRS may be able to use tax BEFORE reductions for withholding and estimated tax. If the return is due after 12/31/86 and fraud is being assessed, do NOT enter underpayment amounts which are subject to the fraud penalty.  If the return is due on or before 12/31/86 and fraud is being assessed, the 5% rate negligence penalty should not be assessed.");
     else if (ctl == k50Neg.amount)
         view_.setText(
             "txtNegNotes",
-            "This should be the underpayment related to negligence.  If the return is due on or before "
-            "12/31/86 and fraud is being assessed, the 50% negligence penalty should not be assessed. "
-            "If the return is due after 12/31/86 and fraud is being assessed, do NOT enter underpayment "
-            "amounts which are subject to the fraud penalty.");
+            "This should be the underpayment related to negligence.  If the return is due on or before 12/31/86 and fraud is being assessed, the 50% negligence penalty should not be assessed. If the return is due after 12/31/86 and fraud is being assessed, do NOT enter underpayment amounts which are subject to the fraud penalty.");
 }
 
 void NegPenController::DateLeft(const std::string& ctl) {
@@ -162,16 +169,15 @@ void NegPenController::DateLeft(const std::string& ctl) {
         ChkDateRange(view_.text(ctl), "50% Negligence assessment");
 }
 
-void NegPenController::NegPenOK() {
-    const bool flat = readPart(view_, kFlatNeg);
-    const bool half = readPart(view_, k50Neg);
-    checkMenu(Mnu::mnuPenNeg, flat || half);
+bool NegPenController::NegPenOK() {
+    return readParts(view_, kFlatNeg, k50Neg, Mnu::mnuPenNeg);
 }
 
-void NegPenController::OkClicked() {
-    NegPenOK();
+bool NegPenController::OkClicked() {
+    if (!NegPenOK()) return false;
     MarkCaseChanged();
     SaveDebug();
+    return true;
 }
 
 // ---- fraud
@@ -213,25 +219,22 @@ void FraudPenController::FieldFocusIn(const std::string& ctl) {
     else if (ctl == k50Fraud.date)
         view_.setText(
             "txtFraudNotes",
-            "This penalty runs from the due date of the return to the assessment date of the penalty. "
-            "Thus, the assessment date is very important if the program is to calculate this penalty "
-            "correctly.");
+            "This penalty runs from the due date of the return to the assessment date of the penalty. Thus, the assessment date is very important if the program is to calculate this penalty correctly.");
 }
 
 void FraudPenController::DateLeft(const std::string& ctl) {
     if (ctl == kFlatFraud.date || ctl == k50Fraud.date) ChkDateRange(view_.text(ctl), "Assessment");
 }
 
-void FraudPenController::FraudPenOK() {
-    const bool flat = readPart(view_, kFlatFraud);
-    const bool half = readPart(view_, k50Fraud);
-    checkMenu(Mnu::mnuPenFraud, flat || half);
+bool FraudPenController::FraudPenOK() {
+    return readParts(view_, kFlatFraud, k50Fraud, Mnu::mnuPenFraud);
 }
 
-void FraudPenController::OkClicked() {
-    FraudPenOK();
+bool FraudPenController::OkClicked() {
+    if (!FraudPenOK()) return false;
     MarkCaseChanged();
     SaveDebug();
+    return true;
 }
 
 } // namespace ard

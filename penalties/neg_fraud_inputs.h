@@ -21,8 +21,10 @@ class NegPenController {
     void Disable50Neg();
     void FieldFocusIn(const std::string& ctl); // hints
     void DateLeft(const std::string& ctl);
-    void NegPenOK();
-    void OkClicked();
+    // False when an assessment date of a part answered Yes is no date (an empty box is none):
+    // its warning, the focus in its box, nothing stored.
+    bool NegPenOK();
+    bool OkClicked();
 
   private:
     FormView& view_;
@@ -40,8 +42,10 @@ class FraudPenController {
     void FraudAmtNote();
     void FieldFocusIn(const std::string& ctl);
     void DateLeft(const std::string& ctl);
-    void FraudPenOK();
-    void OkClicked();
+    // False when an assessment date of a part answered Yes is no date (an empty box is none):
+    // its warning, the focus in its box, nothing stored.
+    bool FraudPenOK();
+    bool OkClicked();
 
   private:
     FormView& view_;

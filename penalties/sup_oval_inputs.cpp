@@ -55,24 +55,27 @@ void fillPen(FormView& v, const Pen& p) {
     }
     v.setIndex(p.choice, kYes);
     v.setText(p.amount, PlainNumber(gInit.*p.amt));
-    v.setText(p.date, FormatMMDDYYYY(gInit.*p.assess));
+    ShowMMDDYYYY(gInit.*p.assess, v, p.date);
     v.setText(p.rate, PlainNumber(gInit.*p.pct));
 }
 
-void readPen(FormView& v, const Pen& p, const char* dateLabel) {
+// False, nothing stored, when Yes is chosen and the assessment date is no date. Nothing
+// computes these penalties: an empty box is no date.
+bool readPen(FormView& v, const Pen& p, const char* dateLabel) {
     if (v.index(p.choice) != kYes) {
         gInit.*p.flag = kFalse;
-        return;
+        return true;
     }
+    Date d = 0;
+    if (!ReadDateBox(v, p.date, dateLabel, IfEmpty::NoDate, d)) return false;
     gInit.*p.flag = kTrue;
     gInit.AnyPenalties = kTrue;
     gInit.*p.amt = Currency::fromText(v.text(p.amount));
-    Date d = 0;
-    DateValid(v.text(p.date), dateLabel, d);
     gInit.*p.assess = d;
     double rate = 0;
     ParseNumberText(v.text(p.rate), rate); // the rate box always holds a number
     gInit.*p.pct = static_cast<Single>(rate);
+    return true;
 }
 
 // The Currency limit written as plain text ("5000").
@@ -86,8 +89,7 @@ void SUPThresholdMsg() {
     Warn(
         "Substantial Understatement does not apply if the understatement is not over $" +
         limitText(kSUPLimit) +
-        ". You may want to either change this amount or click on No for Calculate Substantial Understatement "
-        "Penalty.");
+        ". You may want to either change this amount or click on No for Calculate Substantial Understatement Penalty.");
 }
 
 void OValThresholdMsg() {
@@ -101,8 +103,9 @@ void SUPController::InitSUPPen() {
     const Date due = gInit.DueDate;
     if (due > DateSerial(1989, 12, 31)) {
         DisableSUP();
-        view_.setText("txtSUPNotes", "Since the due date of the return is after 1989.  Use Accuracy Related "
-                                     "penalties instead of Substantial Understatement.");
+        view_.setText(
+            "txtSUPNotes",
+            "Since the due date of the return is after 1989.  Use Accuracy Related penalties instead of Substantial Understatement.");
     } else if (due <= DateSerial(1982, 12, 31)) {
         view_.setText(
             "txtSUPNotes",
@@ -126,11 +129,10 @@ void SUPController::FillSUPPen() {
 }
 
 void SUPController::AmountFocusIn() {
-    view_.setText("txtSUPNotes",
-                  "Portions of the underpaid tax related to substantial authority and adequate "
-                  "disclosure may be removed from the underpaid tax to arrive at UNDERSTATED TAX.  "
-                  "See I.R.C. \xA7"
-                  "6661 for more details.");
+    view_.setText(
+        "txtSUPNotes",
+        "Portions of the underpaid tax related to substantial authority and adequate disclosure may be removed from the underpaid tax to arrive at UNDERSTATED TAX.  See I.R.C. \xA7"
+        "6661 for more details.");
 }
 
 void SUPController::AmountLeft() {
@@ -157,27 +159,26 @@ void SUPController::SetSUPRate() {
     };
     if (gInit.DueDate > cut || (assess != EmptyDate && assess > cut)) {
         offer("25");
-        view_.setText("txtSUPNotes",
-                      "A position can be taken that the penalty rate should be 20% not 25%.  The IRS "
-                      "will take the position that the rate should be 25%.  Please consider the "
-                      "consequences if you enter a rate other than 25%.");
+        view_.setText(
+            "txtSUPNotes",
+            "A position can be taken that the penalty rate should be 20% not 25%.  The IRS will take the position that the rate should be 25%.  Please consider the consequences if you enter a rate other than 25%.");
     } else {
         offer("10");
         view_.setText(
             "txtSUPNotes",
-            "The penalty rate is 10% since neither the date of assessment nor the due date is after "
-            "10/21/1986.");
+            "The penalty rate is 10% since neither the date of assessment nor the due date is after 10/21/1986.");
     }
 }
 
-void SUPController::SUPPenOK() {
-    readPen(view_, kSUP, "Substantial Understatement penalty assessment");
+bool SUPController::SUPPenOK() {
+    return readPen(view_, kSUP, "Substantial Understatement penalty assessment");
 }
 
-void SUPController::OkClicked() {
-    SUPPenOK();
+bool SUPController::OkClicked() {
+    if (!SUPPenOK()) return false;
     MarkCaseChanged();
     SaveDebug();
+    return true;
 }
 
 // ---- overvaluation
@@ -186,8 +187,9 @@ void OValController::InitOValPen() {
     const Date due = gInit.DueDate;
     if (due > DateSerial(1989, 12, 31)) {
         DisableOVal();
-        view_.setText("txtOValNotes", "Since the due date of the return is after 1989.  Use Accuracy Related "
-                                      "penalties instead of Overvaluation.");
+        view_.setText(
+            "txtOValNotes",
+            "Since the due date of the return is after 1989.  Use Accuracy Related penalties instead of Overvaluation.");
     } else if (due <= DateSerial(1981, 12, 31)) {
         view_.setText("txtOValNotes",
                       "Overvaluation does not apply if the due date is on or before 12/31/1981.");
@@ -214,24 +216,24 @@ void OValController::AmountLeft() {
 }
 
 void OValController::RateFocusIn() {
-    view_.setText("txtOValNotes", "Refer to I.R.C. Sec. 6669(repealed) for more details:\r\n"
-                                  "For overvaluations: 150% to 200%      Penalty Rate: 10%\r\n"
-                                  "For overvaluations: over 200% to 250% Penalty Rate: 20%\r\n"
-                                  "For overvaluations: over 250%         Penalty Rate: 30%");
+    view_.setText(
+        "txtOValNotes",
+        "Refer to I.R.C. Sec. 6669(repealed) for more details:\r\nFor overvaluations: 150% to 200%      Penalty Rate: 10%\r\nFor overvaluations: over 200% to 250% Penalty Rate: 20%\r\nFor overvaluations: over 250%         Penalty Rate: 30%");
 }
 
 void OValController::AssessLeft() {
     ChkDateRange(view_.text(kOVal.date), "Assessment");
 }
 
-void OValController::OValPenOK() {
-    readPen(view_, kOVal, "Overvaluation penalty assessement");
+bool OValController::OValPenOK() {
+    return readPen(view_, kOVal, "Overvaluation penalty assessement");
 }
 
-void OValController::OkClicked() {
-    OValPenOK();
+bool OValController::OkClicked() {
+    if (!OValPenOK()) return false;
     MarkCaseChanged();
     SaveDebug();
+    return true;
 }
 
 } // namespace ard

@@ -26,8 +26,10 @@ class SUPController {
     // The rate box gains the focus: the default rate for the dates, unless the box holds a
     // rate of the user's (typed, or stored in the case).
     void SetSUPRate();
-    void SUPPenOK();
-    void OkClicked();
+    // False when Yes is chosen and the assessment date is no date: its warning, the focus in
+    // its box, nothing stored.
+    bool SUPPenOK();
+    bool OkClicked();
 
   private:
     FormView& view_;
@@ -47,8 +49,10 @@ class OValController {
     void AmountLeft(); // the threshold warning, then the Extended Due Date dialog
     void RateFocusIn();
     void AssessLeft();
-    void OValPenOK();
-    void OkClicked();
+    // False when Yes is chosen and the assessment date is no date: its warning, the focus in
+    // its box, nothing stored.
+    bool OValPenOK();
+    bool OkClicked();
 
   private:
     FormView& view_;

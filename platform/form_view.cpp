@@ -20,6 +20,20 @@ bool BoxHoldsDate(const FormView& view, const std::string& ctl) {
     return ParseDateText(view.text(ctl), d) && view.dateValue(ctl) != EmptyDate;
 }
 
+bool ReadDateBox(FormView& view, const std::string& ctl, const std::string& label, IfEmpty empty,
+                 Date& date) {
+    if (ReadDateText(view.text(ctl), label, empty, date)) return true;
+    view.setFocus(ctl);
+    return false;
+}
+
+void ShowMMDDYYYY(Date date, FormView& view, const std::string& ctl) {
+    if (date == EmptyDate)
+        view.setDateEmpty(ctl);
+    else
+        view.setText(ctl, FormatMMDDYYYY(date));
+}
+
 bool ParseNumberText(const std::string& text, double& out) {
     std::size_t b = 0, e = text.size();
     while (b < e && std::isspace(static_cast<unsigned char>(text[b])))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "case/date.h"
+#include "case/date_checks.h"
 #include "case/storage.h"
 
 #include <string>
@@ -33,7 +34,6 @@ class FormView {
     virtual void setFocus(const std::string& ctl) = 0;
 };
 
-inline constexpr const char* kEmptyDateText = "__/__/____";
 inline constexpr int kYes = 0;
 inline constexpr int kNo = 1;
 
@@ -43,6 +43,13 @@ void InitCSDateCtrl(Date date, FormView& view, const std::string& ctl);
 
 // The box's text is a valid date and the box is not empty.
 bool BoxHoldsDate(const FormView& view, const std::string& ctl);
+
+// A date box read on OK (ReadDateText of its text under label); a refused text puts the focus
+// into the box, where the user mends it.
+bool ReadDateBox(FormView& view, const std::string& ctl, const std::string& label, IfEmpty empty, Date& date);
+
+// A stored date into a date box written "mm/dd/yyyy"; EmptyDate empties it.
+void ShowMMDDYYYY(Date date, FormView& view, const std::string& ctl);
 
 // A number typed as text (" .20", "-1.5e2"); false when the text is not one.
 bool ParseNumberText(const std::string& text, double& out);

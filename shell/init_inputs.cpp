@@ -93,7 +93,7 @@ bool InitDlgController::SetInit() {
                  {Box::txtStop, "Calculation Stop", stop},
                  {Box::txtDueDate, "Due", due}};
     for (const auto& d : dates) {
-        if (!DateValid(view_.text(d.box), d.label, d.date)) {
+        if (!ReadDateText(view_.text(d.box), d.label, IfEmpty::Refuse, d.date)) {
             view_.focusBox(d.box);
             return false;
         }

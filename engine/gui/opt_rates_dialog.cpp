@@ -50,7 +50,7 @@ OptRatesDialog::OptRatesDialog(QWidget* parent) : gui::FormDialog("dlgOptRates",
             [this] { guarded([&] { controller_.ChkCorpUPDate(); }); });
     connect(dtOP, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.ChkCorpOPDate(); }); });
-    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
+    wireOkCancel(ok, cancel, [this] { return controller_.OkClicked(); });
 
     guarded([&] { controller_.InitDlgOptRates(); });
     radTaxMot->setFocus();

@@ -32,7 +32,7 @@ SuspDialog::SuspDialog(QWidget* parent) : gui::FormDialog("dlgSusp", "Suspended 
             [this] { guarded([&] { controller_.SuspendedLeft(); }); });
     connect(restart, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.RestartLeft(); }); });
-    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
+    wireOkCancel(ok, cancel, [this] { return controller_.OkClicked(); });
 
     guarded([&] { controller_.InitDlgSusp(); });
     susp->setFocus();

@@ -84,7 +84,7 @@ FailPayDialog::FailPayDialog(QWidget* parent)
             [this] { guarded([&] { controller_.AssessLeft(); }); });
     connect(txtStart, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.Start6651d1Left(); }); });
-    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
+    wireOkCancel(ok, cancel, [this] { return controller_.OkClicked(); });
 
     guarded([&] { controller_.InitFailPay(); });
     radCalcPen->setFocus();
@@ -118,7 +118,7 @@ FailFileDialog::FailFileDialog(QWidget* parent)
         guarded([&] { controller_.ChkFiledDate(); });
         ClickAfterLeaving(ok_, cancel_, target, byMouse);
     });
-    wireOkCancel(ok_, cancel_, [this] { controller_.OkClicked(); });
+    wireOkCancel(ok_, cancel_, [this] { return controller_.OkClicked(); });
 
     guarded([&] { controller_.InitFailFile(); });
     radCalcPen->setFocus();
@@ -144,7 +144,7 @@ ExtDueDialog::ExtDueDialog(QWidget* parent) : gui::FormDialog("dlgExtIP", "Exten
 
     connect(txtExtended, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.ValidateExtendedDate(); }); });
-    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
+    wireOkCancel(ok, cancel, [this] { return controller_.OkClicked(); });
 
     guarded([&] { controller_.InitExtDue(); });
     ok->setFocus();

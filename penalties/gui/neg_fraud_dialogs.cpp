@@ -63,6 +63,7 @@ class NegFraudLayout {
         b.notes->setFixedHeight(96);
         b.notes->setTabChangesFocus(true);
         b.notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        d->setNotesBox(b.notes);
         auto* layout = d->mainLayout();
         layout->addLayout(grid);
         layout->addLayout(d->buttonRow(b.ok, b.cancel));
@@ -84,7 +85,7 @@ class NegFraudLayout {
             QObject::connect(b.dates[i], &gui::InputControl::leaving, d,
                              [d, &c, date] { d->guarded([&] { c.DateLeft(date); }); });
         }
-        d->wireOkCancel(b.ok, b.cancel, [&c] { c.OkClicked(); });
+        d->wireOkCancel(b.ok, b.cancel, [&c] { return c.OkClicked(); });
     }
 };
 

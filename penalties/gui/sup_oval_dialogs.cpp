@@ -39,6 +39,7 @@ SUPDialog::SUPDialog(QWidget* parent)
     rate->setText(" 25");
     auto* notes = notesBox(this, "txtSUPNotes");
     notes->setFixedHeight(96);
+    setNotesBox(notes);
 
     auto* head = new QHBoxLayout;
     head->addWidget(heading(gui::sectionSign() + "6661"));
@@ -67,7 +68,7 @@ SUPDialog::SUPDialog(QWidget* parent)
     connect(assess, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.AssessLeft(); }); });
     connect(rate, &gui::InputControl::focusIn, this, [this] { guarded([&] { controller_.SetSUPRate(); }); });
-    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
+    wireOkCancel(ok, cancel, [this] { return controller_.OkClicked(); });
 
     guarded([&] { controller_.InitSUPPen(); });
     ok->setFocus(); // first in the tab order
@@ -90,6 +91,7 @@ OValDialog::OValDialog(QWidget* parent)
     notes->setFont(mono);
     notes->setLineWrapMode(QPlainTextEdit::NoWrap);
     notes->setFixedHeight(96);
+    setNotesBox(notes);
 
     auto* grid = formGrid();
     grid->addWidget(heading(gui::sectionSign() + "6669"), 0, 0, 1, 2);
@@ -111,7 +113,7 @@ OValDialog::OValDialog(QWidget* parent)
     connect(rate, &gui::InputControl::focusIn, this, [this] { guarded([&] { controller_.RateFocusIn(); }); });
     connect(assess, &gui::InputControl::leaving, this,
             [this] { guarded([&] { controller_.AssessLeft(); }); });
-    wireOkCancel(ok, cancel, [this] { controller_.OkClicked(); });
+    wireOkCancel(ok, cancel, [this] { return controller_.OkClicked(); });
 
     guarded([&] { controller_.InitOValPen(); });
     opt->setFocus();

@@ -15,8 +15,10 @@ namespace {
 
 constexpr const char* kDateMask = "00/00/0000;_";
 
-// What a box's text reads: a part typed short without its blanks, "__/__/____" when empty.
+// What a box's text reads: a part typed short without its blanks, "__/__/____" when empty
+// (shown as the mask or, once left, as nothing).
 QString readDateText(const QString& shown) {
+    if (shown.trimmed().isEmpty()) return QString::fromLatin1(DateBox::kEmptyText);
     const QStringList parts = shown.split(QLatin1Char('/'));
     if (parts.size() != 3) return shown;
     QStringList out;
@@ -32,7 +34,7 @@ QString readDateText(const QString& shown) {
 
 // While it has the focus the mask keeps the field's shape, and a separator typed early jumps
 // to the next part, so "3/5/2018" can be typed as it is written. Once left, the box shows the
-// text it reads ("3/5/2018", not the mask's "3_/5_/2018").
+// text it reads ("3/5/2018", not the mask's "3_/5_/2018"), and nothing when it holds nothing.
 class DateEdit : public QLineEdit {
   public:
     DateEdit() {
@@ -55,7 +57,7 @@ class DateEdit : public QLineEdit {
     void showRead() {
         const QString read = readDateText(displayText());
         setInputMask(QString());
-        setText(read);
+        setText(read == QLatin1String(DateBox::kEmptyText) ? QString() : read);
     }
     void showMasked() {
         if (!inputMask().isEmpty()) return;

@@ -1,5 +1,6 @@
-// Date box: a month/day/year field typed into its mask, "__/__/____" when empty; once left
-// it shows the text it reads ("4/15/2016", never the mask's "4_/15/2016").
+// Date box: a month/day/year field typed into its mask while it has the focus; once left it
+// shows the text it reads ("4/15/2016", never the mask's "4_/15/2016"), and an empty box
+// shows nothing.
 //   value()  the date it holds, or EmptyDate (-32767) when it holds none (empty or not a
 //            date); setValue(EmptyDate) empties it.
 //   text()   "__/__/____" when empty; else what is typed, a short part without its blanks

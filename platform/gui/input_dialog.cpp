@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,7 +26,15 @@ namespace ard::gui {
 
 namespace {
 InputDialog::DateCheck gDateCheck = InputDialog::defaultDateCheck();
+
+// The style draws no focus frame on a text area or a list: a Tab stop there would not show
+// where the focus is. The frame keeps its width, so nothing inside moves when it lights up.
+void showFocusFrame(QAbstractScrollArea* area) {
+    area->setStyleSheet(
+        QStringLiteral("QAbstractScrollArea { border: 1px solid palette(mid); padding: 1px; }"
+                       "QAbstractScrollArea:focus { border: 2px solid palette(highlight); padding: 0px; }"));
 }
+} // namespace
 
 void Center(QWidget* window) {
     if (!window) return;
@@ -87,6 +96,13 @@ void InputDialog::setNotesBox(QWidget* notes) {
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
     }
+    // A notes box that takes the focus (to scroll a long note) is a Tab stop like any field: it
+    // shows its focus frame, and Enter moves on.
+    if (auto* p = qobject_cast<QPlainTextEdit*>(notes)) {
+        p->setTabChangesFocus(true);
+        showFocusFrame(p);
+        enterMovesOn(p);
+    }
 }
 
 void InputDialog::showNote(const QString& text) {
@@ -140,6 +156,9 @@ void InputDialog::applyConventions() {
         if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QComboBox*>(w) ||
             qobject_cast<QAbstractItemView*>(w))
             enterMovesOn(w);
+        // Grids keep the look of their cells; a list shows where the focus is.
+        if (auto* list = qobject_cast<QListView*>(w); list && (list->focusPolicy() & Qt::TabFocus))
+            showFocusFrame(list);
         // A button's access key moves the focus to it first, so the field it is pressed in is
         // left (and checked) before the button acts.
         if (qobject_cast<QPushButton*>(w) && (w->focusPolicy() & Qt::TabFocus)) w->installEventFilter(this);

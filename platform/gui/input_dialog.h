@@ -5,11 +5,13 @@
 //     the dialog does it for its standard check boxes, lists and combo boxes; on a focused
 //     push button Enter is its click, whether or not the button is a default one;
 //   - the focused control shows its focus frame however the focus came to it (Enter, a
-//     click, the dialog opening), not only after Tab;
+//     click, the dialog opening), not only after Tab; lists and notes boxes, on which the
+//     style draws none, get one;
 //   - a fixed border: title and close box only, and the size the layout gives it (growing
 //     when what it holds needs more room); setFixedBorder(false) in the constructor for a
 //     window the user may resize;
-//   - a field with a hint shows it in the notes box while it has the focus;
+//   - a field with a hint shows it in the notes box while it has the focus; Enter in a notes
+//     box that takes the focus moves on;
 //   - checkDateOnLeave() runs the date range check when the user leaves a date box, once per
 //     leaving and never while another field's check is on screen.
 //

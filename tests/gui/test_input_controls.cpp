@@ -88,7 +88,7 @@ class TestInputControls : public QObject {
         DateBox b;
         QCOMPARE(b.value(), EmptyDate);
         QCOMPARE(b.text(), QString("__/__/____"));
-        QCOMPARE(b.editor()->displayText(), QString("__/__/____"));
+        QCOMPARE(b.editor()->displayText(), QString()); // no mask while it is not typed in
         b.setValue(DateSerial(2018, 3, 5));
         b.setValue(EmptyDate);
         QCOMPARE(b.text(), QString("__/__/____"));
@@ -148,23 +148,30 @@ class TestInputControls : public QObject {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("whileTyping");
         QTest::addColumn<QString>("shownOnceLeft");
+        QTest::addColumn<QString>("read");
         QTest::newRow("short parts") << "4/15/2016"
                                      << "4_/15/2016"
+                                     << "4/15/2016"
                                      << "4/15/2016";
         QTest::newRow("full parts") << "04152016"
+                                    << "04/15/2016"
                                     << "04/15/2016"
                                     << "04/15/2016";
         QTest::newRow("unfinished") << "03/"
                                     << "03/__/____"
+                                    << "03/__/____"
                                     << "03/__/____";
+        // An empty box looks empty; it still reads as the empty box.
         QTest::newRow("nothing typed") << ""
                                        << "__/__/____"
+                                       << ""
                                        << "__/__/____";
     }
     void dateBoxShowsItsTextOnceLeft() {
         QFETCH(QString, keys);
         QFETCH(QString, whileTyping);
         QFETCH(QString, shownOnceLeft);
+        QFETCH(QString, read);
         Form f;
         f.show();
         QLineEdit* e = f.date->editor();
@@ -174,10 +181,10 @@ class TestInputControls : public QObject {
         QTest::keyClick(e, Qt::Key_Tab);
         QVERIFY(!f.date->hasFocus());
         QCOMPARE(e->displayText(), shownOnceLeft);
-        QCOMPARE(f.date->text(), shownOnceLeft);
+        QCOMPARE(f.date->text(), read);
         f.date->setFocus();
         QCOMPARE(e->displayText(), whileTyping);
-        QCOMPARE(f.date->text(), shownOnceLeft);
+        QCOMPARE(f.date->text(), read);
         // Typing over the whole box works as before it was left.
         QTest::keyClicks(e, "6/30/2018");
         f.text->setFocus();
@@ -187,7 +194,7 @@ class TestInputControls : public QObject {
         f.date->setText("3/5/2018");
         QCOMPARE(e->displayText(), QString("03/05/2018"));
         f.date->setValue(EmptyDate);
-        QCOMPARE(e->displayText(), QString("__/__/____"));
+        QCOMPARE(e->displayText(), QString());
     }
 
     void clickIntoAnEmptyDateBoxTypesFromItsStart() {

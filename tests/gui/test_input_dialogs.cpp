@@ -159,6 +159,9 @@ class TestInputDialogs : public QObject {
     template <class Dialog> void enterPresses() {
         for (const char* name : {"btnOK", "btnCancel"}) {
             freshCase(D(1990, 4, 15));
+            // Dates the suspension dialog's OK takes; the other dialogs do not read them.
+            gInit.SuspDate = D(2010, 5, 1);
+            gInit.RestartDate = D(2011, 5, 1);
             ScriptedMenuWindows menus;
             menus.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [] {};
             Dialog dlg;
@@ -366,6 +369,7 @@ class TestInputDialogs : public QObject {
         freshCase(D(1990, 4, 15));
         gInit.FtoFile = kTrue;
         gInit.FiledDate = D(1990, 9, 1);
+        gInit.FtoFAssess = D(1991, 1, 1);
         int extOpened = 0;
         ScriptedMenuWindows menus;
         menus.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [&] {
@@ -603,6 +607,7 @@ class TestInputDialogs : public QObject {
         freshCase(D(2010, 1, 31));
         DepositDialog::setShowHook([](DepositDialog& d) {
             date(&d, "CSdtDue")->setText("3/1/2010");
+            date(&d, "CSdtAssess")->setText("6/1/2010");
             amt(&d, "CScurUndPmt")->setText("100");
             opt(&d, "CSoptSevere")->findChildren<QRadioButton*>().front()->click();
             QVERIFY(date(&d, "CSdtDelNot")->isEnabled());
@@ -612,7 +617,7 @@ class TestInputDialogs : public QObject {
         dlg.show();
         msgs_->answer(MsgAnswer::No);
         btn(&dlg, "btnAdd")->click();
-        QVERIFY(msgs_->shown.size() >= 2);
+        QCOMPARE(msgs_->shown.size(), std::size_t(1)); // the question alone
         QVERIFY(msgs_->shown[0].text.starts_with("The IRC Sec. 6656(b)(1)(B) penalty can not be calculated"));
         QCOMPARE(msgs_->shown[0].buttons, MsgButtons::YesNo);
         QCOMPARE(gInit.nDeposits, Integer(1));
@@ -763,6 +768,164 @@ class TestInputDialogs : public QObject {
         QCOMPARE(gInit.OValRate, 20.0f);
         QCOMPARE(gInit.OValAssess, D(1986, 1, 5));
         expectConfirmed();
+    }
+
+    // OK on a date box whose text is no date, or that is empty where the date is needed: one
+    // warning, and the dialog stays open with the focus in that box and the case as it was.
+    // An empty box where the field may hold no date is taken.
+    void aDateThatIsNoDateKeepsTheDialogOpenAtItsBox_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("emptyIsNoDate");
+        const struct {
+            const char *dialog, *box;
+            bool emptyIsNoDate;
+        } fields[] = {
+            {"dlgInpFToP", "txtAssess", false},
+            {"dlgInpFToP", "txt6651d1Start", false},
+            {"dlgInpFToF", "txtAssess", false},
+            {"dlgInpFToF", "txtFiled", false},
+            {"dlgExtIP", "txtExtended", true},
+            {"dlgOptRates", "CSdtStartCorpUPRate", true},
+            {"dlgOptRates", "CSdtStartOPRate", true},
+            {"dlgSusp", "CSdtSuspended", false},
+            {"dlgSusp", "CSdtRestart", false},
+            {"dlgDep", "CSdtDue", false},
+            {"dlgDep", "CSdtAssess", false},
+            {"dlgDep", "CSdtDelNot", true},
+            {"dlgDep", "CSdtJep", true},
+        };
+        for (const auto& f : fields)
+            for (const char* text : {"02/30/2017", "13/01/2017", ""})
+                QTest::newRow(qPrintable(QString("%1 %2 \"%3\"").arg(f.dialog, f.box, text)))
+                    << f.dialog << f.box << text << f.emptyIsNoDate;
+    }
+    void aDateThatIsNoDateKeepsTheDialogOpenAtItsBox() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, emptyIsNoDate);
+        // Every dialog opens with Yes and dates that pass.
+        freshCase(D(1990, 4, 15));
+        gInit.PayrollTax = kTrue;
+        gInit.FtoPay = gInit.FtoP6651d1 = gInit.FtoFile = gInit.CorpUPRate = gInit.CorpOPRate = kTrue;
+        gInit.FtoPAssess = D(1991, 6, 1);
+        gInit.FtoP6651d1Start = D(1991, 7, 1);
+        gInit.FtoFAssess = D(1991, 1, 1);
+        gInit.FiledDate = D(1990, 9, 1);
+        gInit.ExtDueDate = D(1990, 10, 15);
+        gInit.CorpUPStart = D(1992, 1, 1);
+        gInit.CorpOPStart = D(1996, 1, 1);
+        gInit.SuspDate = D(2010, 5, 1);
+        gInit.RestartDate = D(2011, 5, 1);
+        ScriptedMenuWindows menus;
+        menus.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [] {};
+        std::unique_ptr<QDialog> owned;
+        std::unique_ptr<DepositListDialog> list;
+        QDialog* dlg = nullptr;
+        if (dialog == "dlgInpFToP") owned = std::make_unique<FailPayDialog>();
+        if (dialog == "dlgInpFToF") owned = std::make_unique<FailFileDialog>();
+        if (dialog == "dlgExtIP") owned = std::make_unique<ExtDueDialog>();
+        if (dialog == "dlgOptRates") owned = std::make_unique<OptRatesDialog>();
+        if (dialog == "dlgSusp") owned = std::make_unique<SuspDialog>();
+        if (owned) {
+            dlg = owned.get();
+        } else {
+            list = std::make_unique<DepositListDialog>();
+            dlg = list->depDialog();
+            date(dlg, "CSdtDue")->setText("3/1/2010");
+            date(dlg, "CSdtAssess")->setText("6/1/2010");
+            amt(dlg, "CScurUndPmt")->setText("100");
+            opt(dlg, "CSoptSevere")->findChildren<QRadioButton*>().front()->click();
+            date(dlg, "CSdtDelNot")->setText("4/1/2010");
+            date(dlg, "CSdtJep")->setText("4/2/2010");
+        }
+        dlg->show();
+        QApplication::setActiveWindow(dlg);
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        const std::string before = EncodeCase();
+        gui::DateBox* field = date(dlg, qPrintable(box));
+        QVERIFY(field->isEnabled());
+        field->setText(text);
+        btn(dlg, "btnOK")->click();
+        if (text.isEmpty() && emptyIsNoDate) {
+            QVERIFY(msgs_->shown.empty());
+            QVERIFY(!dlg->isVisible());
+            return;
+        }
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->result(), int(QDialog::Rejected)); // not accepted (yet)
+        QCOMPARE(msgs_->shown.size(), std::size_t(1));
+        const QString warning = QString::fromStdString(msgs_->shown[0].text);
+        QVERIFY2(warning.contains(text.isEmpty() ? QString(" date is empty.")
+                                                 : " entered as " + text + " is not valid."),
+                 qPrintable(warning));
+        QVERIFY(!warning.contains('_'));
+        QCOMPARE(static_cast<QWidget*>(gui::InputControl::controlOf(QApplication::focusWidget())),
+                 static_cast<QWidget*>(field));
+        QCOMPARE(EncodeCase(), before);
+        QCOMPARE(gSaved, kTrue);
+        QVERIFY(!QFile::exists(QString::fromStdString(debugCopy())));
+        dlg->hide();
+    }
+
+    // In every penalty dialog each Tab stop looks different while it has the focus (its focus
+    // frame shows), all the way round the chain; in Accuracy Related, Enter on each stop up to
+    // OK moves on as Tab does.
+    void everyTabStopShowsItsFocus_data() {
+        QTest::addColumn<QString>("dialog");
+        for (const char* d : {"dlgInpFToP", "dlgInpFToF", "dlgExtIP", "dlgInpAcc", "dlgDep", "dlgInpDepPen",
+                              "dlgInpNeg", "dlgInpFraud", "dlgInpSUP", "dlgInpOVal"})
+            QTest::newRow(d) << d;
+    }
+    void everyTabStopShowsItsFocus() {
+        QFETCH(QString, dialog);
+        freshCase(D(1986, 4, 15));
+        if (dialog == "dlgInpAcc") gInit.DueDate = D(2010, 4, 15);
+        gInit.FtoPay = gInit.FtoP6651d1 = gInit.FtoFile = gInit.AccRel = kTrue;
+        gInit.FlatNeg = gInit.FlatFraud = gInit.SUP = gInit.OVal = kTrue;
+        gInit.AccRelRate = 0.25f; // the rate box enabled, no rate option chosen
+        gInit.StartPt.Tax = Currency::fromUnits(20000);
+        ScriptedMenuWindows menus;
+        menus.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [] {};
+        std::unique_ptr<QDialog> owned;
+        std::unique_ptr<DepositListDialog> list;
+        if (dialog == "dlgInpFToP") owned = std::make_unique<FailPayDialog>();
+        if (dialog == "dlgInpFToF") owned = std::make_unique<FailFileDialog>();
+        if (dialog == "dlgExtIP") owned = std::make_unique<ExtDueDialog>();
+        if (dialog == "dlgInpAcc") owned = std::make_unique<AccRelDialog>();
+        if (dialog == "dlgInpNeg") owned = std::make_unique<NegPenDialog>();
+        if (dialog == "dlgInpFraud") owned = std::make_unique<FraudPenDialog>();
+        if (dialog == "dlgInpSUP") owned = std::make_unique<SUPDialog>();
+        if (dialog == "dlgInpOVal") owned = std::make_unique<OValDialog>();
+        if (!owned) list = std::make_unique<DepositListDialog>();
+        QDialog* dlg = owned.get();
+        if (list) dlg = dialog == "dlgDep" ? static_cast<QDialog*>(list->depDialog()) : list.get();
+        if (dialog == "dlgDep") opt(dlg, "CSoptSevere")->findChildren<QRadioButton*>().front()->click();
+        msgs_->answer(MsgAnswer::Ok);
+        dlg->show();
+        QApplication::setActiveWindow(dlg);
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        if (dialog == "dlgInpAcc") enterMovesAsTabDoes(*dlg, opt(dlg, "CSOptAcc"));
+        QWidget* start = QApplication::focusWidget();
+        QVERIFY(start);
+        QWidget* w = start;
+        for (int stops = 0;; ++stops) {
+            QVERIFY2(stops < 20, "the Tab chain does not come round");
+            QWidget* field = gui::InputControl::controlOf(w);
+            if (!field) field = w;
+            QVERIFY2(field->isVisible(), qPrintable(field->objectName()));
+            const QImage focused = field->grab().toImage();
+            QTest::keyClick(w, Qt::Key_Tab);
+            QWidget* next = QApplication::focusWidget();
+            QVERIFY2(
+                field->grab().toImage() != focused,
+                qPrintable("no focus frame on " + field->objectName() + " " + w->metaObject()->className()));
+            w = next;
+            if (w == start) break;
+        }
+        dlg->hide();
     }
 
     // Penalties > Accuracy Related through the main window's command: the dialog, and after

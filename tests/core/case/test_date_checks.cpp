@@ -110,3 +110,52 @@ TEST_F(DateChecks, DateErrMsgTexts) {
                                                  "termination may occurr if this is not corrected. ",
                                                  "Error: Overflow"}));
 }
+
+// An empty box is named as empty, and no warning quotes the mask's blanks.
+TEST_F(DateChecks, EmptyAndPartlyTypedTextsAreNamedWithoutTheMask) {
+    const std::string empty = "The Interest Restart date is empty.  Enter a date such as 4/15/2018.";
+    const struct {
+        const char* text;
+        std::string warning;
+    } cases[] = {
+        {"", empty},
+        {"__/__/____", empty},
+        {"  /  /    ", empty},
+        {"3/__/2018",
+         "The Interest Restart date entered as 3//2018 is not valid.  Unless it is changed, somewhere at an inconvenient moment this program is likely to abort."},
+    };
+    for (const auto& c : cases) {
+        msgs.shown.clear();
+        Date d = 5;
+        EXPECT_FALSE(DateValid(c.text, "Interest Restart", d)) << c.text;
+        EXPECT_EQ(d, 0) << c.text;
+        EXPECT_EQ(texts(), std::vector<std::string>{c.warning}) << c.text;
+    }
+}
+
+// Read on OK: an empty text is no date where the field may hold none, else refused; a text
+// that reads as EmptyDate (4/14/1810) would be stored as no date, so it is refused too.
+TEST_F(DateChecks, ReadDateTextTakesEmptyOnlyAsNoDateWhereAllowed) {
+    const struct {
+        const char* text;
+        IfEmpty empty;
+        bool read;
+        Date date;
+        std::size_t warnings;
+    } cases[] = {
+        {"3/5/2018", IfEmpty::Refuse, true, DateSerial(2018, 3, 5), 0},
+        {"__/__/____", IfEmpty::NoDate, true, EmptyDate, 0},
+        {"", IfEmpty::NoDate, true, EmptyDate, 0},
+        {"__/__/____", IfEmpty::Refuse, false, 7, 1},
+        {"2/30/2017", IfEmpty::NoDate, false, 7, 1},
+        {"4/14/1810", IfEmpty::NoDate, false, 7, 1},
+        {"12/30/1899", IfEmpty::Refuse, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        msgs.shown.clear();
+        Date d = 7;
+        EXPECT_EQ(ReadDateText(c.text, "Filing", c.empty, d), c.read) << c.text;
+        EXPECT_EQ(d, c.date) << c.text;
+        EXPECT_EQ(msgs.shown.size(), c.warnings) << c.text;
+    }
+}

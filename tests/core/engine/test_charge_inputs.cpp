@@ -116,8 +116,10 @@ TEST_F(ChrgListTest, RefusedChargesLeaveTheCaseAsItWas) {
 // Edit, with a warning naming the box.
 TEST_F(ChrgListTest, AChargeWithoutAValidInterestStartDateIsRefused) {
     const auto warning = [](const std::string& text) {
-        return "The Date Interest Runs on Charge entered as " + text +
-               " is not a valid date.  A charge bears interest from that date, so it must be entered.";
+        const std::string tail = "  A charge bears interest from that date, so it must be entered.";
+        // An empty box is named as empty: its mask is not quoted.
+        if (text == "__/__/____") return "The Date Interest Runs on Charge is empty." + tail;
+        return "The Date Interest Runs on Charge entered as " + text + " is not a valid date." + tail;
     };
     for (const char* start : {"__/__/____", "2/30/2010"}) {
         SCOPED_TRACE(start);

@@ -177,12 +177,13 @@ TEST_F(Susp, EqualDatesWarnOnLeavingAndOkStoresNothingSilently) {
     EXPECT_TRUE(debugCopyWritten()); // even when nothing was stored
 }
 
-TEST_F(Susp, EmptyBoxesWarnAndStoreNothing) {
-    c.OkClicked();
+TEST_F(Susp, EmptyBoxesAreRefusedAndStoreNothing) {
+    EXPECT_FALSE(c.OkClicked());
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_TRUE(
-        msgs.shown[0].text.starts_with("The Interest Suspension date entered as __/__/____ is not valid."));
+    EXPECT_EQ(msgs.shown[0].text, "The Interest Suspension date is empty.  Enter a date such as 4/15/2018.");
+    EXPECT_EQ(v.focus, "CSdtSuspended");
     EXPECT_EQ(gInit.SuspDate, EmptyDate);
+    EXPECT_FALSE(debugCopyWritten());
 }
 
 TEST_F(Susp, OkStoresBothDatesAndChecksTheMenu) {

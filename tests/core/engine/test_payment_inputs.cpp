@@ -133,9 +133,7 @@ TEST_F(IntToDateTest, TextThatIsNoDateGivesZeroAfterTheWarning) {
     EXPECT_EQ(IntToDate("__/__/____", totals), Currency());
     EXPECT_EQ(totals.Tax, M("7"));
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0].text,
-              "The Payment date entered as __/__/____ is not valid.  Unless it is changed, "
-              "somewhere at an inconvenient moment this program is likely to abort.");
+    EXPECT_EQ(msgs.shown[0].text, "The Payment date is empty.  Enter a date such as 4/15/2018.");
 }
 
 // --- the one-payment dialog's own rules ---

@@ -143,15 +143,15 @@ TEST_F(AccRelInputs, ARateOutsideZeroToOneKeepsTheDialogOpen) {
     gInit.AccRel = kTrue;
     c.InitAccRelPen();
     choose("optOtherRate");
-    for (const char* typed : {"20", "0", "-.2", "1.0001"}) {
+    for (const char* typed : {"20", "0", "-.2", "1.0001", "1.5"}) {
         SCOPED_TRACE(typed);
         msgs.shown.clear();
         v.type(rateBox, typed);
         EXPECT_FALSE(c.OkClicked());
         ASSERT_EQ(msgs.shown.size(), 1u);
-        EXPECT_EQ(msgs.shown[0].text, std::string("The Accuracy Related Penalty Rate entered as ") + typed +
-                                          " is not more than 0 and at most 1.  Enter the rate as a "
-                                          "fraction: .20 for 20%.");
+        EXPECT_EQ(msgs.shown[0].text,
+                  std::string("The Accuracy Related Penalty Rate entered as ") + typed +
+                      " must be more than 0 and at most 1.  Enter the rate as a fraction: .20 for 20%.");
         EXPECT_EQ(v.focus, rateBox);
         EXPECT_EQ(gInit.AccRelRate, 0.2f);
         EXPECT_EQ(gSaved, kTrue);

@@ -62,7 +62,9 @@ TEST_F(Deposits, FirstAddShowsTheDepositAndChecksTheMenu) {
     EXPECT_EQ(gDeps.size(), 1u);
     EXPECT_EQ(gDeps[0].ReqDeposit, Currency::fromUnits(5000));
     EXPECT_EQ(gDeps[0].DueDate, D(2010, 1, 15));
-    EXPECT_EQ(gDeps[0].DelNotDate, 0.0);
+    // Dates not given are no dates, not 12/30/1899.
+    EXPECT_EQ(gDeps[0].DelNotDate, EmptyDate);
+    EXPECT_EQ(gDeps[0].JepDate, EmptyDate);
     EXPECT_EQ(gInit.AnyPenalties, kTrue);
     EXPECT_EQ(gSaved, kFalse);
     EXPECT_EQ(v.focus, "CSdtDue");
@@ -139,7 +141,7 @@ TEST_F(Deposits, SevereYesShowsTheDialogAgainAndKeepsANoticeDate) {
     EXPECT_EQ(list.showings, 2);
     EXPECT_EQ(gDeps[0].Severe, kTrue);
     EXPECT_EQ(gDeps[0].DelNotDate, D(2010, 4, 1));
-    EXPECT_EQ(gDeps[0].JepDate, 0.0);
+    EXPECT_EQ(gDeps[0].JepDate, EmptyDate);
 }
 
 TEST_F(Deposits, DeleteTheSecondOfThreeAndNoKeepsAll) {
@@ -162,6 +164,7 @@ TEST_F(Deposits, EditLoadsTheDepositAndCancelChangesNothing) {
     add("2/1/2010", "5000");
     gDeps[0].Severe = kTrue;
     gDeps[0].JepDate = D(2010, 5, 1);
+    gDeps[0].DelNotDate = 0; // as a deposit added without it by an earlier edition holds it
     list.selected = 0;
     msgs.shown.clear();
     gSaved = kTrue;
@@ -209,9 +212,7 @@ TEST_F(Deposits, OKRefusesADueDateThatIsNoDateOrANegativeAmount) {
     struct Row {
         const char *due, *amount, *focus, *warning;
     } rows[] = {
-        {"", "9", "CSdtDue",
-         "The Deposit Due date entered as __/__/____ is not valid.  Unless it is changed, somewhere at an "
-         "inconvenient moment this program is likely to abort."},
+        {"", "9", "CSdtDue", "The Deposit Due date is empty.  Enter a date such as 4/15/2018."},
         {"2/30/2010", "9", "CSdtDue",
          "The Deposit Due date entered as 2/30/2010 is not valid.  Unless it is changed, somewhere at an "
          "inconvenient moment this program is likely to abort."},
@@ -303,7 +304,8 @@ TEST_F(Deposits, LeavingTheDateBoxesChecksTheRange) {
     v.type("CSdtAssess", "");
     c.dlgDep_CSdtAssess_CheckDate();
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_TRUE(msgs.shown[0].text.starts_with("The Deposit penalty assessement date entered as"));
+    EXPECT_EQ(msgs.shown[0].text,
+              "The Deposit penalty assessement date is empty.  Enter a date such as 4/15/2018.");
 }
 
 TEST_F(Deposits, NotesFollowTheFocus) {

@@ -99,16 +99,24 @@ TEST_F(FailPayInputs, NoAtOkKeepsTheInputsAndTheNextOpeningShowsNoDates) {
     EXPECT_EQ(again.text("txtAssess"), kEmptyDateText);
 }
 
-TEST_F(FailPayInputs, AnInvalidAssessmentDateIsStoredAsDateZero) {
+// A date box counts only while the answer it belongs to is Yes (tests/core/penalties/
+// test_date_inputs.cpp has the dates refused when it is).
+TEST_F(FailPayInputs, ADateIsReadOnlyWhileItsYesIsChosen) {
     gInit.DueDate = D(1990, 4, 15);
+    gInit.FtoP6651d1Start = D(1991, 7, 1);
     c.InitFailPay();
+    v.type("txtAssess", "13/45/1991");
+    EXPECT_TRUE(c.OkClicked()); // No: nothing is read
+    EXPECT_EQ(gInit.FtoPay, kFalse);
     v.pick("radCalcPen", kYes);
     c.EnableFailPayInputs();
-    v.type("txtAssess", "13/45/1991");
-    c.OkClicked();
-    EXPECT_TRUE(
-        shownStarting("The Failure To Pay Penalty assessment date entered as 13/45/1991 is not valid."));
-    EXPECT_EQ(gInit.FtoPAssess, 0.0);
+    v.type("txtAssess", "6/1/1991");
+    v.type("txt6651d1Start", "13/45/1991");
+    EXPECT_TRUE(c.OkClicked()); // the increased rate on No: its date is not read
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(gInit.FtoPAssess, D(1991, 6, 1));
+    EXPECT_EQ(gInit.FtoP6651d1, kFalse);
+    EXPECT_EQ(gInit.FtoP6651d1Start, D(1991, 7, 1));
 }
 
 class FailFileInputs : public InputTest {
@@ -193,17 +201,22 @@ TEST_F(ExtDueInputs, TheTwoWarnings) {
     EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(ExtDueInputs, AnInvalidTextWarnsTwiceOnLeavingAndStoresDateZeroAtOk) {
+// Leaving the box checks only a date: a text that is no date gets its own warning, not the
+// comparisons of 12/30/1899, and an empty box (the due date then serves) none.
+TEST_F(ExtDueInputs, LeavingTheBoxComparesOnlyADate) {
     gInit.ExtDueDate = D(1990, 10, 15);
     c.InitExtDue();
     v.type("txtExtended", "99/99/1990");
     c.ValidateExtendedDate();
-    ASSERT_EQ(msgs.shown.size(), 2u);
+    ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.starts_with("The Extended date entered as 99/99/1990 is not valid."));
-    EXPECT_TRUE(msgs.shown[1].text.starts_with("The extended due date, 12/30/1899, should NOT be earlier"));
-    c.OkClicked();
-    EXPECT_EQ(gInit.ExtDueDate, 0.0);
-    expectConfirmed();
+    msgs.shown.clear();
+    v.type("txtExtended", "");
+    c.ValidateExtendedDate();
+    EXPECT_TRUE(msgs.shown.empty());
+    v.type("txtExtended", "3/1/1990");
+    c.ValidateExtendedDate();
+    EXPECT_TRUE(shownStarting("The extended due date, 3/1/1990, should NOT be earlier"));
 }
 
 } // namespace

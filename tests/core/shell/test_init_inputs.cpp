@@ -150,8 +150,7 @@ TEST_F(InitInputs, InvalidDateRefusesTheOkAtItsBox) {
          "an "
          "inconvenient moment this program is likely to abort."},
         {"1/1/2017", "3/1/2018", "", Box::txtDueDate,
-         "The Due date entered as  is not valid.  Unless it is changed, somewhere at an inconvenient moment "
-         "this program is likely to abort."},
+         "The Due date is empty.  Enter a date such as 4/15/2018."},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.warning);
