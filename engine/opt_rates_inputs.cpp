@@ -66,7 +66,7 @@ void corpClick(FormView& v, const CorpRate& r) {
 }
 
 void chkCorpDate(FormView& v, const CorpRate& r) {
-    // A box cleared by hand is no start date: the rate may apply from the first line.
+    // An empty box is named on OK, where the start is needed.
     Date d = 0;
     if (!ReadDateText(v.text(r.box), r.label, IfEmpty::NoDate, d) || !hasDate(d)) return;
     if (d <= r.threshold())
@@ -75,10 +75,10 @@ void chkCorpDate(FormView& v, const CorpRate& r) {
              ".  You might want to double check the date you entered, which appears to be too early.");
 }
 
-// The start date of an option turned on, read before anything is stored; an empty box is
-// no start date.
+// The start date of an option turned on, read before anything is stored: the rate's periods
+// begin there, so an option turned on needs one.
 bool readCorpStart(FormView& v, const CorpRate& r, Date& start) {
-    return v.index(r.option) != kYes || ReadDateBox(v, r.box, r.label, IfEmpty::NoDate, start);
+    return v.index(r.option) != kYes || ReadDateBox(v, r.box, r.label, IfEmpty::Refuse, start);
 }
 
 void storeCorp(FormView& v, const CorpRate& r, Date start) {

@@ -2,6 +2,8 @@
 #include "engine/opt_rates_inputs.h"
 #include "input_fixture.h"
 
+#include "case/case_file.h"
+
 using namespace ard;
 using namespace formtest;
 
@@ -62,17 +64,22 @@ TEST_F(OptRates, NoThenYesShowsTheStoredDateAgain) {
     EXPECT_EQ(v.text("CSdtStartCorpUPRate"), "07/01/1992");
 }
 
-TEST_F(OptRates, YesWithAClearedBoxKeepsTheStartDateEmpty) {
+// The rate's periods begin at its start, so an option turned on with its box cleared by hand
+// is refused naming the box, and nothing is stored.
+TEST_F(OptRates, YesWithAClearedBoxIsRefusedNamingTheStart) {
     gInit.DueDate = D(1991, 4, 15);
     c.InitDlgOptRates();
     v.pick("radCorpUPRate", kYes);
     c.radCorpUPRateClick();
+    const std::string before = EncodeCase();
     v.type("CSdtStartCorpUPRate", "");
     c.OkClicked();
-    EXPECT_EQ(gInit.CorpUPRate, kTrue);
-    EXPECT_EQ(gInit.CorpUPStart, EmptyDate);
-    EXPECT_TRUE(gMainWnd[Mnu::mnuOptionsInterest].checked);
-    expectConfirmed();
+    EXPECT_EQ(EncodeCase(), before);
+    EXPECT_FALSE(gMainWnd[Mnu::mnuOptionsInterest].checked);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text,
+              "The Special Corporate Underpayment Interest Starting date is empty.  Enter a date "
+              "such as 4/15/2018.");
 }
 
 // OK marks the case unsaved only when it changed the case; the recovery copy is written
