@@ -75,7 +75,7 @@ class ProgramMenuWindows : public MenuWindows {
         }
     }
 
-    void routeOutput(int kind) override { RouteOutput(static_cast<Integer>(kind)); }
+    void routeOutput(OutputRoute route) override { RouteOutput(route == OutputRoute::Printer ? 1 : 0); }
 
   private:
     MenuWindows* previous_;
@@ -106,6 +106,7 @@ struct Program::Parts {
     ShellSaveAs saveAs;
     ProgramMenuWindows menuWindows;
     ReportWindows reportWindows{platform.files};
+    ProgramPenaltyScreens penaltyScreens;
     ImmediateEnd end;
 };
 

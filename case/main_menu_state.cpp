@@ -79,8 +79,8 @@ bool ScriptedMenuWindows::openDialog(Mnu item) {
     return true;
 }
 
-void ScriptedMenuWindows::routeOutput(int kind) {
-    routed.push_back(kind);
+void ScriptedMenuWindows::routeOutput(OutputRoute route) {
+    routed.push_back(route);
 }
 
 void notifyMainWindow() {

@@ -87,13 +87,16 @@ MainWindowView* setMainWindowView(MainWindowView* view); // returns the previous
 MainWindowView* mainWindowView();
 void notifyMainWindow();
 
+// The two roads of the reports: View > Reports and File > Print.
+enum class OutputRoute { Screen, Printer };
+
 // The windows behind the menu items: the dialogs, and the reports on the two roads.
 class MenuWindows {
   public:
     virtual ~MenuWindows() = default;
     // Shows the item's dialog modally; false when the item has none.
     virtual bool openDialog(Mnu item) = 0;
-    virtual void routeOutput(int kind) = 0; // 1 printer, 0 screen
+    virtual void routeOutput(OutputRoute route) = 0;
 };
 MenuWindows* setMenuWindows(MenuWindows* windows); // returns the previous ones
 MenuWindows* menuWindows();
@@ -107,10 +110,10 @@ class ScriptedMenuWindows : public MenuWindows {
     ScriptedMenuWindows();
     ~ScriptedMenuWindows() override;
     bool openDialog(Mnu item) override;
-    void routeOutput(int kind) override;
+    void routeOutput(OutputRoute route) override;
 
     std::array<std::function<void()>, kMenuCount> dialogs;
-    std::vector<int> routed;
+    std::vector<OutputRoute> routed;
 
   private:
     MenuWindows* previous_;

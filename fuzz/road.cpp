@@ -9,12 +9,11 @@
 #include "reports/detail_cells.h"
 #include "reports/input_grid_cells.h"
 #include "reports/inputs_text.h"
-#include "reports/penalty_reports.h"
 #include "reports/print_master.h"
 #include "reports/printer.h"
 #include "reports/recording_printer.h"
 #include "reports/report_choices.h"
-#include "reports/summary.h"
+#include "reports/report_table.h"
 
 namespace {
 
@@ -25,14 +24,15 @@ void screenReports() {
     try {
         ard::RunComputation([&] {
             run = ard::RunInterest();
-            ard::FormChosenReports(63, run.tl, run.copy, run.totalInterest);
+            ard::FormChosenReports(63, run);
         });
     } catch (const ard::ComputationRefused&) {
         return;
     }
     const ard::InitRec& copy = run.copy;
     const ard::DetailLines& lines = run.lines;
-    (void)ard::SummaryText(run.tl, copy, run.totalInterest);
+    // The summary's and the penalties' figures as their windows form them again.
+    ard::FormChosenReports(63, run);
     for (const auto& line : lines)
         (void)ard::DetailCells(line);
     (void)ard::DetailTotalCells(lines);
@@ -43,9 +43,6 @@ void screenReports() {
         (void)ard::ChrgGridCells(ard::gChrgs[i]);
     for (long long i = 0; i < ard::gInit.nDeposits; ++i)
         (void)ard::DepGridCells(ard::gDeps[i]);
-    if (copy.FtoFile || copy.FtoPay) (void)ard::FailFilePayRows();
-    if (copy.AccRel) (void)ard::AccRelPenText(copy);
-    if (copy.nDeposits >= 1) (void)ard::PRPenScreenText(copy);
 }
 
 // Every printout, as File > Print makes them with every report chosen.

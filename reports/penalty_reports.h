@@ -1,5 +1,5 @@
 // The three penalty analyses: their screen texts and grid cells (shown by the windows in
-// penalties/gui/) and their printouts, called by the print driver in its order.
+// reports/gui/) and their printouts, reached through the report table (report_table.h).
 #pragma once
 
 #include "case/case_record.h"

@@ -6,13 +6,10 @@
 #include "case/messages.h"
 #include "engine/interest_run.h"
 #include "reports/page_manager.h"
-#include "reports/penalty_reports.h"
-#include "reports/print_detail.h"
-#include "reports/print_inputs.h"
 #include "reports/printer.h"
 #include "reports/printer_font.h"
 #include "reports/report_choices.h"
-#include "reports/summary.h"
+#include "reports/report_table.h"
 
 namespace ard {
 
@@ -40,31 +37,11 @@ void refresh() {
 
 // The chosen printouts of every copy, each announced in the note.
 void printCopies(Integer copies, Long mask, InterestRun& run) {
-    InitRec& c = run.copy;
     for (Integer copy = 1; copy <= copies; ++copy) {
-        if (ReportChosen(mask, kRptInputs)) {
-            runIgnoring380([&] { SetNote("Printing Inputs..."); });
-            runIgnoring380([&] { PrintInputs(); });
-        }
-        if (ReportChosen(mask, kRptSummary)) {
-            runIgnoring380([&] { SetNote("Printing Summary..."); });
-            runIgnoring380([&] { PrnSummary(run.tl, c, run.totalInterest); });
-        }
-        if (ReportChosen(mask, kRptDetail)) {
-            runIgnoring380([&] { SetNote("Printing Detailed Analysis..."); });
-            runIgnoring380([&] { PrintDetail(run.lines); });
-        }
-        if (ReportChosen(mask, kRptFailFilePay) && (c.FtoFile != 0 || c.FtoPay != 0)) {
-            runIgnoring380([&] { SetNote("Printing Failure To File and Pay Analysis..."); });
-            runIgnoring380([&] { PrnFtoFilePay(); });
-        }
-        if (ReportChosen(mask, kRptAccRel) && c.AccRel != 0) {
-            runIgnoring380([&] { SetNote("Printing Accuracy Related Penalty Analysis..."); });
-            runIgnoring380([&] { PrnAccRelPen(c); });
-        }
-        if (ReportChosen(mask, kRptPayroll) && c.nDeposits >= 1) {
-            runIgnoring380([&] { SetNote("Printing Payroll Penalty Analysis..."); });
-            runIgnoring380([&] { ReportPRPen(c, 1); });
+        for (const ReportEntry& report : kReportTable) {
+            if (!ReportApplies(report, mask, run.copy)) continue;
+            runIgnoring380([&] { SetNote(report.note); });
+            runIgnoring380([&] { report.print(run); });
         }
         runIgnoring380([&] { refresh(); });
     }
@@ -75,7 +52,7 @@ void printCopies(Integer copies, Long mask, InterestRun& run) {
 bool printReports(Integer copies) {
     InterestRun run;
     if (gRptChoices >= 2) run = RunInterest();
-    FormChosenReports(gRptChoices, run.tl, run.copy, run.totalInterest);
+    FormChosenReports(gRptChoices, run);
 
     Printer& printer = ThePrinter();
     printCopies(copies, gRptChoices, run);
@@ -85,13 +62,6 @@ bool printReports(Integer copies) {
 }
 
 } // namespace
-
-void FormChosenReports(Long mask, const TimeLine& tl, const InitRec& c, Currency totalInterest) {
-    if (ReportChosen(mask, kRptSummary)) SummaryText(tl, c, totalInterest);
-    if (ReportChosen(mask, kRptFailFilePay) && (c.FtoFile != 0 || c.FtoPay != 0)) FailFilePayRows();
-    if (ReportChosen(mask, kRptAccRel) && c.AccRel != 0) AccRelPenText(c);
-    if (ReportChosen(mask, kRptPayroll) && c.nDeposits >= 1) PRPenScreenText(c);
-}
 
 void PrintMaster(Integer copies) {
     withErrorTail("PrintMaster", [&] {

@@ -2,8 +2,7 @@
 // chosen printouts in their fixed order as one print job.
 #pragma once
 
-#include "case/case_record.h"
-#include "case/tl_point.h"
+#include "case/storage.h"
 
 namespace ard {
 
@@ -13,10 +12,5 @@ namespace ard {
 // and returns once its warning has been shown. "Printing Done" follows only a job that was sent in full; a
 // printer that fails, or a file that cannot be written whole, is reported and the job dropped.
 void PrintMaster(Integer copies);
-
-// Forms the figures of the chosen reports of one engine run (and drops them), inside the
-// caller's computation: the screen and printer roads call it before they show or print
-// anything, so a refusal comes before the first window or page.
-void FormChosenReports(Long mask, const TimeLine& tl, const InitRec& c, Currency totalInterest);
 
 } // namespace ard

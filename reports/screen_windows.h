@@ -2,12 +2,11 @@
 #pragma once
 
 #include "case/case_record.h"
+#include "reports/report_table.h"
 
 #include <vector>
 
 namespace ard {
-
-enum class ScreenReport { Payroll, AccuracyRelated, FailFilePay, Detail, Summary, Inputs };
 
 struct ScreenWindow {
     ScreenReport report;

@@ -18,12 +18,12 @@ void MenuOpened(Mnu menu) {
 
 void FilePrint() {
     withErrorTail("mnuFilePrint_Click", [&] {
-        if (MenuWindows* w = menuWindows()) w->routeOutput(1);
+        if (MenuWindows* w = menuWindows()) w->routeOutput(OutputRoute::Printer);
     });
 }
 
 void ViewReports() {
-    if (MenuWindows* w = menuWindows()) w->routeOutput(0);
+    if (MenuWindows* w = menuWindows()) w->routeOutput(OutputRoute::Screen);
 }
 
 void HelpContents() {

@@ -24,22 +24,25 @@
 namespace ard {
 
 namespace {
-PenaltyScreens gProgramScreens;
-PenaltyScreens* gScreens = &gProgramScreens;
+PenaltyScreens* gScreens = nullptr;
 } // namespace
 
-void PenaltyScreens::payroll(InitRec& c) {
-    ReportPRPen(c, 0);
-}
-void PenaltyScreens::accuracy(InitRec& c) {
-    DispAccRelPen(c);
-}
-void PenaltyScreens::failFilePay() {
-    FailFilePayDisp();
+PenaltyScreens* setPenaltyScreens(PenaltyScreens* screens) {
+    return std::exchange(gScreens, screens);
 }
 
-PenaltyScreens* setPenaltyScreens(PenaltyScreens* screens) {
-    return std::exchange(gScreens, screens ? screens : &gProgramScreens);
+ProgramPenaltyScreens::ProgramPenaltyScreens() : previous_(setPenaltyScreens(this)) {}
+ProgramPenaltyScreens::~ProgramPenaltyScreens() {
+    setPenaltyScreens(previous_);
+}
+void ProgramPenaltyScreens::payroll(InitRec& c) {
+    ReportPRPen(c, 0);
+}
+void ProgramPenaltyScreens::accuracy(InitRec& c) {
+    DispAccRelPen(c);
+}
+void ProgramPenaltyScreens::failFilePay() {
+    FailFilePayDisp();
 }
 
 void DisplayMaster() {
@@ -52,24 +55,23 @@ void DisplayMaster() {
         try {
             RunComputation([&] {
                 run = RunInterest();
-                FormChosenReports(mask, run.tl, run.copy, run.totalInterest);
+                FormChosenReports(mask, run);
             });
         } catch (const ComputationRefused&) {
             return; // warned; no report of this run is shown
         }
     }
 
-    PenaltyScreens& pen = *gScreens;
     for (const ScreenWindow& window : ScreenWindowsToShow(mask, run.copy)) {
         switch (window.report) {
         case ScreenReport::Payroll:
-            pen.payroll(run.copy);
+            if (gScreens) gScreens->payroll(run.copy);
             break;
         case ScreenReport::AccuracyRelated:
-            pen.accuracy(run.copy);
+            if (gScreens) gScreens->accuracy(run.copy);
             break;
         case ScreenReport::FailFilePay:
-            pen.failFilePay();
+            if (gScreens) gScreens->failFilePay();
             break;
         case ScreenReport::Detail:
             DetailIntDisp(run.lines);
@@ -94,10 +96,10 @@ void RouteOutput(Integer kind) {
     });
 }
 
-ReportWindows::ReportWindows(gui::QtFileBoxes& boxes) : previous_(setReportRoadWindows(this)) {
+ReportWindows::ReportWindows(gui::QtFileBoxes& boxes)
+    : previous_(setReportRoadWindows(this)), printer_(programPrinter()),
+      previousPrinter_(setPrinter(&printer_)) {
     boxes.setPrinter(&programPrinter());
-    static QtPrinter printer(programPrinter());
-    previousPrinter_ = setPrinter(&printer);
 }
 
 ReportWindows::~ReportWindows() {

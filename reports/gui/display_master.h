@@ -3,6 +3,7 @@
 // analysis, summary, Inputs); and the routing of View and Print between the two roads.
 #pragma once
 
+#include "reports/gui/qt_printer.h"
 #include "case/case_record.h"
 #include "reports/printer.h"
 #include "reports/report_choices.h"
@@ -17,16 +18,31 @@ namespace ard {
 void RouteOutput(Integer kind);
 void DisplayMaster();
 
-// The penalty analyses' screen forms as the dispatcher calls them: these are the program's;
-// tests install their own in their place.
+// The penalty analyses' screen forms as the dispatcher opens them. The program installs its
+// own (ProgramPenaltyScreens); tests install theirs. With none installed the screen road opens
+// the other reports only.
 class PenaltyScreens {
   public:
     virtual ~PenaltyScreens() = default;
-    virtual void payroll(InitRec& c);  // ReportPRPen(c, 0), modeless
-    virtual void accuracy(InitRec& c); // DispAccRelPen(c), modeless
-    virtual void failFilePay();        // FailFilePayDisp(), modal
+    virtual void payroll(InitRec& c) = 0;  // modeless
+    virtual void accuracy(InitRec& c) = 0; // modeless
+    virtual void failFilePay() = 0;        // modal
 };
 PenaltyScreens* setPenaltyScreens(PenaltyScreens* screens); // returns the previous ones
+
+// The program's penalty windows, installed while it lives: ReportPRPen(c, 0), DispAccRelPen(c)
+// and FailFilePayDisp().
+class ProgramPenaltyScreens : public PenaltyScreens {
+  public:
+    ProgramPenaltyScreens();
+    ~ProgramPenaltyScreens() override;
+    void payroll(InitRec& c) override;
+    void accuracy(InitRec& c) override;
+    void failFilePay() override;
+
+  private:
+    PenaltyScreens* previous_;
+};
 
 // The reports' windows in the program, installed while it lives: the Report Choices dialog
 // for both roads, the main window repainted after each printout, the payroll deposit penalty
@@ -42,7 +58,8 @@ class ReportWindows : public ReportRoadWindows {
 
   private:
     ReportRoadWindows* previous_;
-    Printer* previousPrinter_ = nullptr;
+    QtPrinter printer_;
+    Printer* previousPrinter_;
 };
 
 } // namespace ard

@@ -124,6 +124,14 @@ void plainCase() {
     gInit.StopPt.PtDate = D(6, 30, 2012);
 }
 
+// Every penalty in the case as the dispatcher's conditions read it; the engine's run has none
+// of them (no AnyPenalties).
+void flagEveryPenalty() {
+    gInit.nDeposits = 1;
+    gInit.AccRel = -1;
+    gInit.FtoFile = -1;
+}
+
 void addPayment(Date d, const char* amount) {
     PmtRec p;
     p.Desc = "Check";
@@ -360,11 +368,8 @@ class TestReportWindows : public QObject {
     }
 
     void displayMasterOrderAndModality() {
-        // Every report of the mask chosen and every condition met; the penalties are not in
-        // the engine's run (no AnyPenalties), only in the dispatcher's conditions.
-        gInit.nDeposits = 1;
-        gInit.AccRel = -1;
-        gInit.FtoFile = -1;
+        // Every report of the mask chosen and every condition met.
+        flagEveryPenalty();
         ScriptedChoices choices;
         choices.next = 63;
         RecordedPenalties pen;
@@ -421,6 +426,27 @@ class TestReportWindows : public QObject {
         QVERIFY(!DetailWindow::loaded());
     }
 
+    // No penalty windows installed: the other reports still open, in their order.
+    void withoutPenaltyWindowsTheOtherReportsOpen() {
+        flagEveryPenalty();
+        ScriptedChoices choices;
+        choices.next = 63;
+        PenaltyScreens* installed = setPenaltyScreens(nullptr);
+        std::vector<QString> modal;
+        onNextModal([&](QWidget* w) {
+            modal.push_back(w->objectName());
+            click(w, "btnClose");
+        });
+        DisplayMaster();
+        setPenaltyScreens(installed);
+        QCOMPARE(modal, std::vector<QString>{"frmRptDetail"});
+        QVERIFY(SummaryWindow::loaded() && InputsWindow::loaded());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible() ||
+                         (w->objectName() != "frmRptAccRelPen" && w->objectName() != "frmRptPRDepPen"),
+                     qPrintable(w->objectName()));
+    }
+
     void displayMasterOnAWholeCase_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("all penalties") << "summary_all_penalties";
@@ -439,6 +465,7 @@ class TestReportWindows : public QObject {
         QVERIFY(RetrieveData());
         ScriptedChoices choices;
         choices.next = 63;
+        ProgramPenaltyScreens penaltyWindows;
         const bool ftofp = gInit.FtoFile != 0 || gInit.FtoPay != 0;
         std::vector<QString> expectedModal;
         if (ftofp) expectedModal.push_back("frmRptFailFilePay");

@@ -12,9 +12,11 @@
 #include "engine/interest_run.h"
 #include "reports/print_master.h"
 #include "reports/report_choices.h"
+#include "reports/screen_windows.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 using namespace ard;
@@ -75,6 +77,17 @@ class PrintMasterTest : public PrintFixture {
         std::filesystem::copy_file(testutil::binDir() + "/fed.tbl", dir.file("fed.tbl"));
         gFileName = testutil::dataFile("cases/" + name);
         ASSERT_TRUE(RetrieveData());
+    }
+    // The case with failure to file and pay and the accuracy-related penalty, and a payroll
+    // deposit besides.
+    void openCaseWithEveryPenalty() {
+        openCase("summary_all_penalties.int");
+        DepRec dep;
+        dep.DueDate = DateSerial(2014, 4, 15);
+        dep.ReqDeposit = Currency::fromText("1000");
+        gDeps.clear();
+        gDeps.push_back(dep);
+        gInit.nDeposits = 1;
     }
     // The page title (fifth line) of every page and its page number line.
     Lines titles() const {
@@ -197,13 +210,7 @@ TEST_F(PrintMasterTest, PenaltyReportsOnlyWhenTheirPenaltyIsInTheCase) {
 
 // Every penalty in the case: six reports, each from a new page, numbered on through the job.
 TEST_F(PrintMasterTest, WholeChoiceWithEveryPenalty) {
-    openCase("summary_all_penalties.int");
-    DepRec dep;
-    dep.DueDate = DateSerial(2014, 4, 15);
-    dep.ReqDeposit = Currency::fromText("1000");
-    gDeps.clear();
-    gDeps.push_back(dep);
-    gInit.nDeposits = 1;
+    openCaseWithEveryPenalty();
     nextChoice = 63;
     PrintMaster(1);
     EXPECT_EQ(notes(), (Lines{"Printing Inputs...", "Printing Summary...", "Printing Detailed Analysis...",
@@ -217,6 +224,43 @@ TEST_F(PrintMasterTest, WholeChoiceWithEveryPenalty) {
     expectPagesNumberedOnward();
     EXPECT_EQ(printer.jobsSent(), 1);
     EXPECT_EQ(nPrnLines, 0);
+}
+
+// The paper and the screen take the same reports for every choice, with every penalty in the
+// case and with none: the printer's order is the screen's turned round.
+TEST_F(PrintMasterTest, PrintsWhatTheScreenShows) {
+    const std::map<std::string, ScreenReport> reportOf = {
+        {"Printing Inputs...", ScreenReport::Inputs},
+        {"Printing Summary...", ScreenReport::Summary},
+        {"Printing Detailed Analysis...", ScreenReport::Detail},
+        {"Printing Failure To File and Pay Analysis...", ScreenReport::FailFilePay},
+        {"Printing Accuracy Related Penalty Analysis...", ScreenReport::AccuracyRelated},
+        {"Printing Payroll Penalty Analysis...", ScreenReport::Payroll},
+    };
+    const auto printed = [&](Long mask) {
+        window.shown.clear();
+        gMainWnd.note.clear();
+        nextChoice = mask;
+        PrintMaster(1);
+        std::vector<ScreenReport> out;
+        for (const auto& n : notes())
+            if (n != "Printing Done") out.insert(out.begin(), reportOf.at(n));
+        return out;
+    };
+    const auto shown = [](Long mask) {
+        std::vector<ScreenReport> out;
+        for (const ScreenWindow& w : ScreenWindowsToShow(mask, gInit))
+            out.push_back(w.report);
+        return out;
+    };
+    for (Long mask = 0; mask < 64; ++mask)
+        EXPECT_EQ(printed(mask), shown(mask)) << "no penalty, mask " << mask;
+
+    openCaseWithEveryPenalty();
+    for (Long mask = 0; mask < 64; ++mask)
+        EXPECT_EQ(printed(mask), shown(mask)) << "every penalty, mask " << mask;
+    EXPECT_EQ(shown(63).size(), 6u);
+    EXPECT_TRUE(msgs->shown.empty());
 }
 
 TEST_F(PrintMasterTest, PayrollReportWithDeposits) {
@@ -312,7 +356,7 @@ TEST_F(PrintMasterTest, TooManyPointsAreRefusedNamingTheCount) {
     msgs->shown.clear();
     EXPECT_THROW(RunComputation([&] {
                      const InterestRun run = RunInterest();
-                     FormChosenReports(7, run.tl, run.copy, run.totalInterest);
+                     FormChosenReports(7, run);
                  }),
                  ComputationRefused);
     ASSERT_EQ(msgs->shown.size(), 1u);
