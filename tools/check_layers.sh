@@ -60,7 +60,7 @@ while IFS= read -r hit; do
 done < <(grep -Hn -E '^[[:space:]]*#[[:space:]]*include' -- "${files[@]}")
 
 if [ "$broken" -gt 0 ]; then
-  echo "layers: $broken include lines break the layers (app > shell > reports > engine >" \
+  echo "layers: $broken include line(s) break the layers (app > shell > reports > engine >" \
     "penalties > platform > case; Qt only in gui/ folders, app/ and the windows' tools)" >&2
   exit 1
 fi
