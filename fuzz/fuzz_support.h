@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace fuzz {
@@ -48,19 +49,35 @@ inline RecordedMessages& messages() {
 }
 
 // The private folder of this run: the program folder (rate tables linked from the folder of
-// the harness, which the build fills) and the data folder. Made once per process.
-inline const std::string& programDir() {
-    static const std::string dir = [] {
+// the harness, which the build fills) and the data folder. Made once per process and removed
+// at its end: libFuzzer ends a run through exit(), which destroys it. A run stopped by a
+// finding (abort) leaves it, with the files the input was written to.
+class PrivateFolder {
+  public:
+    static const std::string& path() {
+        static const PrivateFolder folder;
+        return folder.path_;
+    }
+    ~PrivateFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+  private:
+    PrivateFolder() {
         namespace fs = std::filesystem;
-        std::string tmpl = (fs::temp_directory_path() / "ard_fuzz_XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) broken("a private folder can be made");
+        path_ = (fs::temp_directory_path() / "ard_fuzz_XXXXXX").string();
+        if (!::mkdtemp(path_.data())) broken("a private folder can be made");
         const fs::path self = fs::read_symlink("/proc/self/exe").parent_path();
         for (const auto& e : fs::directory_iterator(self))
             if (e.path().extension() == ".tbl")
-                fs::create_symlink(e.path(), fs::path(tmpl) / e.path().filename());
-        return tmpl;
-    }();
-    return dir;
+                fs::create_symlink(e.path(), fs::path(path_) / e.path().filename());
+    }
+    std::string path_;
+};
+
+inline const std::string& programDir() {
+    return PrivateFolder::path();
 }
 
 inline std::string writeInput(const std::string& name, const uint8_t* data, size_t size) {

@@ -1,5 +1,5 @@
 // Every control of the platform layer in one dialog, grabbed so the set can be looked at as a
-// picture: run only when pictures are asked for (ARD_GRAB_DIR names the folder for them).
+// picture in the folder ARD_GRAB_DIR names (ctest gives it build/gallery/).
 #include "platform/gui/amount_box.h"
 #include "platform/gui/check_list.h"
 #include "platform/gui/date_box.h"
@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@ class TestGallery : public QObject {
     void gallery() {
         const QString folder = qEnvironmentVariable("ARD_GRAB_DIR");
         if (folder.isEmpty()) QSKIP("no pictures asked for (ARD_GRAB_DIR)");
+        QVERIFY(QDir().mkpath(folder));
         InputDialog dlg;
         dlg.setWindowTitle("Control Gallery");
         auto* top = new QHBoxLayout;
