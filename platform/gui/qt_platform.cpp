@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace ard::gui {
@@ -17,7 +19,21 @@ QtDocumentOpener::~QtDocumentOpener() {
 
 bool QtDocumentOpener::openFile(const std::string& path, const std::string&) {
     // False when the desktop has no program to hand the file to.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fromSingleByte(path)));
+    return pdfProgramSetUp() && QDesktopServices::openUrl(QUrl::fromLocalFile(fromSingleByte(path)));
+}
+
+bool QtDocumentOpener::pdfProgramSetUp() {
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (query.isEmpty()) return true;
+    QProcess p;
+    p.start(query, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return true;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return true;
+    return !p.readAllStandardOutput().trimmed().isEmpty();
 }
 
 void QtDocumentOpener::openUrl(const std::string& url) {

@@ -18,6 +18,10 @@ class QtDocumentOpener : public DocumentOpener {
     bool openFile(const std::string& path, const std::string& workingFolder) override;
     void openUrl(const std::string& url) override;
 
+    // False only when the desktop's own list of programs (xdg-mime) names none for PDF files:
+    // the desktop would then take the file and show nothing. Without that list, true.
+    static bool pdfProgramSetUp();
+
   private:
     DocumentOpener* previous_;
 };

@@ -1,6 +1,7 @@
 // The wiring of the core's platform services to the windows.
 #include "platform/gui/qt_platform.h"
 #include "platform/window_events.h"
+#include "tests/scoped_state.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -59,6 +60,32 @@ class TestPlatform : public QObject {
         QVERIFY(pdf.open(QIODevice::WriteOnly));
         pdf.close();
         QVERIFY(!p.documents.openFile(pdf.fileName().toStdString(), dir.path().toStdString()));
+    }
+
+    // The desktop's list of programs decides; with no list to ask, the desktop is asked.
+    void pdfProgramFromTheDesktopsList_data() {
+        QTest::addColumn<QString>("script"); // the stand-in xdg-mime, empty for none
+        QTest::addColumn<bool>("setUp");
+        QTest::newRow("no program for PDF files") << "#!/bin/sh\nexit 0\n" << false;
+        QTest::newRow("a program for PDF files")
+            << "#!/bin/sh\n[ \"$*\" = \"query default application/pdf\" ] && echo reader.desktop\n"
+            << true;
+        QTest::newRow("a list that cannot answer") << "#!/bin/sh\nexit 4\n" << true;
+        QTest::newRow("no list to ask") << "" << true;
+    }
+    void pdfProgramFromTheDesktopsList() {
+        QFETCH(QString, script);
+        QFETCH(bool, setUp);
+        QTemporaryDir bin;
+        if (!script.isEmpty()) {
+            QFile f(bin.filePath("xdg-mime"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(script.toUtf8());
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const testutil::ScopedEnv path("PATH", bin.path().toStdString());
+        QCOMPARE(QtDocumentOpener::pdfProgramSetUp(), setUp);
     }
 
     // Web pages go to the desktop only with http or https; the test seam stands in for it.
