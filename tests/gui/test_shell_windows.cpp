@@ -20,16 +20,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "grab.h"
 #include "tests/scoped_state.h"
 
 using namespace ard;
+using guitest::grab;
 
 namespace {
-void grab(QWidget* w, const char* name) {
-    QByteArray folder = qgetenv("ARD_GRAB_DIR");
-    if (folder.isEmpty()) return;
-    w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-}
 QString buttonText(QWidget* w, const char* name) {
     return w->findChild<QPushButton*>(name)->text();
 }
