@@ -6,11 +6,17 @@
 #include "shell/gui/init_inputs_dialog.h"
 #include "shell/gui/main_window.h"
 #include "case/error.h"
+#include "case/globals.h"
+#include "case/messages.h"
 #include "platform/documents.h"
 #include "platform/file_boxes.h"
 #include "shell/shell_host.h"
+#include "shell/start_up.h"
+#include "tests/scoped_state.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +71,21 @@ class ShellTestHost : public ard::ShellHost {
 
   private:
     ard::ShellHost* previous_;
+};
+
+// The program started as a person starts it, from `folder` (its rate tables, with the per-user
+// data folder under it): the real main window over an empty case, on the scripted host and
+// message boxes. It ends with the object, the window with it.
+struct StartedProgram {
+    explicit StartedProgram(const QString& folder)
+        : appData("APPDATA", QDir(folder).filePath("appdata").toStdString()) {
+        ard::ResetGlobals();
+        ard::Main(folder.toStdString(), "ardentry");
+    }
+
+    testutil::ScopedEnv appData;
+    ShellTestHost host;
+    ard::ScriptedMessages msgs;
 };
 
 } // namespace guitest

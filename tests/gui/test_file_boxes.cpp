@@ -11,8 +11,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "grab.h"
+
 using namespace ard;
 using namespace ard::gui;
+using guitest::grab;
 
 namespace {
 
@@ -93,8 +96,7 @@ class TestFileBoxes : public QObject {
             filters = d.nameFilters();
             mode = d.acceptMode();
             d.selectFile(dir.filePath("SMITH.INT"));
-            if (const QByteArray folder = qgetenv("ARD_GRAB_DIR"); !folder.isEmpty()) // to look at
-                d.grab().save(QString::fromLocal8Bit(folder) + "/open_box.png");
+            grab(&d, "open_box");
             QMetaObject::invokeMethod(&d, "accept");
         });
         FileBoxRequest r;

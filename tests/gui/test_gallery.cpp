@@ -23,9 +23,11 @@
 #include <QtTest>
 
 #include "drain_events.h"
+#include "grab.h"
 
 using namespace ard;
 using namespace ard::gui;
+using guitest::grab;
 
 class TestGallery : public QObject {
     Q_OBJECT
@@ -139,16 +141,15 @@ class TestGallery : public QObject {
         date->setFocus();
         QCOMPARE(notes->text(), QString("Enter the date the payment was received, as m/d/yyyy."));
         guitest::drainEvents();
-        const QString out = folder + "/gallery.png";
-        QVERIFY(dlg.grab().save(out));
-        qInfo("gallery written to %s", qPrintable(out));
+        grab(&dlg, "gallery");
+        qInfo("gallery written to %s", qPrintable(folder + "/gallery.png"));
         // The lists with the focus: the focus mark sits on the current item.
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         dlg.setAttribute(Qt::WA_KeyboardFocusChange); // as after moving with the keyboard
         yesNo->setFocus(Qt::TabFocusReason);
         QVERIFY(yesNo->hasFocus());
         guitest::drainEvents();
-        QVERIFY(yesNo->grab().save(folder + "/gallery_option_focus.png"));
+        grab(yesNo, "gallery_option_focus");
     }
 };
 

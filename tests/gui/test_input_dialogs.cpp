@@ -34,16 +34,12 @@
 #include <QtTest>
 
 #include "drain_events.h"
+#include "grab.h"
 
 using namespace ard;
+using guitest::grab;
 
 namespace {
-
-void grab(QWidget* w, const char* name) {
-    QByteArray folder = qgetenv("ARD_GRAB_DIR");
-    if (folder.isEmpty()) return;
-    w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-}
 
 template <class T> T* child(QWidget* w, const char* name) {
     T* c = w->findChild<T*>(name);

@@ -33,17 +33,14 @@
 
 #include <functional>
 
+#include "grab.h"
+
 using namespace ard;
+using guitest::grab;
 using PBox = PmtDlgView::Box;
 using CBox = ChrgDlgView::Box;
 
 namespace {
-void grab(QWidget* w, const char* name) {
-    QByteArray folder = qgetenv("ARD_GRAB_DIR");
-    if (folder.isEmpty()) return;
-    w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-}
-
 Date D(int m, int d, int y) {
     return DateSerial(y, m, d);
 }

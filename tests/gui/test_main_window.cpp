@@ -33,6 +33,7 @@
 #include "tests/scoped_state.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace ard;
 using guitest::ShellTestHost;
@@ -129,13 +130,21 @@ class TestMainWindow : public QObject {
 
   private:
     QTemporaryDir dir;
-    // The per-user data folder of the start-up goes under the test's own folder.
-    testutil::ScopedEnv appData{"APPDATA", dir.filePath("appdata").toStdString()};
     testutil::ScopedSeam<ProgramEnd> end{setProgramEnd, &EndThrows()};
+    // The program each test function starts afresh (init) and ends (cleanup), and its parts.
+    std::optional<guitest::StartedProgram> program;
+    ShellTestHost* host = nullptr;
+    ScriptedMessages* msgs = nullptr;
+    MainWindow* w = nullptr;
     std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
-    QStringList visibleButtons(MainWindow* w) const {
+    // Inputs > Initial Inputs, filled in for `name` and confirmed.
+    void enterInitialInputs(const QString& name) {
+        host->onInitialInputs = [name](InitInputsDialog& d) { fillInitialInputs(d, name); };
+        w->menuAction(Mnu::mnuInputsInitial)->trigger();
+    }
+    QStringList visibleButtons(MainWindow* window) const {
         QStringList keys;
-        for (QAction* a : w->toolBar()->actions())
+        for (QAction* a : window->toolBar()->actions())
             keys << (a->isSeparator() ? QString("|") : a->isVisible() ? a->data().toString() : QString());
         keys.removeAll(QString());
         return keys;
@@ -146,16 +155,39 @@ class TestMainWindow : public QObject {
         QVERIFY(dir.isValid());
         for (const char* t : {"fed.tbl", "ca_pers.tbl"})
             QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/" + t, dir.filePath(t)));
+        // The stored case whose menus everyMenuItem reads after Open.
+        ResetGlobals();
+        ClearInputs(gPmts, gChrgs, gDeps, gInit);
+        gInit.Taxpayer = "Marked";
+        gInit.DueDate = gInit.StartPt.PtDate = DateSerial(2015, 4, 15);
+        gInit.StopPt.PtDate = DateSerial(2017, 12, 31);
+        gInit.StartPt.Tax = Currency::fromUnits(1000);
+        gPmts[0].PmtDate = DateSerial(2016, 1, 4);
+        gPmts[0].Amount = gPmts[0].ToTax = Currency::fromUnits(100);
+        gInit.nPmts = 1;
+        gInit.FtoFile = gInit.FlatNeg = gInit.SUP = gInit.TaxMotivated = kTrue;
+        gInit.SuspDate = DateSerial(2016, 6, 1);
+        QVERIFY(SaveData(path("marked.int")));
+        ResetGlobals();
+    }
+
+    void init() {
+        program.emplace(dir.path());
+        host = &program->host;
+        msgs = &program->msgs;
+        w = host->window;
+        QVERIFY(w);
+    }
+    void cleanup() {
+        w = nullptr;
+        msgs = nullptr;
+        host = nullptr;
+        program.reset();
     }
 
     void startUpShowsTheMainWindowInItsStartState() {
-        ShellTestHost host;
-        ScriptedMessages msgs;
-        ResetGlobals();
-        Main(dir.path().toStdString(), "ardentry");
-        MainWindow* w = host.window;
         QVERIFY(w && w->isVisible());
-        QCOMPARE(host.log.front(), std::string("about"));
+        QCOMPARE(host->log.front(), std::string("about"));
         QCOMPARE(w->windowTitle(), QString("2018, 1st Quarter Ardentry - Untitled.INT"));
         QCOMPARE(w->note()->text(), QString());
         QCOMPARE(visibleButtons(w), (QStringList{"New", "Open", "|", "|", "Help", "|", "Exit"}));
@@ -166,7 +198,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(w->menuAction(Mnu::mnuFileSaveAs)->shortcut(), QKeySequence("F12"));
         QCOMPARE(w->menuAction(Mnu::mnuFileNew)->text(), QString("&New..."));
         QCOMPARE(w->toolButton("View")->toolTip(), QString("View Reports"));
-        QVERIFY(msgs.shown.empty());
+        QVERIFY(msgs->shown.empty());
     }
 
     void everyMenuItem_data() {
@@ -177,32 +209,13 @@ class TestMainWindow : public QObject {
     }
     void everyMenuItem() {
         QFETCH(int, when);
-        ShellTestHost host;
-        ScriptedMessages msgs;
-        ResetGlobals();
-        if (when == 2) {
-            ClearInputs(gPmts, gChrgs, gDeps, gInit);
-            gInit.Taxpayer = "Marked";
-            gInit.DueDate = gInit.StartPt.PtDate = DateSerial(2015, 4, 15);
-            gInit.StopPt.PtDate = DateSerial(2017, 12, 31);
-            gInit.StartPt.Tax = Currency::fromUnits(1000);
-            gPmts[0].PmtDate = DateSerial(2016, 1, 4);
-            gPmts[0].Amount = gPmts[0].ToTax = Currency::fromUnits(100);
-            gInit.nPmts = 1;
-            gInit.FtoFile = gInit.FlatNeg = gInit.SUP = gInit.TaxMotivated = kTrue;
-            gInit.SuspDate = DateSerial(2016, 6, 1);
-            QVERIFY(SaveData(path("marked.int")));
-            ResetGlobals();
-        }
-        Main(dir.path().toStdString(), "ardentry");
-        MainWindow* w = host.window;
         QVERIFY(w);
         if (when == 1) {
-            host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Smith"); };
+            host->onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Smith"); };
             w->menuAction(Mnu::mnuFileNew)->trigger();
             QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Smith"));
         } else if (when == 2) {
-            host.boxes.nextFileName(path("marked.int"));
+            host->boxes.nextFileName(path("marked.int"));
             w->menuAction(Mnu::mnuFileOpen)->trigger();
             QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Marked"));
         }
@@ -217,19 +230,14 @@ class TestMainWindow : public QObject {
         for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
             QCOMPARE(actual[i], expected[i]);
         QCOMPARE(actual.size(), expected.size());
-        QVERIFY(msgs.shown.empty());
+        QVERIFY(msgs->shown.empty());
     }
 
     void commandsKeepTheSavedMarkAndTheMenus() {
-        ShellTestHost host;
-        ScriptedMessages msgs;
-        ResetGlobals();
-        Main(dir.path().toStdString(), "ardentry");
-        MainWindow* w = host.window;
         QVERIFY(QTest::qWaitForWindowExposed(w));
 
         // New, confirmed: unsaved, print and view on, Save off.
-        host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Smith"); };
+        host->onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Smith"); };
         w->toolButton("New")->trigger();
         QCOMPARE(w->windowTitle(), QString("2018, 1st Quarter Ardentry - UNTITLED.INT*"));
         QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Smith"));
@@ -247,7 +255,7 @@ class TestMainWindow : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(w->windowTitle().endsWith("*"));
-        host.boxes.nextFileName(path("smith.int"));
+        host->boxes.nextFileName(path("smith.int"));
         QTest::keyClick(w, Qt::Key_F12);
         QCOMPARE(w->windowTitle(),
                  QString::fromStdString("2018, 1st Quarter Ardentry - " + path("smith.int")));
@@ -255,14 +263,13 @@ class TestMainWindow : public QObject {
         QVERIFY(w->toolButton("Save")->isVisible());
 
         // Initial Inputs changed: unsaved again; the toolbar's Save writes the same file.
-        host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Smith & Co"); };
-        w->menuAction(Mnu::mnuInputsInitial)->trigger();
+        enterInitialInputs("Smith & Co");
         QVERIFY(w->windowTitle().endsWith("smith.int*"));
         w->toolButton("Save")->trigger();
         QVERIFY(w->windowTitle().endsWith("smith.int"));
 
         // Cancel of Initial Inputs keeps the case and the mark.
-        host.onInitialInputs = [](InitInputsDialog& d) {
+        host->onInitialInputs = [](InitInputsDialog& d) {
             d.findChild<gui::LineBox*>("txtName")->setText("Nobody");
             QTest::mouseClick(d.findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
         };
@@ -271,16 +278,16 @@ class TestMainWindow : public QObject {
         QVERIFY(!w->windowTitle().endsWith("*"));
 
         // New on a saved case asks nothing and turns everything off again.
-        host.onInitialInputs = nullptr;
+        host->onInitialInputs = nullptr;
         w->menuAction(Mnu::mnuFileNew)->trigger();
-        QVERIFY(msgs.shown.empty());
+        QVERIFY(msgs->shown.empty());
         QCOMPARE(w->windowTitle(), QString("2018, 1st Quarter Ardentry - UNTITLED.INT"));
         QVERIFY(!w->menuAction(Mnu::mnuInputsInitial)->isChecked());
         QVERIFY(!w->menuAction(Mnu::mnuFilePrint)->isEnabled());
         QCOMPARE(visibleButtons(w), (QStringList{"New", "Open", "|", "|", "Help", "|", "Exit"}));
 
         // Open brings the saved case back, with the Initial Inputs shown over it.
-        host.boxes.nextFileName(path("smith.int"));
+        host->boxes.nextFileName(path("smith.int"));
         w->toolButton("Open")->trigger();
         QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Smith & Co"));
         QVERIFY(w->windowTitle().endsWith("smith.int"));
@@ -291,26 +298,24 @@ class TestMainWindow : public QObject {
                  dir.path().toStdString());
 
         // An unsaved case: New asks first, and Exit asks too.
-        host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Jones"); };
-        w->menuAction(Mnu::mnuInputsInitial)->trigger();
-        msgs.answer(MsgAnswer::No);
-        host.onInitialInputs = nullptr;
+        enterInitialInputs("Jones");
+        msgs->answer(MsgAnswer::No);
+        host->onInitialInputs = nullptr;
         w->menuAction(Mnu::mnuFileNew)->trigger();
-        QCOMPARE(msgs.shown.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(msgs.shown[0].text),
+        QCOMPARE(msgs->shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(msgs->shown[0].text),
                  QString::fromStdString(
                      "File " + path("smith.int") +
                      " has not been saved.  Do you want to save your data before starting a new case?"));
         QCOMPARE(w->windowTitle(), QString("2018, 1st Quarter Ardentry - UNTITLED.INT"));
 
-        host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Brown"); };
-        w->menuAction(Mnu::mnuInputsInitial)->trigger();
-        host.boxes.nextFileName(path("brown.int"));
-        msgs.answer(MsgAnswer::Yes);
+        enterInitialInputs("Brown");
+        host->boxes.nextFileName(path("brown.int"));
+        msgs->answer(MsgAnswer::Yes);
         w->menuAction(Mnu::mnuFileExit)->trigger();
         QVERIFY(w->exitRan());
         QVERIFY(!w->isVisible());
-        QVERIFY(host.logged("final"));
+        QVERIFY(host->logged("final"));
         QVERIFY(QFile::exists(dir.filePath("brown.int")));
         QCOMPARE(ReadProfileValue("Options", "ToolBar", gIniFile).value_or(""), std::string("False"));
     }
@@ -324,13 +329,8 @@ class TestMainWindow : public QObject {
     }
     void everyCloseRunsTheExit() {
         QFETCH(QString, way);
-        ShellTestHost host;
-        ScriptedMessages msgs;
-        ResetGlobals();
-        Main(dir.path().toStdString(), "ardentry");
-        MainWindow* w = host.window;
         QFile::remove(dir.filePath("ardentry.INI"));
-        host.log.clear();
+        host->log.clear();
         if (way == "menu")
             w->menuAction(Mnu::mnuFileExit)->trigger();
         else if (way == "toolbar")
@@ -339,8 +339,8 @@ class TestMainWindow : public QObject {
             QVERIFY(w->close());
         QVERIFY(w->exitRan());
         QVERIFY(!w->isVisible());
-        QCOMPARE(host.log, std::vector<std::string>{"final"});
-        QVERIFY(host.finalText.starts_with("You have spent "));
+        QCOMPARE(host->log, std::vector<std::string>{"final"});
+        QVERIFY(host->finalText.starts_with("You have spent "));
         QCOMPARE(ReadProfileValue("Options", "ToolTips", gIniFile).value_or(""), std::string("False"));
     }
 
@@ -358,22 +358,16 @@ class TestMainWindow : public QObject {
     void cancelledCloseKeepsTheWindowAndTheCase() {
         QFETCH(QString, way);
         QFETCH(bool, yesThenBoxCancelled);
-        ShellTestHost host;
-        ScriptedMessages msgs;
-        ResetGlobals();
-        Main(dir.path().toStdString(), "ardentry");
-        MainWindow* w = host.window;
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        host.onInitialInputs = [](InitInputsDialog& d) { fillInitialInputs(d, "Kept"); };
-        w->menuAction(Mnu::mnuInputsInitial)->trigger();
+        enterInitialInputs("Kept");
         const QString caption = w->windowTitle();
         QVERIFY(caption.endsWith("UNTITLED.INT*"));
-        host.log.clear();
+        host->log.clear();
         if (yesThenBoxCancelled) {
-            msgs.answer(MsgAnswer::Yes);
-            host.boxes.nextCancel();
+            msgs->answer(MsgAnswer::Yes);
+            host->boxes.nextCancel();
         } else {
-            msgs.answer(MsgAnswer::Cancel);
+            msgs->answer(MsgAnswer::Cancel);
         }
 
         if (way == "menu") {
@@ -385,21 +379,21 @@ class TestMainWindow : public QObject {
             QApplication::sendEvent(w->windowHandle(), &request);
             QVERIFY(!request.isAccepted());
         }
-        QCOMPARE(msgs.shown.size(), std::size_t(1));
-        QCOMPARE(msgs.shown[0].buttons, MsgButtons::YesNoCancel);
-        QVERIFY(host.boxes.names.empty());
+        QCOMPARE(msgs->shown.size(), std::size_t(1));
+        QCOMPARE(msgs->shown[0].buttons, MsgButtons::YesNoCancel);
+        QVERIFY(host->boxes.names.empty());
         QVERIFY(w->isVisible());
         QVERIFY(!w->exitRan());
-        QVERIFY(host.log.empty()); // not hidden, no closing screen
+        QVERIFY(host->log.empty()); // not hidden, no closing screen
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(gInit.Taxpayer.trimmed(), std::string("Kept"));
         QCOMPARE(gSaved, kFalse);
 
-        msgs.answer(MsgAnswer::No);
+        msgs->answer(MsgAnswer::No);
         QVERIFY(w->close());
         QVERIFY(w->exitRan());
         QVERIFY(!w->isVisible());
-        QVERIFY(host.logged("final"));
+        QVERIFY(host->logged("final"));
     }
 
     // Help > Contents and the toolbar's Help say when the manual cannot be opened, with its
@@ -415,30 +409,25 @@ class TestMainWindow : public QObject {
     void helpSaysWhenTheManualCannotBeOpened() {
         QFETCH(QString, road);
         QFETCH(bool, there);
-        ShellTestHost host;
-        ScriptedMessages msgs;
-        ResetGlobals();
-        Main(dir.path().toStdString(), "ardentry");
-        MainWindow* w = host.window;
         const QString manual = dir.filePath("manvexa.pdf");
         QFile::remove(manual);
         if (there) {
             QFile f(manual);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            host.opener.opens = false;
+            host->opener.opens = false;
         }
         if (road == "toolbar Help")
             w->toolButton("Help")->trigger();
         else
             w->menuAction(Mnu::mnuHelpContents)->trigger();
         QFile::remove(manual);
-        QCOMPARE(host.opener.files.size(), std::size_t(there ? 1 : 0));
-        QCOMPARE(msgs.shown.size(), std::size_t(1));
-        QVERIFY(QString::fromStdString(msgs.shown[0].text)
+        QCOMPARE(host->opener.files.size(), std::size_t(there ? 1 : 0));
+        QCOMPARE(msgs->shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(msgs->shown[0].text)
                     .startsWith("The manual could not be opened: " +
                                 QDir(dir.path()).absoluteFilePath("manvexa.pdf")));
-        QCOMPARE(msgs.shown[0].icon, MsgIcon::Information);
-        QCOMPARE(msgs.shown[0].title, std::string("OBN Ardentry"));
+        QCOMPARE(msgs->shown[0].icon, MsgIcon::Information);
+        QCOMPARE(msgs->shown[0].title, std::string("OBN Ardentry"));
         QVERIFY(w->isVisible());
     }
 
@@ -455,11 +444,6 @@ class TestMainWindow : public QObject {
     void reportWindowsOfTheCaseLeftClose() {
         QFETCH(QString, command);
         QFETCH(bool, closed);
-        ShellTestHost host;
-        ScriptedMessages msgs;
-        ResetGlobals();
-        Main(dir.path().toStdString(), "ardentry");
-        MainWindow* w = host.window;
         gInit.Taxpayer = "Earlier";
         QVERIFY(SaveData(path("earlier.int")));
         QFile bad(dir.filePath("bad.int"));
@@ -474,13 +458,13 @@ class TestMainWindow : public QObject {
         QVERIFY(summary->isVisible() && inputs->isVisible());
 
         if (command == "New") {
-            host.onInitialInputs = [&](InitInputsDialog&) { QVERIFY(!summary || !summary->isVisible()); };
+            host->onInitialInputs = [&](InitInputsDialog&) { QVERIFY(!summary || !summary->isVisible()); };
             w->toolButton("New")->trigger();
         } else if (command == "Exit") {
             w->toolButton("Exit")->trigger();
             QVERIFY(w->exitRan());
         } else {
-            host.boxes.nextFileName(command == "Open" ? path("earlier.int") : path("bad.int"));
+            host->boxes.nextFileName(command == "Open" ? path("earlier.int") : path("bad.int"));
             w->toolButton("Open")->trigger();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -491,11 +475,6 @@ class TestMainWindow : public QObject {
     }
 
     void menusEmptyTheNoteExceptHelp() {
-        ShellTestHost host;
-        ScriptedMessages msgs;
-        ResetGlobals();
-        Main(dir.path().toStdString(), "ardentry");
-        MainWindow* w = host.window;
         SetNote(kNextStepNote);
         emit w->topMenu(Mnu::mnuHelp)->aboutToShow();
         QCOMPARE(w->note()->text(), QString(kNextStepNote));
@@ -505,36 +484,32 @@ class TestMainWindow : public QObject {
         w->menuAction(Mnu::mnuShowToolBar)->trigger();
         QVERIFY(!w->menuAction(Mnu::mnuShowToolBar)->isChecked());
         w->menuAction(Mnu::mnuHelpContents)->trigger();
-        QCOMPARE(host.opener.files.size(), std::size_t(0)); // no manual here: nothing opens
+        QCOMPARE(host->opener.files.size(), std::size_t(0)); // no manual here: nothing opens
         QFile manual(dir.filePath("manvexa.pdf"));
         QVERIFY(manual.open(QIODevice::WriteOnly));
         manual.close();
         w->toolButton("Help")->trigger();
-        QCOMPARE(host.opener.files, std::vector<std::string>{dir.filePath("manvexa.pdf").toStdString()});
+        QCOMPARE(host->opener.files, std::vector<std::string>{dir.filePath("manvexa.pdf").toStdString()});
         w->menuAction(Mnu::mnuPenPR)->trigger();
         QCOMPARE(
-            QString::fromStdString(msgs.shown.back().text),
+            QString::fromStdString(msgs->shown.back().text),
             QString(
                 "To run payroll penalties, the Initial Inputs window must have Payroll Tax indicated Yes."));
     }
 
     void initialInputsOkRefusesADateThatIsNoDate() {
-        ShellTestHost host;
-        ScriptedMessages msgs;
-        ResetGlobals();
-        Main(dir.path().toStdString(), "ardentry");
-        InitInputsDialog dlg(host.window);
+        InitInputsDialog dlg(w);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         dlg.findChild<gui::LineBox*>("txtStart")->setText("1/1/2017");
         dlg.findChild<gui::LineBox*>("txtStop")->setText("2/30/2018");
         dlg.findChild<gui::LineBox*>("txtDueDate")->setText("4/15/2017");
         dlg.findChild<gui::LineBox*>("txtInitBal")->setText("1000");
-        msgs.shown.clear();
+        msgs->shown.clear();
         QTest::mouseClick(dlg.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
         QVERIFY(dlg.isVisible());
-        QCOMPARE(int(msgs.shown.size()), 1);
-        QVERIFY(QString::fromStdString(msgs.shown[0].text)
+        QCOMPARE(int(msgs->shown.size()), 1);
+        QVERIFY(QString::fromStdString(msgs->shown[0].text)
                     .startsWith("The Calculation Stop date entered as 2/30/2018 is not valid."));
         QCOMPARE(QApplication::focusWidget(), dlg.findChild<gui::LineBox*>("txtStop")->editor());
         QCOMPARE(gInit.StartPt.PtDate, EmptyDate);
@@ -548,11 +523,7 @@ class TestMainWindow : public QObject {
     }
 
     void initialInputsFieldRules() {
-        ShellTestHost host;
-        ScriptedMessages msgs;
-        ResetGlobals();
-        Main(dir.path().toStdString(), "ardentry");
-        InitInputsDialog dlg(host.window);
+        InitInputsDialog dlg(w);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         gui::LineBox* stopDays = dlg.findChild<gui::LineBox*>("txtStopDays");
@@ -584,15 +555,15 @@ class TestMainWindow : public QObject {
         stop->setFocus();
         stop->setText("4/1/2018");
         dlg.findChild<gui::LineBox*>("txtDueDate")->setFocus();
-        QVERIFY(host.logged("alert"));
+        QVERIFY(host->logged("alert"));
 
         // Leaving the payroll list on Yes with a balance warns.
         dlg.findChild<gui::LineBox*>("txtInitBal")->setText("25");
         yes->setFocus();
         yes->click();
         dlg.findChild<QCheckBox*>("chkCorpTaxpayer")->setFocus();
-        QVERIFY(!msgs.shown.empty());
-        QCOMPARE(msgs.shown.back().title, std::string("WARNING"));
+        QVERIFY(!msgs->shown.empty());
+        QCOMPARE(msgs->shown.back().title, std::string("WARNING"));
     }
 };
 

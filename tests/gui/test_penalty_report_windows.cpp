@@ -24,10 +24,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "grab.h"
 #include "grid_pixels.h"
 #include "tests/scoped_state.h"
 
 using namespace ard;
+using guitest::grab;
 
 namespace {
 
@@ -40,13 +42,6 @@ QWidget* topLevel(const QString& name) {
             ++n;
         }
     return n == 1 ? found : nullptr;
-}
-
-// Pictures to look at, when a folder for them is given.
-void save(QWidget* w, const char* name) {
-    const QByteArray folder = qgetenv("ARD_GRAB_DIR");
-    if (folder.isEmpty()) return;
-    QVERIFY(w->grab().save(QString::fromLocal8Bit(folder) + "/" + name));
 }
 
 void checkButtons(QWidget* w) {
@@ -152,7 +147,7 @@ class TestPenaltyReportWindows : public QObject {
         checkFixedPitch(box);
         checkButtons(w);
         checkCentred(w);
-        save(w, "penalty_accuracy_related.png");
+        grab(w, "penalty_accuracy_related");
 
         // Shown again while open: the same window, refilled.
         c.AccRelAmt = Currency::fromText("500");
@@ -214,7 +209,7 @@ class TestPenaltyReportWindows : public QObject {
         checkFixedPitch(box);
         checkButtons(w);
         checkCentred(w);
-        save(w, "penalty_payroll.png");
+        grab(w, "penalty_payroll");
 
         // Viewed again while open: the one window, its text replaced.
         c.nDeposits = 0;
@@ -280,7 +275,7 @@ class TestPenaltyReportWindows : public QObject {
             }
             checkButtons(w);
             checkCentred(w);
-            save(w, "penalty_fail_file_pay.png");
+            grab(w, "penalty_fail_file_pay");
 
             // Enter in the grid moves on and presses nothing.
             grid->setFocus();
@@ -341,7 +336,7 @@ class TestPenaltyReportWindows : public QObject {
                 for (int col = 0; col < 6 && wrong.isEmpty(); ++col)
                     if (col != 3) wrong = guitest::cutText(grid, 1, col);
                 if (wrong.isEmpty()) wrong = guitest::titlesScrollAway(grid);
-                save(w, "penalty_fail_file_pay_wide.png");
+                grab(w, "penalty_fail_file_pay_wide");
             }
             if (w) w->close();
         });

@@ -49,6 +49,7 @@
 #include "tests/rate_fixture.h"
 #include "tests/scoped_state.h"
 
+#include "grab.h"
 #include "grid_pixels.h"
 
 #include <algorithm>
@@ -57,14 +58,9 @@
 #include <vector>
 
 using namespace ard;
+using guitest::grab;
 
 namespace {
-
-void grab(QWidget* w, const char* name) {
-    QByteArray folder = qgetenv("ARD_GRAB_DIR");
-    if (folder.isEmpty()) return;
-    w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-}
 
 // Runs `act` on the next modal window that opens (other than those already open).
 void onNextModal(std::function<void(QWidget*)> act) {
@@ -479,7 +475,7 @@ class TestReportWindows : public QObject {
             openAt.emplace_back();
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->isVisible() && w != m) openAt.back().push_back(w->objectName());
-            grab(m, qPrintable(name + "_" + m->objectName()));
+            grab(m, name + "_" + m->objectName());
             if (modal.size() < expectedModal.size()) onNextModal(take);
             click(m, "btnClose");
         };

@@ -8,10 +8,8 @@
 #include "shell/gui/update_alert.h"
 #include "case/case_file.h"
 #include "case/globals.h"
-#include "case/messages.h"
 #include "platform/profile.h"
 #include "shell/exit_program.h"
-#include "shell/start_up.h"
 
 #include <QFile>
 #include <QLabel>
@@ -20,16 +18,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/scoped_state.h"
+#include "grab.h"
 
 using namespace ard;
+using guitest::grab;
 
 namespace {
-void grab(QWidget* w, const char* name) {
-    QByteArray folder = qgetenv("ARD_GRAB_DIR");
-    if (folder.isEmpty()) return;
-    w->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-}
 QString buttonText(QWidget* w, const char* name) {
     return w->findChild<QPushButton*>(name)->text();
 }
@@ -93,21 +87,18 @@ class TestShellWindows : public QObject {
     void mainWindowAndInitialInputs() {
         QTemporaryDir dir;
         QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/fed.tbl", dir.filePath("fed.tbl")));
-        const testutil::ScopedEnv appData("APPDATA", dir.filePath("appdata").toStdString());
-        guitest::ShellTestHost host;
-        ScriptedMessages msgs;
-        ResetGlobals();
-        Main(dir.path().toStdString(), "ardentry");
-        QVERIFY(QTest::qWaitForWindowExposed(host.window));
-        QCOMPARE(host.window->windowTitle(), QString("2018, 1st Quarter Ardentry - Untitled.INT"));
-        grab(host.window, "main");
+        guitest::StartedProgram program(dir.path());
+        MainWindow* w = program.host.window;
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->windowTitle(), QString("2018, 1st Quarter Ardentry - Untitled.INT"));
+        grab(w, "main");
         gInit.Taxpayer = "John Q. Public";
         gInit.Overpayment = kTrue;
         gInit.StartPt.Tax = -Currency::fromUnits(500);
         gInit.StopDays = 10;
         gInit.StartPt.PtDate = DateSerial(2016, 4, 15);
         gInit.TaxAuth = "CAP ";
-        InitInputsDialog dlg(host.window);
+        InitInputsDialog dlg(w);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.windowTitle(), QString("Initial Inputs"));
