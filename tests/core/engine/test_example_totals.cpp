@@ -9,7 +9,7 @@
 #include "case/case_file.h"
 #include "case/date.h"
 #include "case/globals.h"
-#include "engine/interest.h"
+#include "engine/interest_run.h"
 
 #include <gtest/gtest.h>
 
@@ -154,16 +154,9 @@ TEST(ExampleTotals, TheEngineComputesTheSameLinesAndTotals) {
         gProgramDir = programDir.str();
         gFileName = (kExamples / e.file).string();
         ASSERT_TRUE(RetrieveData());
-        InitRec copy = gInit;
-        VbList<PmtRec> pmts;
-        VbList<ChrgRec> chrgs;
-        for (int i = 0; i < gInit.nPmts; ++i)
-            pmts.push_back(gPmts[i]);
-        for (int i = 0; i < gInit.nCharges; ++i)
-            chrgs.push_back(gChrgs[i]);
-        DetailLines lines;
-        TimeLine tl;
-        const Currency total = GetInterest(copy, lines, tl, pmts, chrgs);
+        const InterestRun run = RunInterest();
+        const Currency total = run.totalInterest;
+        const DetailLines& lines = run.lines;
         EXPECT_EQ(total.raw(), e.totalCents * 100);
         // The engine's lines of days from the first span on are the spans, one for one.
         const Date first = DateSerial(e.spans[0].year, e.spans[0].month, e.spans[0].day);

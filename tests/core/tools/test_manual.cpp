@@ -7,7 +7,7 @@
 #include "case/date.h"
 #include "case/globals.h"
 #include "case/rate_tables.h"
-#include "engine/interest.h"
+#include "engine/interest_run.h"
 #include "reports/amount_format.h"
 
 #include <gtest/gtest.h>
@@ -66,16 +66,7 @@ TEST_F(Manual, ShowsEachExamplesTotalInterestAsTheEngineComputesIt) {
         gProgramDir = programDir.str();
         gFileName = example.string();
         ASSERT_TRUE(RetrieveData());
-        InitRec copy = gInit;
-        VbList<PmtRec> pmts;
-        VbList<ChrgRec> chrgs;
-        for (int i = 0; i < gInit.nPmts; ++i)
-            pmts.push_back(gPmts[i]);
-        for (int i = 0; i < gInit.nCharges; ++i)
-            chrgs.push_back(gChrgs[i]);
-        DetailLines lines;
-        TimeLine tl;
-        const Currency total = GetInterest(copy, lines, tl, pmts, chrgs);
+        const Currency total = RunInterest().totalInterest;
         EXPECT_GT(total, Currency());
         // The example's section names its file; the first total after it is the example's.
         const std::size_t section = text.find("examples/" + example.filename().string());
