@@ -19,6 +19,7 @@ InputsWindow::InputsWindow(QWidget* parent) : ReportWindow("frmDispIP", "Inputs"
     txtIP_->setObjectName("txtIP");
     txtIP_->setReadOnly(true);
     txtIP_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtIP_->setLineWrapMode(QPlainTextEdit::NoWrap); // the window widens to its widest line
     QFont f("MS Sans Serif");
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(8.25);

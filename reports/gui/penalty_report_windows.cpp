@@ -32,10 +32,10 @@ QSize textArea(const QPlainTextEdit* box, int columns, int lines) {
 
 // Loads the text window on its first use, then puts the text in and shows it modeless.
 void showTextReport(QPointer<ReportWindow>& window, const char* formName, const char* caption,
-                    const char* boxName, bool wrap, int columns, int lines, const std::string& text) {
+                    const char* boxName, ReportLines shown, int columns, int lines, const std::string& text) {
     if (!window) {
         window = new ReportWindow(formName, caption);
-        QPlainTextEdit* box = makeReportTextBox(boxName, wrap, window);
+        QPlainTextEdit* box = makeReportTextBox(boxName, shown, window);
         box->setMinimumSize(textArea(box, columns, lines));
         window->setContent(box);
         window->resize(window->sizeHint());
@@ -85,16 +85,16 @@ void FillFailFilePay(gui::Grid& grid) {
 } // namespace
 
 void ShowPRPenWindow(const std::string& text) {
-    showTextReport(frmRptPRDepPen, "frmRptPRDepPen", "Payroll Deposit Penalty", "txtSumm", false, 90, 26,
-                   text);
+    showTextReport(frmRptPRDepPen, "frmRptPRDepPen", "Payroll Deposit Penalty", "txtSumm",
+                   ReportLines::Scrolled, 90, 26, text);
 }
 
 void DispAccRelPen(InitRec& c) {
     // The text carries the error tail of "DispAccRelPen".
     const std::string text = AccRelPenText(c);
     withErrorTail("DispAccRelPen", [&] {
-        showTextReport(frmRptAccRelPen, "frmRptAccRelPen", "Accuracy Related Penalty", "txtAccRelPen", true,
-                       80, 24, text);
+        showTextReport(frmRptAccRelPen, "frmRptAccRelPen", "Accuracy Related Penalty", "txtAccRelPen",
+                       ReportLines::Prose, 80, 24, text);
     });
 }
 

@@ -94,6 +94,7 @@ const QtPrinter::Metrics& QtPrinter::metrics() const {
         QFontMetricsF fm(m.font, &device());
         m.ascent = fm.ascent();
         m.lineTwips = static_cast<int>(std::lround(fm.height() * 1440.0 / printer_.resolution()));
+        m.widestChar = fm.maxWidth();
         metrics_ = std::move(m);
     }
     return *metrics_;
@@ -145,6 +146,19 @@ void QtPrinter::beginJob() {
     jobPageHeight_.reset();
     jobPageHeight_ = pageHeight();
     resolution_ = printer_.resolution();
+    jobPageWidth_ = printer_.pageLayout().paintRectPixels(printer_.resolution()).width();
+}
+
+// Trailing blanks show nothing, so they never make a line too wide. Most lines are measured
+// by their length alone.
+double QtPrinter::condensing(const QString& line) const {
+    const Metrics& m = metrics();
+    qsizetype shown = line.size();
+    while (shown > 0 && line[shown - 1] == u' ')
+        --shown;
+    if (shown * m.widestChar <= jobPageWidth_) return 1;
+    const double width = QFontMetricsF(m.font, &device()).horizontalAdvance(line.left(shown));
+    return width > jobPageWidth_ ? jobPageWidth_ / width : 1;
 }
 
 void QtPrinter::writeLine(const std::string& text) {
@@ -161,7 +175,19 @@ void QtPrinter::writeLine(const std::string& text) {
         painter_.setFont(m.font);
         fontOnPainter_ = true;
     }
-    painter_.drawText(QPointF(0, toDevice(y_) + m.ascent), printable(text));
+    const QString line = printable(text);
+    const QPointF at(0, toDevice(y_) + m.ascent);
+    // A line wider than the sheet is drawn narrower, never cut at its edge: its height and
+    // every other line stay as they are.
+    if (const double scale = condensing(line); scale < 1) {
+        painter_.save();
+        painter_.translate(at);
+        painter_.scale(scale, 1);
+        painter_.drawText(QPointF(0, 0), line);
+        painter_.restore();
+    } else {
+        painter_.drawText(at, line);
+    }
     y_ += h;
 }
 

@@ -22,7 +22,8 @@ class QtPrinter : public Printer {
     // with the first printed line; endDoc (or the end of this object) sends it. A job for a
     // printer that prints to a file is made whole in memory first and replaces the file only
     // once every byte is written, so a file that cannot be written in full (a full disk) is
-    // never left cut, and the earlier file of that name stays as it was.
+    // never left cut, and the earlier file of that name stays as it was. A line wider than the
+    // printable width is drawn condensed to it, never cut at the sheet's edge.
     explicit QtPrinter(QPrinter& printer);
     ~QtPrinter() override;
 
@@ -57,11 +58,14 @@ class QtPrinter : public Printer {
         QFont font;
         double ascent = 0; // device units
         int lineTwips = 0;
+        double widestChar = 0; // device units
     };
     const Metrics& metrics() const;
     QFont font() const;
     int lineTwips() const { return metrics().lineTwips; }
     double toDevice(double twips) const;
+    // How much a line must be condensed to stay within the printable width: 1 when it fits.
+    double condensing(const QString& line) const;
     void beginJob();
     // What the job paints on: the file job's PDF writer, else the printer.
     QPagedPaintDevice& device() const;
@@ -85,7 +89,8 @@ class QtPrinter : public Printer {
     bool fontOnPainter_ = false;
     // Within a job the page layout cannot change; between jobs the print dialog may change it.
     std::optional<double> jobPageHeight_;
-    double resolution_ = 0; // of the job
+    double jobPageWidth_ = 0; // device units, of the printable rectangle
+    double resolution_ = 0;   // of the job
 };
 
 } // namespace ard

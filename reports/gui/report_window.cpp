@@ -9,7 +9,13 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ard {
 
@@ -42,6 +48,42 @@ ReportWindow::ReportWindow(const char* name, const QString& caption, bool withPr
 void ReportWindow::setContent(QWidget* content) {
     content_ = content;
     layout_->insertWidget(0, content, 1);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(content)) {
+        ownTextWidth_ = box->minimumWidth();
+        connect(box, &QPlainTextEdit::textChanged, this, [this, box] { fitText(box); });
+        fitText(box);
+    }
+}
+
+// A wrapped line could read as two, its figure apart from its label. Blanks at a line's end
+// show nothing and need no room.
+void ReportWindow::fitText(QPlainTextEdit* box) {
+    if (box->lineWrapMode() != QPlainTextEdit::NoWrap) return;
+    const QFontMetricsF fm(box->font());
+    qreal widest = 0;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        const QString line = b.text();
+        qsizetype shown = line.size();
+        while (shown > 0 && line[shown - 1].isSpace())
+            --shown;
+        if (shown > 0) widest = std::max(widest, fm.horizontalAdvance(line.left(shown)));
+    }
+    const int wanted = static_cast<int>(std::ceil(widest)) +
+                       2 * static_cast<int>(box->document()->documentMargin()) + box->cursorWidth() +
+                       2 * box->frameWidth() + box->verticalScrollBar()->sizeHint().width();
+    // The window's margins and frame beside the box; the frame is known once it is shown, and
+    // room is kept for one till then.
+    constexpr int kFrameRoom = 16;
+    const QMargins m = layout_->contentsMargins();
+    const int around = m.left() + m.right() + (isVisible() ? frameGeometry().width() - width() : kFrameRoom);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect screenArea = s ? s->availableGeometry() : QRect(0, 0, wanted + around, 0);
+    const int before = width();
+    box->setMinimumWidth(std::max(ownTextWidth_, std::min(wanted, screenArea.width() - around)));
+    if (!isVisible()) return;
+    // An open window grows about its centre, as it was centred when it loaded.
+    layout_->activate();
+    if (width() > before) move(std::max(screenArea.left(), x() - (width() - before) / 2), y());
 }
 
 void ReportWindow::showEvent(QShowEvent* event) {
@@ -113,15 +155,28 @@ QFont reportTextFont() {
     return f;
 }
 
-QPlainTextEdit* makeReportTextBox(const char* name, bool wrap, QWidget* parent) {
+QPlainTextEdit* makeReportTextBox(const char* name, ReportLines lines, QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setFont(reportTextFont());
-    box->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // A box that wraps has no sideways scroll; the payroll report's wide lines scroll instead.
-    box->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    switch (lines) {
+    case ReportLines::Whole:
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        break;
+    case ReportLines::Scrolled:
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        break;
+    case ReportLines::Prose:
+        // Never inside a word: a figure stays whole.
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box->setWordWrapMode(QTextOption::WordWrap);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        break;
+    }
     return box;
 }
 

@@ -24,7 +24,9 @@ class ReportWindow : public gui::InputDialog {
 
     // Modeless: shown, or brought forward when it is already open.
     void showModeless();
-    // The text box or grid above the buttons.
+    // The text box or grid above the buttons. A text box that does not wrap shows each line
+    // of its text whole: whenever the text changes the window widens to the widest line, up
+    // to the screen's width, past which the box scrolls sideways.
     void setContent(QWidget* content);
 
   public slots:
@@ -36,7 +38,9 @@ class ReportWindow : public gui::InputDialog {
     void addButton(QPushButton* button);
 
   private:
+    void fitText(QPlainTextEdit* box);
     QWidget* content_ = nullptr;
+    int ownTextWidth_ = 0; // the text box's minimum width as it was given
     QVBoxLayout* layout_;
     QHBoxLayout* buttons_;
     QPushButton* btnPrn_ = nullptr;
@@ -69,8 +73,14 @@ int windowWidthFor(const QWidget* window, const gui::Grid* grid);
 
 // The fixed-pitch report text: "Courier New" 8.25 point bold, or its metric twin.
 QFont reportTextFont();
+// How a report text box shows its lines. Whole: every line on one line of the box, which a
+// report window widens to fit (the sideways scroll bar shown only for a line wider than the
+// screen); Scrolled: the same with the sideways scroll bar always shown; Prose: a line wider
+// than the box wraps between its words, for a report whose explanation is one long line and
+// whose other lines fit the box.
+enum class ReportLines { Whole, Scrolled, Prose };
 // A read-only multi-line text box in that font.
-QPlainTextEdit* makeReportTextBox(const char* name, bool wrap, QWidget* parent);
+QPlainTextEdit* makeReportTextBox(const char* name, ReportLines lines, QWidget* parent);
 // A report text (single bytes, CR LF lines) as the box shows it.
 QString reportTextForBox(const std::string& text);
 

@@ -11,9 +11,9 @@ QPointer<SummaryWindow> gSummaryWindow;
 }
 
 SummaryWindow::SummaryWindow(QWidget* parent) : ReportWindow("frmRptSummary", "Summary", true, parent) {
-    txtSumm_ = makeReportTextBox("txtSumm", true, this);
+    txtSumm_ = makeReportTextBox("txtSumm", ReportLines::Whole, this);
     setContent(txtSumm_);
-    // The 44-character lines with room for the scroll bar.
+    // The 44-character lines with room for the scroll bar; a wider text widens the window.
     const int width = QFontMetrics(txtSumm_->font()).horizontalAdvance(QString(48, 'M'));
     resize(width + 60, 420);
 }

@@ -27,6 +27,7 @@
 #include "grab.h"
 #include "grid_pixels.h"
 #include "tests/scoped_state.h"
+#include "text_lines.h"
 
 using namespace ard;
 using guitest::grab;
@@ -216,6 +217,70 @@ class TestPenaltyReportWindows : public QObject {
         ReportPRPen(c, 0);
         QCOMPARE(topLevel("frmRptPRDepPen"), w);
         QVERIFY(box->toPlainText().endsWith("   The inputs do not indicate any required deposits."));
+    }
+
+    // Each text window shows every line of its report whole on one line, widening to its
+    // widest: headings of the full 52 characters, amounts of trillions beside their labels.
+    void textWindowsShowEveryLineWhole() {
+        gInit.Taxpayer = "Montgomery-Worthington Family Irrevocable Trust No 2";
+        gInit.SecondLine = std::string(52, 'W');
+        gInit.AccRel = kTrue;
+        gInit.AccRelAmt = Currency::fromText("-99999999999999.99");
+        gInit.ExtDueDate = DateSerial(2011, 4, 15);
+        gInit.PayrollTax = kTrue;
+        gInit.StopPt.PtDate = DateSerial(2010, 12, 31);
+        DepRec d;
+        d.DueDate = DateSerial(2010, 4, 15);
+        d.ReqDeposit = Currency::fromText("99999999999999.99");
+        gDeps.clear();
+        gDeps.push_back(d);
+        gInit.nDeposits = 1;
+        PmtRec p;
+        p.Desc = "Payment";
+        p.PmtDate = DateSerial(2010, 4, 20);
+        p.ToTax = p.Amount = Currency::fromText("1234567890123.45");
+        gPmts.clear();
+        gPmts.push_back(p);
+        gInit.nPmts = 1;
+        InitRec c = gInit;
+        DispAccRelPen(c);
+        ReportPRPen(c, 0);
+        const struct {
+            const char* window;
+            const char* box;
+            const char* figure;
+            const char* prose; // the one line that may wrap, between its words
+        } windows[] = {
+            {"frmRptAccRelPen", "txtAccRelPen", "-99,999,999,999,999.99", "The Accuracy Related penalty"},
+            {"frmRptPRDepPen", "txtSumm", "9,876,543,210,987.65", ""},
+        };
+        for (const auto& shown : windows) {
+            QWidget* w = topLevel(shown.window);
+            QVERIFY2(w, shown.window);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            auto* box = w->findChild<QPlainTextEdit*>(shown.box);
+            QVERIFY2(box->toPlainText().contains(shown.figure), qPrintable(box->toPlainText()));
+            const QString broken = guitest::brokenLine(box, false, shown.prose);
+            QVERIFY2(broken.isEmpty(), qPrintable(QString(shown.window) + ": " + broken));
+            QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+            checkCentred(w);
+            save(w, (QString(shown.window) + "_wide.png").toUtf8().constData());
+        }
+    }
+
+    // A line wider than the screen cannot widen the window past it: the window stays on the
+    // screen and the box scrolls sideways to the line's end.
+    void aLineWiderThanTheScreenScrollsSideways() {
+        const std::string wide = std::string(500, '9') + "end";
+        ShowPRPenWindow("Payroll Deposit Penalties\r\n" + wide + "\r\n");
+        QWidget* w = topLevel("frmRptPRDepPen");
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* box = w->findChild<QPlainTextEdit*>("txtSumm");
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        QVERIFY(box->horizontalScrollBar()->isVisible());
+        const QString broken = guitest::brokenLine(box, true);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }
 
     void neverAssignedHeadingDoesNotCutTheTextShort() {

@@ -16,6 +16,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,6 +70,37 @@ class TestQtPrinter : public QObject {
             }
             if (!sizes.isEmpty()) pages.push_back(sizes);
             at = end + 9; // past "endstream", which holds "stream" too
+        }
+        return pages;
+    }
+
+    // The words pdftotext finds on each page, each with its box in points, in reading order.
+    struct Word {
+        QString text;
+        QRectF box;
+    };
+    QList<QList<Word>> pdfWords(const QString& name) {
+        QProcess run;
+        run.start("pdftotext", {"-bbox", dir.filePath(name), "-"});
+        if (!run.waitForFinished(60000) || run.exitCode() != 0) {
+            qWarning("pdftotext (poppler-utils) is needed: %s", run.readAllStandardError().constData());
+            return {};
+        }
+        const QString html = QString::fromUtf8(run.readAllStandardOutput());
+        static const QRegularExpression tag(
+            QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        QList<QList<Word>> pages;
+        for (auto it = tag.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(0) == "<page ") {
+                pages.push_back({});
+                continue;
+            }
+            if (pages.isEmpty()) continue;
+            const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+            const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+            pages.back().push_back({m.captured(5), QRectF(from, to)});
         }
         return pages;
     }
@@ -198,6 +230,72 @@ class TestQtPrinter : public QObject {
                      3);
             QCOMPARE(QDir(here.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                      QStringList{"report.pdf"});
+        }
+    }
+
+    // A line wider than the printable width (a detail row of trillions runs to about 133
+    // columns of 8 point) is drawn condensed to fit, every character inside the printable
+    // rectangle; the lines around it are drawn at the font's own advance and keep their
+    // height. Trailing blanks do not make a line wide.
+    void aLineWiderThanThePageIsCondensedToFit() {
+        const std::string normal = "          Start Interest   03/31/2010 03/31/2010  0.0000";
+        const std::string wide =
+            "          Compound Int.    04/01/2010 06/30/2010  4.0000 99,999,999,999,999.00 "
+            "1,234,567,890,123.45   91 .010021943 1,002,194,275,056.73 -88,888,888,888,888.88";
+        const std::string padded = normal + std::string(150, ' ');
+        for (auto size : {QPageSize::Letter, QPageSize::A4}) {
+            auto p = pdf("wide.pdf", size);
+            QtPrinter printer(*p);
+            printer.setFontSize(8);
+            for (const std::string& line : {normal, wide, padded, wide + "   ", normal})
+                printer.print({line});
+            printer.endDoc();
+
+            const QRectF paint = p->pageLayout().paintRect(QPageLayout::Point);
+            QFont f(QtPrinter::familyFor("Courier New"));
+            f.setPointSizeF(8);
+            const QFontMetricsF fm(f, p.get());
+            const double points = 72.0 / p->resolution();
+            QVERIFY2(fm.horizontalAdvance(QString::fromStdString(wide)) * points > paint.width(),
+                     "the wide line fits the sheet as it is");
+
+            const QList<QList<Word>> pages = pdfWords("wide.pdf");
+            QCOMPARE(pages.size(), 1);
+            // The words of each printed line, as pdftotext reads them, by their top.
+            QMap<int, QList<Word>> lines;
+            for (const Word& w : pages[0])
+                lines[qRound(w.box.top() * 10)].push_back(w);
+            QCOMPARE(lines.size(), 5);
+            const QList<QList<Word>> rows = lines.values();
+            const std::string printed[] = {normal, wide, padded, wide, normal};
+            for (int i = 0; i < 5; ++i) {
+                const QString which =
+                    QString("%1, line %2").arg(size == QPageSize::A4 ? "A4" : "Letter").arg(i + 1);
+                QStringList texts;
+                for (const Word& w : rows[i]) {
+                    texts.push_back(w.text);
+                    QVERIFY2(w.box.left() >= paint.left() - 0.1 && w.box.right() <= paint.right() + 0.1,
+                             qPrintable(which + ": " + w.text + " passes the printable width"));
+                }
+                QCOMPARE(texts, QString::fromStdString(printed[i]).split(' ', Qt::SkipEmptyParts));
+                const double span = rows[i].back().box.right() - rows[i].front().box.left();
+                const double own =
+                    fm.horizontalAdvance(QString::fromStdString(printed[i]).trimmed()) * points;
+                if (printed[i] == wide) {
+                    // Condensed to end at the right edge of the printable width, no further.
+                    QVERIFY2(span < own, qPrintable(which));
+                    QVERIFY2(qAbs(rows[i].back().box.right() - paint.right()) < 0.5, qPrintable(which));
+                } else {
+                    QVERIFY2(qAbs(span - own) < 0.1,
+                             qPrintable(which + QString(": %1 for %2").arg(span).arg(own)));
+                    QCOMPARE(qRound(rows[i].front().box.left() * 10),
+                             qRound(rows[0].front().box.left() * 10));
+                }
+                if (i > 0)
+                    QVERIFY2(qAbs((rows[i].front().box.top() - rows[i - 1].front().box.top()) -
+                                  (rows[1].front().box.top() - rows[0].front().box.top())) < 0.1,
+                             qPrintable(which + ": the line height changed"));
+            }
         }
     }
 

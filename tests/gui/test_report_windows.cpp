@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,7 @@
 
 #include "grab.h"
 #include "grid_pixels.h"
+#include "text_lines.h"
 
 #include <algorithm>
 #include <functional>
@@ -681,9 +683,10 @@ class TestReportWindows : public QObject {
         QCOMPARE(w->closeButton()->text(), QString("Close"));
         QVERIFY(w->text()->font().bold());
         QVERIFY(w->text()->font().fixedPitch() || QFontInfo(w->text()->font()).fixedPitch());
-        // Only a vertical scroll bar: a line wider than the box wraps.
-        QCOMPARE(w->text()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(w->text()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        // A vertical scroll bar; no line wraps, and a sideways one only past the screen's width.
+        QCOMPARE(w->text()->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(w->text()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QVERIFY(!w->text()->horizontalScrollBar()->isVisible());
         QCOMPARE(w->text()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         // 10,000.00 at 4% compounded daily, 4,000.00 of it paid on 1/15/2011: the interest of
         // the ten periods worked out by hand (see kDetailRows) adds up to 684.13.
@@ -708,6 +711,38 @@ class TestReportWindows : public QObject {
         w->closeButton()->click();
         flushDeletes();
         QVERIFY(!SummaryWindow::loaded());
+    }
+
+    // A heading of the full 52 characters, and a long label beside an amount of trillions,
+    // run past the summary's 44 columns: the window widens so each line shows whole on one
+    // line, with no sideways scrolling, and stays centred on the screen.
+    void summaryShowsEveryLineWhole() {
+        InitRec c = gInit;
+        c.Taxpayer = "Montgomery-Worthington Family Irrevocable Trust No 2";
+        c.nPmts = 1;
+        TimeLine tl;
+        TLPoint start;
+        start.Tag = "STRT";
+        start.Tax = Currency::fromText("99999999999999");
+        TLPoint paid;
+        paid.Tag = "PMT ";
+        paid.Penalty = Currency::fromText("-99999999999999");
+        tl.push_back(start);
+        tl.push_back(paid);
+        DispSummary(tl, c, Currency::fromText("1002194275056.73"));
+        SummaryWindow* w = SummaryWindow::loaded();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QPlainTextEdit* box = w->text();
+        QVERIFY(box->toPlainText().contains("\nPmts allocated to penalties -99,999,999,999,999.00\n"));
+        QVERIFY(box->toPlainText().startsWith(c.Taxpayer.str().c_str()));
+        const QString broken = guitest::brokenLine(box);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        const QRect screen = w->screen()->availableGeometry();
+        QVERIFY(screen.contains(w->frameGeometry()));
+        QVERIFY(qAbs(w->frameGeometry().center().x() - w->screen()->geometry().center().x()) <= 2);
+        grab(w, "summary_wide");
     }
 
     void detailWindow() {
@@ -911,6 +946,23 @@ class TestReportWindows : public QObject {
 
     // The Inputs window left open while the payments go from 2 to 0 to 1 in the payments
     // list: its Payments button and the grid it opens follow the count.
+    // The Inputs text (in the window's proportional face) shows each line whole too: a heading
+    // of 52 wide letters beside its label does not wrap, the window growing to it as it is
+    // filled, on the screen.
+    void inputsShowEveryLineWhole() {
+        gInit.Taxpayer = std::string(52, 'W');
+        gInit.FtoPay = -1;
+        gInit.AmtOnRet = Currency::fromText("-99999999999999.99");
+        InputsWindow* w = InputsWindow::instance();
+        w->showModeless();
+        DispInputs();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY2(guitest::brokenLine(w->text()).isEmpty(), qPrintable(guitest::brokenLine(w->text())));
+        QVERIFY(w->text()->toPlainText().contains("Unpaid Tax Shown On Return: -99999999999999.99"));
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        grab(w, "inputs_wide");
+    }
+
     void inputsWindowFollowsTheCase() {
         QTemporaryDir dir;
         gProgramDir = dir.path().toStdString(); // the list's recovery copy
