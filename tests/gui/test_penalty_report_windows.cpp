@@ -264,7 +264,7 @@ class TestPenaltyReportWindows : public QObject {
             QVERIFY2(broken.isEmpty(), qPrintable(QString(shown.window) + ": " + broken));
             QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
             checkCentred(w);
-            save(w, (QString(shown.window) + "_wide.png").toUtf8().constData());
+            grab(w, QString(shown.window) + "_wide");
         }
     }
 
