@@ -11,13 +11,14 @@
 
 #include "platform/gui/line_box.h"
 #include "case/date.h"
+#include "case/date_checks.h"
 
 namespace ard::gui {
 
 class DateBox : public LineBox {
     Q_OBJECT
   public:
-    static constexpr const char* kEmptyText = "__/__/____";
+    static constexpr const char* kEmptyText = kEmptyDateText; // what the controllers read
 
     explicit DateBox(QWidget* parent = nullptr);
     QString text() const override;

@@ -93,7 +93,7 @@ class Grid : public QTableView {
     GridModel* model_;
     QHash<int, int> widthTwips_;
     QHash<int, QStringList> fitTexts_;
-    // Per fitted column: its texts with every digit as 0 and no trailing blanks, each once.
+    // Per fitted column: its texts below the titles with every digit as 0, each once.
     QHash<int, QSet<QString>> cellShapes_;
     int titleTwips_ = 0;
     QFont titleFont_;

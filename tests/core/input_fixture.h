@@ -2,14 +2,13 @@
 // of the program observable) with a case inside 1/1/1985 .. 6/30/2018 and its saved mark set.
 #pragma once
 
+#include "dialog_controls.h"
 #include "fake_form_view.h"
 #include "shell_fixture.h"
 
 #include <filesystem>
 
 namespace formtest {
-
-using Kind = FakeFormView::Kind;
 
 inline ard::Date D(int y, int m, int d) {
     return ard::DateSerial(y, m, d);

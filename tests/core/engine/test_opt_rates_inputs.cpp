@@ -13,11 +13,7 @@ class OptRates : public InputTest {
   protected:
     void SetUp() override {
         InputTest::SetUp();
-        v.add("radTaxMot", Kind::Option)
-            .add("radCorpUPRate", Kind::Option)
-            .add("CSdtStartCorpUPRate", Kind::Date)
-            .add("radCorpOPRate", Kind::Option)
-            .add("CSdtStartOPRate", Kind::Date);
+        addOptRatesControls(v);
     }
     OptRatesController c{v};
 };
@@ -161,7 +157,7 @@ class Susp : public InputTest {
   protected:
     void SetUp() override {
         InputTest::SetUp();
-        v.add("CSdtSuspended", Kind::Date).add("CSdtRestart", Kind::Date);
+        addSuspControls(v);
     }
     SuspController c{v};
 };

@@ -61,13 +61,7 @@ class DateInputs : public InputTest {
   public:
     // Each dialog, loaded from the case, with dates that pass in its boxes.
     Pressed failPay(const std::string& box, const std::string& text) {
-        v.add("radCalcPen", Kind::Option)
-            .add("txtAssess", Kind::Date)
-            .add("txtAmtOnRet", Kind::Amount)
-            .add("rad6651d1", Kind::Option)
-            .add("lbl6651d1", Kind::Label)
-            .add("txt6651d1Start", Kind::Date)
-            .add("lbl6651d1Note", Kind::Label);
+        addFailPayControls(v);
         FailPayController c{v};
         c.InitFailPay();
         v.pick("radCalcPen", kYes);
@@ -77,7 +71,7 @@ class DateInputs : public InputTest {
         return press(box, text, [&] { return c.OkClicked(); });
     }
     Pressed failFile(const std::string& box, const std::string& text) {
-        v.add("radCalcPen", Kind::Option).add("txtAssess", Kind::Date).add("txtFiled", Kind::Date);
+        addFailFileControls(v);
         FailFileController c{v};
         c.InitFailFile();
         v.pick("radCalcPen", kYes);
@@ -92,11 +86,7 @@ class DateInputs : public InputTest {
         return press(box, text, [&] { return c.OkClicked(); });
     }
     Pressed optRates(const std::string& box, const std::string& text) {
-        v.add("radTaxMot", Kind::Option)
-            .add("radCorpUPRate", Kind::Option)
-            .add("CSdtStartCorpUPRate", Kind::Date)
-            .add("radCorpOPRate", Kind::Option)
-            .add("CSdtStartOPRate", Kind::Date);
+        addOptRatesControls(v);
         OptRatesController c{v};
         c.InitDlgOptRates();
         v.pick("radCorpUPRate", kYes);
@@ -106,7 +96,7 @@ class DateInputs : public InputTest {
         return press(box, text, [&] { return c.OkClicked(); });
     }
     Pressed susp(const std::string& box, const std::string& text) {
-        v.add("CSdtSuspended", Kind::Date).add("CSdtRestart", Kind::Date);
+        addSuspControls(v);
         SuspController c{v};
         c.InitDlgSusp();
         v.type("CSdtSuspended", "5/1/2010");
@@ -163,13 +153,7 @@ class DateInputs : public InputTest {
     // Add in the deposit list: the one-deposit dialog filled, the box typed, OK; a refused OK
     // is followed by Cancel.
     Pressed deposit(const std::string& box, const std::string& text) {
-        v.add("CSdtDue", Kind::Date)
-            .add("CSdtAssess", Kind::Date)
-            .add("CScurUndPmt", Kind::Amount)
-            .add("CSoptSevere", Kind::Option)
-            .add("CSdtDelNot", Kind::Date)
-            .add("CSdtJep", Kind::Date)
-            .add("CSlblNote", Kind::Label);
+        addDepositControls(v);
         listtest::FakeDepList list;
         DepPenController c{list, v};
         c.InitDepPen();

@@ -16,13 +16,7 @@ class Deposits : public InputTest {
   protected:
     void SetUp() override {
         InputTest::SetUp();
-        v.add("CSdtDue", Kind::Date)
-            .add("CSdtAssess", Kind::Date)
-            .add("CScurUndPmt", Kind::Amount)
-            .add("CSoptSevere", Kind::Option)
-            .add("CSdtDelNot", Kind::Date)
-            .add("CSdtJep", Kind::Date)
-            .add("CSlblNote", Kind::Label);
+        addDepositControls(v);
         gInit.PayrollTax = kTrue;
         c.InitDepPen();
     }

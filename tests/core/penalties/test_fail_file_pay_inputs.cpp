@@ -12,13 +12,7 @@ class FailPayInputs : public InputTest {
   protected:
     void SetUp() override {
         InputTest::SetUp();
-        v.add("radCalcPen", Kind::Option)
-            .add("txtAssess", Kind::Date)
-            .add("txtAmtOnRet", Kind::Amount)
-            .add("rad6651d1", Kind::Option)
-            .add("lbl6651d1", Kind::Label)
-            .add("txt6651d1Start", Kind::Date)
-            .add("lbl6651d1Note", Kind::Label);
+        addFailPayControls(v);
     }
     FailPayController c{v};
 };
@@ -123,7 +117,7 @@ class FailFileInputs : public InputTest {
   protected:
     void SetUp() override {
         InputTest::SetUp();
-        v.add("radCalcPen", Kind::Option).add("txtAssess", Kind::Date).add("txtFiled", Kind::Date);
+        addFailFileControls(v);
         windows_.dialogs[static_cast<std::size_t>(Mnu::mnuPenExtended)] = [this] { ++extOpened; };
     }
     void TearDown() override { InputTest::TearDown(); }

@@ -1,6 +1,7 @@
 // What the three input lists share: an Add that finds the array and its count out of step
 // reports it and lets the array decide; deleting the only record leaves the placeholder and
 // unchecks the list's menu item.
+#include "dialog_controls.h"
 #include "fake_form_view.h"
 #include "list_fixture.h"
 
@@ -16,13 +17,7 @@ class ListRecords : public ListTest {
   protected:
     void SetUp() override {
         ListTest::SetUp();
-        depForm.add("CSdtDue", formtest::FakeFormView::Kind::Date)
-            .add("CSdtAssess", formtest::FakeFormView::Kind::Date)
-            .add("CScurUndPmt", formtest::FakeFormView::Kind::Amount)
-            .add("CSoptSevere", formtest::FakeFormView::Kind::Option)
-            .add("CSdtDelNot", formtest::FakeFormView::Kind::Date)
-            .add("CSdtJep", formtest::FakeFormView::Kind::Date)
-            .add("CSlblNote", formtest::FakeFormView::Kind::Label);
+        formtest::addDepositControls(depForm);
     }
 
     struct List {
